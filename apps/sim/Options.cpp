@@ -1,0 +1,126 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "Commands.h"
+
+namespace sim {
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"max-time", "S", "10", "stop after S seconds of game time"},
+        {"help", nullptr, nullptr, "show this help"},
+    };
+    return table;
+}
+
+namespace {
+
+const OptionSpec* findSpec(std::string_view name) {
+    for (const auto& s : optionTable())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Options::parse(int argc, char** argv) {
+    for (const auto& s : optionTable())
+        if (s.defaultValue) values_[s.name] = s.defaultValue;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.size() < 3 || arg.substr(0, 2) != "--") {
+            command_ = arg;
+            for (int k = i + 1; k < argc; ++k) commandArgs_.emplace_back(argv[k]);
+            return true;
+        }
+        arg.remove_prefix(2);
+        std::string_view name = arg, value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = findSpec(name);
+        if (!spec) {
+            error_ = "unknown option --" + std::string(name);
+            return false;
+        }
+        if (!spec->valueName) {
+            if (inlineValue) {
+                error_ = "option --" + std::string(name) + " takes no value";
+                return false;
+            }
+            values_[spec->name] = "1";
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                error_ = "option --" + std::string(name) + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        values_[spec->name] = std::string(value);
+    }
+    return true;
+}
+
+bool Options::has(std::string_view name) const { return values_.find(name) != values_.end(); }
+
+std::string Options::text(std::string_view name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? std::string() : it->second;
+}
+
+std::optional<double> Options::number(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it == values_.end() || it->second.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(it->second.c_str(), &end);
+    if (end == it->second.c_str() || *end != '\0') return std::nullopt;
+    return v;
+}
+
+std::optional<long long> Options::integer(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    long long v = 0;
+    const std::string& s = it->second;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::string Options::usage(std::string_view program) {
+    std::string out = "usage: " + std::string(program) + " [options] [command [args...]]\n\noptions:\n";
+    for (const auto& s : optionTable()) {
+        std::string left = "  --" + std::string(s.name);
+        if (s.valueName) left += " " + std::string(s.valueName);
+        if (left.size() < 22) left.resize(22, ' ');
+        out += left + " " + s.help;
+        if (s.defaultValue) out += " (default " + std::string(s.defaultValue) + ")";
+        out += "\n";
+    }
+    out += "\ncommands:\n";
+    for (const auto& c : commands()) {
+        std::string left = "  " + c.name;
+        if (left.size() < 22) left.resize(22, ' ');
+        out += left + " " + c.help + "\n";
+    }
+    return out;
+}
+
+namespace {
+Options& current() {
+    static Options o;
+    return o;
+}
+}  // namespace
+
+const Options& options() { return current(); }
+void setOptions(const Options& o) { current() = o; }
+
+}  // namespace sim

@@ -1,0 +1,33 @@
+// quillora-sim: runs the game headless on virtual time and prints a transcript.
+#include <cstdio>
+
+#include "Commands.h"
+#include "Demo.h"
+#include "Options.h"
+#include "Transcript.h"
+
+int main(int argc, char** argv) {
+    sim::Options opts;
+    if (!opts.parse(argc, argv)) {
+        std::fprintf(stderr, "%s\n%s", opts.error().c_str(), sim::Options::usage(argv[0]).c_str());
+        return 2;
+    }
+    if (opts.flag("help")) {
+        std::printf("%s", sim::Options::usage(argv[0]).c_str());
+        return 0;
+    }
+    auto maxTime = opts.number("max-time");
+    if (!maxTime || *maxTime < 0) {
+        std::fprintf(stderr, "--max-time needs a number of seconds >= 0\n");
+        return 2;
+    }
+    sim::setOptions(opts);
+    sim::Transcript transcript;
+    std::string name = opts.command().empty() ? "demo" : opts.command();
+    const sim::CommandInfo* cmd = sim::findCommand(name);
+    if (!cmd) {
+        std::fprintf(stderr, "unknown command '%s'\n%s", name.c_str(), sim::Options::usage(argv[0]).c_str());
+        return 2;
+    }
+    return cmd->run(opts.commandArgs());
+}

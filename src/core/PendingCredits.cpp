@@ -1,0 +1,160 @@
+#include "core/PendingCredits.h"
+
+#include <climits>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "core/BridgeState.h"
+#include "core/SettingsHelpers.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kNextItemKey = "game_bought_item";
+constexpr const char* kCoinsKey = "offerwall_got_coins";
+// The queue of items: slots "bought_item_<n>" for first <= n < end.
+constexpr const char* kFirstKey = "bought_item_first";
+constexpr const char* kEndKey = "bought_item_end";
+constexpr auto kDurable = qe::Durability::Durable;
+
+std::string slotKey(int n) { return "bought_item_" + std::to_string(n); }
+
+struct Pending {
+    std::mutex mutex;
+    bool loaded = false;
+    int first = 0;
+    int end = 0;
+    struct Item { int slot; int id; };
+    std::deque<Item> items;
+    int coins = -1;
+};
+
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+
+void publish(Pending& p) {
+    const int next = p.items.empty() ? -1 : p.items.front().id;
+    if (getExpressaoInt(kNextItemKey, -1) != next)
+        FormatoDefaultInt(kNextItemKey, next, kDurable);
+    g_boughtItemId.store(next);
+    g_offerwallGotCoins.store(p.coins);
+}
+
+void load(Pending& p) {
+    p.items.clear();
+    p.first = getExpressaoInt(kFirstKey, 0);
+    p.end = getExpressaoInt(kEndKey, 0);
+    if (p.end < p.first)
+        p.end = p.first;
+    for (int n = p.first; n < p.end; ++n) {
+        const int id = getExpressaoInt(slotKey(n).c_str(), -1);
+        if (id != -1)
+            p.items.push_back({n, id});
+    }
+    if (!qe::settings().contains(kEndKey)) {
+        // A store written before items were queued holds at most one, in the mirror.
+        const int single = getExpressaoInt(kNextItemKey, -1);
+        p.first = 0;
+        p.end = 0;
+        if (single != -1) {
+            FormatoDefaultInt(slotKey(0).c_str(), single, kDurable);
+            FormatoDefaultInt(kFirstKey, 0, kDurable);
+            FormatoDefaultInt(kEndKey, 1, kDurable);
+            p.items.push_back({0, single});
+            p.end = 1;
+        }
+    }
+    p.coins = getExpressaoInt(kCoinsKey, -1);
+    if (p.coins < -1)
+        p.coins = -1;
+    p.loaded = true;
+    publish(p);
+}
+
+std::unique_lock<std::mutex> locked(Pending& p) {
+    std::unique_lock lock(p.mutex);
+    if (!p.loaded)
+        load(p);
+    return lock;
+}
+
+int popFront(Pending& p) {
+    if (p.items.empty())
+        return -1;
+    const Pending::Item granted = p.items.front();
+    p.items.pop_front();
+    p.first = p.items.empty() ? p.end : p.items.front().slot;
+    // Moving the first index is the commit; the mirror and the slot follow.
+    FormatoDefaultInt(kFirstKey, p.first, kDurable);
+    publish(p);
+    qe::settings().remove(slotKey(granted.slot));
+    return granted.id;
+}
+
+}  // namespace
+
+void notifyItemBought(int itemId) {
+    if (itemId == -1) {
+        qe::log("bought item -1 ignored: it means none");
+        return;
+    }
+    Pending& p = pending();
+    auto lock = locked(p);
+    const int slot = p.end;
+    FormatoDefaultInt(slotKey(slot).c_str(), itemId, kDurable);
+    // Moving the end index is the commit.
+    FormatoDefaultInt(kEndKey, slot + 1, kDurable);
+    p.end = slot + 1;
+    p.items.push_back({slot, itemId});
+    publish(p);
+}
+
+void notifyOfferwallGotCoins(int coins) {
+    if (coins <= 0) {
+        qe::logf("offerwall coins %d ignored: nothing to credit", coins);
+        return;
+    }
+    Pending& p = pending();
+    auto lock = locked(p);
+    const long long sum = static_cast<long long>(p.coins < 0 ? 0 : p.coins) + coins;
+    p.coins = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    FormatoDefaultInt(kCoinsKey, p.coins, kDurable);
+    publish(p);
+}
+
+void initBoughtItemJuntese() {
+    Pending& p = pending();
+    std::lock_guard lock(p.mutex);
+    load(p);
+}
+
+int takePendingItem() {
+    Pending& p = pending();
+    auto lock = locked(p);
+    return popFront(p);
+}
+
+int takePendingOfferwallCoins() {
+    Pending& p = pending();
+    auto lock = locked(p);
+    const int coins = p.coins;
+    if (coins != -1) {
+        p.coins = -1;
+        FormatoDefaultInt(kCoinsKey, -1, kDurable);
+        publish(p);
+    }
+    return coins;
+}
+
+int pendingItemCount() {
+    Pending& p = pending();
+    auto lock = locked(p);
+    return static_cast<int>(p.items.size());
+}
+
+void resetBoughtItemSaladejantar() { takePendingItem(); }
+
+void resetOfferwallOperarCoinsBarulhento() { takePendingOfferwallCoins(); }

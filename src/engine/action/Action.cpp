@@ -1,0 +1,50 @@
+#include "engine/action/Action.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+
+namespace qe {
+
+void Action::start(Node* target) { target_ = target; }
+
+void Action::stop() {}
+
+void FiniteAction::start(Node* target) {
+    Action::start(target);
+    elapsed_ = 0.0;
+    first_ = true;
+}
+
+double FiniteAction::advance(double dt) {
+    if (first_) {
+        first_ = false;
+        update(0.0 < duration_ ? 0.0 : 1.0);
+        if (duration_ <= 0.0) return dt;
+    }
+    elapsed_ += dt;
+    if (elapsed_ >= duration_ - kTimeEpsilon) {
+        update(1.0);
+        double left = elapsed_ - duration_;
+        elapsed_ = duration_;
+        return left > 0.0 ? left : 0.0;
+    }
+    update(elapsed_ / duration_);
+    return 0.0;
+}
+
+bool FiniteAction::isDone() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }
+
+void InstantAction::start(Node* target) {
+    FiniteAction::start(target);
+    done_ = false;
+}
+
+void InstantAction::update(double t) {
+    if (t >= 1.0 && !done_) {
+        done_ = true;
+        execute();
+    }
+}
+
+}  // namespace qe

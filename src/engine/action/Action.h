@@ -1,0 +1,83 @@
+#pragma once
+// Actions change a node over virtual time.
+//
+// A FiniteAction has an exact duration and is driven by its progress t in [0, 1]: update(t)
+// sets the state for that point, update(1) sets the exact end values. Composites (sequence,
+// spawn, repeat, easing) map their own progress onto their parts, so a sequence hands the
+// time left over by one step to the next and chained delays end on the exact sum. An action
+// run on a node first advances in the frame after runAction, by that frame's dt.
+//
+// An action object runs on one node at a time.
+
+#include <string>
+
+#include "engine/base/Object.h"
+
+namespace qe {
+
+class Node;
+
+class Action : public Object {
+public:
+    static constexpr int kNoTag = -1;
+
+    // Prepares to run on target (captures start values).
+    virtual void start(Node* target);
+    // Advances by dt seconds of virtual time; returns the part of dt not used because the
+    // action ended within it (0 while it goes on).
+    virtual double advance(double dt) = 0;
+    virtual bool isDone() const = 0;
+    // Called once when the action ends or is stopped.
+    virtual void stop();
+
+    Node* target() const { return target_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    Action* withTag(int tag) { tag_ = tag; return this; }
+
+public:
+    Action() = default;
+
+protected:
+    Node* target_ = nullptr;
+
+private:
+    int tag_ = kNoTag;
+};
+
+class FiniteAction : public Action {
+public:
+    double duration() const { return duration_; }
+    double elapsed() const { return elapsed_; }
+
+    void start(Node* target) override;
+    double advance(double dt) override;
+    bool isDone() const override;
+    // Sets the state at progress t (0 start, 1 end; easings may overshoot in between).
+    virtual void update(double t) = 0;
+
+protected:
+    explicit FiniteAction(double duration = 0.0) : duration_(duration < 0.0 ? 0.0 : duration) {}
+    void setDuration(double d) { duration_ = d < 0.0 ? 0.0 : d; }
+
+private:
+    double duration_ = 0.0;
+    double elapsed_ = 0.0;
+    bool first_ = true;
+};
+
+// Zero-duration action: does its work once, on update(1).
+class InstantAction : public FiniteAction {
+public:
+    void start(Node* target) override;
+    void update(double t) override;
+
+protected:
+    InstantAction() : FiniteAction(0.0) {}
+    virtual void execute() = 0;
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace qe

@@ -1,0 +1,145 @@
+#include "engine/action/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/action/Action.h"
+#include "engine/node/Node.h"
+
+namespace qe {
+
+void ActionManager::add(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    // An action object runs on one node at a time: running it again restarts it.
+    remove(action);
+    Entry e;
+    e.target = target;
+    e.action = action;
+    e.epoch = epoch_;
+    e.paused = paused;
+    action->start(target);
+    if (updating_)
+        incoming_.push_back(std::move(e));
+    else
+        entries_.push_back(std::move(e));
+}
+
+void ActionManager::remove(Action* action) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead && e.action.get() == action) {
+                e.dead = true;
+                dirty_ = true;
+                e.action->stop();
+            }
+    if (!updating_ && dirty_) compact();
+}
+
+void ActionManager::removeAll(Node* target) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead && e.target == target) {
+                e.dead = true;
+                dirty_ = true;
+                e.action->stop();
+            }
+    if (!updating_ && dirty_) compact();
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead && e.target == target) {
+                e.dead = true;
+                dirty_ = true;
+            }
+    if (!updating_ && dirty_) compact();
+}
+
+void ActionManager::removeByTag(Node* target, int tag) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead && e.target == target && e.action->tag() == tag) {
+                e.dead = true;
+                dirty_ = true;
+                e.action->stop();
+            }
+    if (!updating_ && dirty_) compact();
+}
+
+Action* ActionManager::byTag(const Node* target, int tag) const {
+    for (const auto* list : {&entries_, &incoming_})
+        for (const Entry& e : *list)
+            if (!e.dead && e.target == target && e.action->tag() == tag) return e.action.get();
+    return nullptr;
+}
+
+std::size_t ActionManager::count(const Node* target) const {
+    std::size_t n = 0;
+    for (const auto* list : {&entries_, &incoming_})
+        for (const Entry& e : *list)
+            if (!e.dead && e.target == target) ++n;
+    return n;
+}
+
+std::size_t ActionManager::size() const {
+    std::size_t n = 0;
+    for (const auto* list : {&entries_, &incoming_})
+        for (const Entry& e : *list)
+            if (!e.dead) ++n;
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (e.target == target) e.paused = false;
+}
+
+void ActionManager::clear() {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead) {
+                e.dead = true;
+                e.action->stop();
+            }
+    dirty_ = true;
+    if (!updating_) compact();
+}
+
+void ActionManager::compact() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                   entries_.end());
+    dirty_ = false;
+}
+
+void ActionManager::update(double dt) {
+    updating_ = true;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = entries_[i];
+        if (e.dead || e.paused || e.epoch >= epoch_) continue;
+        // Keep the node and the action alive while the action runs: a removeSelf step may
+        // drop the node's last other reference.
+        Ref<Node> guard(e.target);
+        Ref<Action> action = e.action;
+        action->advance(dt);
+        if (!e.dead && action->isDone()) {
+            e.dead = true;
+            dirty_ = true;
+            action->stop();
+        }
+    }
+    updating_ = false;
+    if (dirty_) compact();
+    for (Entry& e : incoming_)
+        if (!e.dead) entries_.push_back(std::move(e));
+    incoming_.clear();
+}
+
+}  // namespace qe

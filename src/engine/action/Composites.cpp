@@ -1,0 +1,244 @@
+// Sequence, spawn, repeat, repeat-forever and easing wrappers.
+#include <algorithm>
+#include <vector>
+
+#include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
+#include "engine/base/Time.h"
+
+namespace qe {
+namespace {
+
+std::vector<Ref<FiniteAction>> collect(const std::vector<FiniteAction*>& list) {
+    std::vector<Ref<FiniteAction>> out;
+    for (FiniteAction* a : list)
+        if (a) out.emplace_back(a);
+    return out;
+}
+
+class Sequence final : public FiniteAction {
+public:
+    explicit Sequence(const std::vector<FiniteAction*>& steps) : steps_(collect(steps)) {
+        double end = 0.0;
+        for (auto& s : steps_) {
+            end += s->duration();
+            ends_.push_back(end);
+        }
+        setDuration(end);
+    }
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        current_ = 0;
+        started_ = false;
+        stopped_ = false;
+    }
+    void update(double t) override {
+        const double e = t * duration();
+        while (current_ < steps_.size()) {
+            FiniteAction* step = steps_[current_].get();
+            if (!started_) {
+                step->start(target());
+                started_ = true;
+            }
+            const double begin = current_ == 0 ? 0.0 : ends_[current_ - 1];
+            if (t >= 1.0 || e >= ends_[current_] - kTimeEpsilon) {
+                step->update(1.0);
+                if (stopped_) return;  // the step ended this sequence (e.g. removed its node)
+                step->stop();
+                ++current_;
+                started_ = false;
+                continue;
+            }
+            step->update(step->duration() > 0.0 ? (e - begin) / step->duration() : 1.0);
+            return;
+        }
+    }
+    void stop() override {
+        if (stopped_) return;
+        stopped_ = true;
+        if (current_ < steps_.size() && started_) steps_[current_]->stop();
+    }
+
+private:
+    std::vector<Ref<FiniteAction>> steps_;
+    std::vector<double> ends_;
+    std::size_t current_ = 0;
+    bool started_ = false;
+    bool stopped_ = false;
+};
+
+class Spawn final : public FiniteAction {
+public:
+    explicit Spawn(const std::vector<FiniteAction*>& parts) : parts_(collect(parts)) {
+        double d = 0.0;
+        for (auto& p : parts_) d = std::max(d, p->duration());
+        setDuration(d);
+    }
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        stopped_ = false;
+        finished_.assign(parts_.size(), false);
+        for (auto& p : parts_) p->start(target);
+    }
+    void update(double t) override {
+        const double e = t * duration();
+        for (std::size_t i = 0; i < parts_.size() && !stopped_; ++i) {
+            if (finished_[i]) continue;
+            FiniteAction* p = parts_[i].get();
+            if (t >= 1.0 || e >= p->duration() - kTimeEpsilon) {
+                p->update(1.0);
+                if (stopped_) return;
+                p->stop();
+                finished_[i] = true;
+            } else {
+                p->update(e / p->duration());
+            }
+        }
+    }
+    void stop() override {
+        if (stopped_) return;
+        stopped_ = true;
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            if (!finished_[i]) parts_[i]->stop();
+    }
+
+private:
+    std::vector<Ref<FiniteAction>> parts_;
+    std::vector<bool> finished_;
+    bool stopped_ = false;
+};
+
+class Repeat final : public FiniteAction {
+public:
+    Repeat(FiniteAction* inner, unsigned times) : FiniteAction(inner->duration() * times), inner_(inner), times_(times) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        done_ = 0;
+        stopped_ = false;
+        if (times_ > 0) inner_->start(target);
+    }
+    void update(double t) override {
+        const double d = inner_->duration();
+        const double e = t * duration();
+        while (done_ < times_) {
+            if (t >= 1.0 || e >= (done_ + 1) * d - kTimeEpsilon) {
+                inner_->update(1.0);
+                if (stopped_) return;
+                inner_->stop();
+                if (++done_ < times_) inner_->start(target());
+                if (d <= 0.0 && t < 1.0) return;
+                continue;
+            }
+            inner_->update((e - done_ * d) / d);
+            return;
+        }
+    }
+    void stop() override {
+        if (stopped_) return;
+        stopped_ = true;
+        if (done_ < times_) inner_->stop();
+    }
+
+private:
+    Ref<FiniteAction> inner_;
+    unsigned times_;
+    unsigned done_ = 0;
+    bool stopped_ = false;
+};
+
+class RepeatForever final : public Action {
+public:
+    explicit RepeatForever(FiniteAction* inner) : inner_(inner) {}
+    void start(Node* target) override {
+        Action::start(target);
+        elapsed_ = 0.0;
+        stopped_ = false;
+        inner_->start(target);
+    }
+    double advance(double dt) override {
+        const double d = inner_->duration();
+        if (d <= 0.0) {  // an instant body runs once per frame
+            inner_->update(1.0);
+            if (stopped_) return 0.0;
+            inner_->stop();
+            inner_->start(target());
+            return 0.0;
+        }
+        elapsed_ += dt;
+        while (elapsed_ >= d - kTimeEpsilon) {
+            inner_->update(1.0);
+            if (stopped_) return 0.0;
+            inner_->stop();
+            elapsed_ = std::max(0.0, elapsed_ - d);
+            inner_->start(target());
+        }
+        inner_->update(elapsed_ / d);
+        return 0.0;
+    }
+    bool isDone() const override { return false; }
+    void stop() override {
+        if (stopped_) return;
+        stopped_ = true;
+        inner_->stop();
+    }
+
+private:
+    Ref<FiniteAction> inner_;
+    double elapsed_ = 0.0;
+    bool stopped_ = false;
+};
+
+class Ease final : public FiniteAction {
+public:
+    using Curve = std::function<double(double)>;
+    Ease(FiniteAction* inner, Curve curve)
+        : FiniteAction(inner->duration()), inner_(inner), curve_(std::move(curve)) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        inner_->start(target);
+    }
+    void update(double t) override { inner_->update(curve_(t)); }
+    void stop() override { inner_->stop(); }
+
+private:
+    Ref<FiniteAction> inner_;
+    Curve curve_;
+};
+
+FiniteAction* wrap(FiniteAction* a, Ease::Curve curve) {
+    return a ? make<Ease>(a, std::move(curve)) : nullptr;
+}
+
+}  // namespace
+
+namespace act {
+
+FiniteAction* sequence(std::initializer_list<FiniteAction*> steps) {
+    return sequence(std::vector<FiniteAction*>(steps));
+}
+FiniteAction* sequence(const std::vector<FiniteAction*>& steps) { return make<Sequence>(steps); }
+FiniteAction* spawn(std::initializer_list<FiniteAction*> parts) {
+    return spawn(std::vector<FiniteAction*>(parts));
+}
+FiniteAction* spawn(const std::vector<FiniteAction*>& parts) { return make<Spawn>(parts); }
+FiniteAction* repeat(FiniteAction* action, unsigned times) {
+    return action ? make<Repeat>(action, times) : nullptr;
+}
+Action* repeatForever(FiniteAction* action) { return action ? make<RepeatForever>(action) : nullptr; }
+
+FiniteAction* ease(FiniteAction* a, double (*curve)(double)) { return wrap(a, curve); }
+FiniteAction* easeSineIn(FiniteAction* a) { return wrap(a, ease::sineIn); }
+FiniteAction* easeSineOut(FiniteAction* a) { return wrap(a, ease::sineOut); }
+FiniteAction* easeSineInOut(FiniteAction* a) { return wrap(a, ease::sineInOut); }
+FiniteAction* easeQuarticIn(FiniteAction* a) { return wrap(a, ease::quarticIn); }
+FiniteAction* easeQuarticOut(FiniteAction* a) { return wrap(a, ease::quarticOut); }
+FiniteAction* easeCubicInOut(FiniteAction* a) { return wrap(a, ease::cubicInOut); }
+FiniteAction* easeExponentialOut(FiniteAction* a) { return wrap(a, ease::exponentialOut); }
+FiniteAction* easeBackInOut(FiniteAction* a) { return wrap(a, ease::backInOut); }
+FiniteAction* easeBounceOut(FiniteAction* a) { return wrap(a, ease::bounceOut); }
+FiniteAction* easeElasticOut(FiniteAction* a, double period) {
+    return wrap(a, [period](double t) { return ease::elasticOut(t, period); });
+}
+
+}  // namespace act
+}  // namespace qe

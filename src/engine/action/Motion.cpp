@@ -1,0 +1,175 @@
+// Actions over time that move, scale and turn a node, and the plain delay.
+#include <cmath>
+
+#include "engine/action/Actions.h"
+#include "engine/node/Node.h"
+
+namespace qe {
+namespace {
+
+float mix(float a, float b, double t) {
+    return t == 1.0 ? b : static_cast<float>(a + (static_cast<double>(b) - a) * t);
+}
+Vec2 mix(Vec2 a, Vec2 b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
+Vec3 mix(Vec3 a, Vec3 b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)}; }
+
+class Delay final : public FiniteAction {
+public:
+    explicit Delay(double d) : FiniteAction(d) {}
+    void update(double) override {}
+};
+
+class Move final : public FiniteAction {
+public:
+    Move(double d, Vec2 v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = target->position();
+        to_ = relative_ ? from_ + value_ : value_;
+    }
+    void update(double t) override { target()->setPosition(mix(from_, to_, t)); }
+
+private:
+    Vec2 value_, from_, to_;
+    bool relative_;
+};
+
+class Scale final : public FiniteAction {
+public:
+    Scale(double d, float x, float y, bool relative) : FiniteAction(d), x_(x), y_(y), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = {target->scaleX(), target->scaleY()};
+        to_ = relative_ ? Vec2{from_.x * x_, from_.y * y_} : Vec2{x_, y_};
+    }
+    void update(double t) override {
+        Vec2 s = mix(from_, to_, t);
+        target()->setScale(s.x, s.y);
+    }
+
+private:
+    float x_, y_;
+    Vec2 from_, to_;
+    bool relative_;
+};
+
+class Rotate final : public FiniteAction {
+public:
+    Rotate(double d, float deg, bool relative) : FiniteAction(d), value_(deg), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = target->rotation();
+        if (relative_) {
+            to_ = from_ + value_;
+            return;
+        }
+        // The short way round: start from the current angle brought into (-360, 360) and
+        // turn by at most half a turn.
+        from_ = std::fmod(from_, 360.f);
+        float diff = std::fmod(value_ - from_, 360.f);
+        if (diff > 180.f) diff -= 360.f;
+        if (diff < -180.f) diff += 360.f;
+        to_ = from_ + diff;
+    }
+    // Ends on exactly the angle asked for (the same direction as to_).
+    void update(double t) override {
+        target()->setRotation(t == 1.0 && !relative_ ? value_ : mix(from_, to_, t));
+    }
+
+private:
+    float value_, from_ = 0.f, to_ = 0.f;
+    bool relative_;
+};
+
+class Rotate3D final : public FiniteAction {
+public:
+    Rotate3D(double d, Vec3 v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = target->rotation3D();
+        to_ = relative_ ? from_ + value_ : value_;
+    }
+    void update(double t) override { target()->setRotation3D(mix(from_, to_, t)); }
+
+private:
+    Vec3 value_, from_, to_;
+    bool relative_;
+};
+
+class Bezier final : public FiniteAction {
+public:
+    Bezier(double d, Vec2 c1, Vec2 c2, Vec2 end, bool relative)
+        : FiniteAction(d), c1_(c1), c2_(c2), end_(end), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = target->position();
+        Vec2 base = relative_ ? from_ : Vec2{};
+        p1_ = c1_ + base;
+        p2_ = c2_ + base;
+        to_ = end_ + base;
+    }
+    void update(double t) override {
+        if (t == 1.0) {
+            target()->setPosition(to_);
+            return;
+        }
+        double u = 1.0 - t;
+        double a = u * u * u, b = 3.0 * u * u * t, c = 3.0 * u * t * t, d = t * t * t;
+        target()->setPosition(static_cast<float>(a * from_.x + b * p1_.x + c * p2_.x + d * to_.x),
+                              static_cast<float>(a * from_.y + b * p1_.y + c * p2_.y + d * to_.y));
+    }
+
+private:
+    Vec2 c1_, c2_, end_, from_, p1_, p2_, to_;
+    bool relative_;
+};
+
+class Jump final : public FiniteAction {
+public:
+    Jump(double d, Vec2 v, float height, int jumps, bool relative)
+        : FiniteAction(d), value_(v), height_(height), jumps_(jumps < 1 ? 1 : jumps), relative_(relative) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        from_ = target->position();
+        to_ = relative_ ? from_ + value_ : value_;
+    }
+    void update(double t) override {
+        if (t == 1.0) {
+            target()->setPosition(to_);
+            return;
+        }
+        double frac = std::fmod(t * jumps_, 1.0);
+        double y = height_ * 4.0 * frac * (1.0 - frac);
+        Vec2 p = mix(from_, to_, t);
+        target()->setPosition(p.x, static_cast<float>(p.y + y));
+    }
+
+private:
+    Vec2 value_, from_, to_;
+    float height_;
+    int jumps_;
+    bool relative_;
+};
+
+}  // namespace
+
+namespace act {
+
+FiniteAction* delay(double d) { return make<Delay>(d); }
+FiniteAction* moveTo(double d, Vec2 p) { return make<Move>(d, p, false); }
+FiniteAction* moveBy(double d, Vec2 v) { return make<Move>(d, v, true); }
+FiniteAction* scaleTo(double d, float s) { return make<Scale>(d, s, s, false); }
+FiniteAction* scaleTo(double d, float sx, float sy) { return make<Scale>(d, sx, sy, false); }
+FiniteAction* scaleBy(double d, float f) { return make<Scale>(d, f, f, true); }
+FiniteAction* scaleBy(double d, float fx, float fy) { return make<Scale>(d, fx, fy, true); }
+FiniteAction* rotateTo(double d, float deg) { return make<Rotate>(d, deg, false); }
+FiniteAction* rotateBy(double d, float deg) { return make<Rotate>(d, deg, true); }
+FiniteAction* rotateTo3D(double d, Vec3 deg) { return make<Rotate3D>(d, deg, false); }
+FiniteAction* rotateBy3D(double d, Vec3 deg) { return make<Rotate3D>(d, deg, true); }
+FiniteAction* bezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end) { return make<Bezier>(d, c1, c2, end, false); }
+FiniteAction* bezierBy(double d, Vec2 c1, Vec2 c2, Vec2 end) { return make<Bezier>(d, c1, c2, end, true); }
+FiniteAction* jumpTo(double d, Vec2 p, float h, int n) { return make<Jump>(d, p, h, n, false); }
+FiniteAction* jumpBy(double d, Vec2 v, float h, int n) { return make<Jump>(d, v, h, n, true); }
+
+}  // namespace act
+}  // namespace qe

@@ -1,0 +1,26 @@
+#pragma once
+// The pool of pending releases, drained by the director at the end of every frame.
+
+#include <cstddef>
+#include <vector>
+
+namespace qe {
+
+class Object;
+
+class AutoreleasePool {
+public:
+    static AutoreleasePool& instance();
+
+    void add(Object* obj);
+    // Releases every queued object, including ones queued while draining.
+    void drain();
+    std::size_t pending() const { return objects_.size(); }
+    bool contains(const Object* obj) const;
+
+private:
+    AutoreleasePool() = default;
+    std::vector<Object*> objects_;
+};
+
+}  // namespace qe

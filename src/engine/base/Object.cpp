@@ -1,0 +1,23 @@
+#include "engine/base/Object.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+
+namespace qe {
+
+Object::~Object() = default;
+
+void Object::release() {
+    if (refs_ <= 0) {
+        logf("object %p released more often than retained", static_cast<void*>(this));
+        return;
+    }
+    if (--refs_ == 0) delete this;
+}
+
+Object* Object::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+}  // namespace qe

@@ -1,0 +1,219 @@
+#include "engine/input/InputDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/director/Director.h"
+#include "engine/node/Node.h"
+
+namespace qe {
+namespace {
+
+void visitInDrawingOrder(Node* n, std::unordered_map<const Node*, std::size_t>& order) {
+    const auto& kids = n->children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ() < 0; ++i) visitInDrawingOrder(kids[i], order);
+    order[n] = order.size();
+    for (; i < kids.size(); ++i) visitInDrawingOrder(kids[i], order);
+}
+
+template <class L>
+std::vector<Ref<L>> sortTopmostFirst(const std::vector<Ref<L>>& listeners) {
+    std::unordered_map<const Node*, std::size_t> order;
+    if (Scene* s = Director::instance().runningScene()) visitInDrawingOrder(s, order);
+    struct Item {
+        Ref<L> l;
+        float globalZ;
+        long long index;
+        std::size_t registered;
+    };
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Node* n = listeners[i]->node();
+        if (!n || !n->isActive()) continue;
+        auto it = order.find(n);
+        if (it == order.end()) continue;  // not in the running scene's tree
+        items.push_back({listeners[i], n->globalZ(), static_cast<long long>(it->second), i});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+        if (a.index != b.index) return a.index > b.index;
+        return a.registered < b.registered;
+    });
+    std::vector<Ref<L>> out;
+    out.reserve(items.size());
+    for (auto& it : items) out.push_back(std::move(it.l));
+    return out;
+}
+
+}  // namespace
+
+bool InputDispatcher::acceptsInput() const {
+    Director& d = Director::instance();
+    return d.runningScene() && !d.isInTransition() && d.isLoopRunning();
+}
+
+std::vector<TouchListener*> InputDispatcher::touchOrder() const {
+    std::vector<TouchListener*> out;
+    for (auto& l : sortTopmostFirst(touchListeners_)) out.push_back(l.get());
+    return out;
+}
+
+bool InputDispatcher::touchBegan(Vec2 location, int id) {
+    if (touches_.count(id)) finish(touches_[id].touch->location(), id, true);
+    if (!acceptsInput()) return false;
+    Active active;
+    active.touch = Touch::create(id, location);
+    Event event(Event::Kind::Touch);
+    for (auto& l : sortTopmostFirst(touchListeners_)) {
+        if (!l->isEnabled() || !l->onBegan || !l->node() || !l->node()->isActive()) continue;
+        event.setCurrentTarget(l->node());
+        bool claimed = l->onBegan(active.touch.get(), &event);
+        if (claimed) active.claimers.push_back(l);
+        if ((claimed && l->swallows()) || event.isStopped()) break;
+    }
+    if (active.claimers.empty()) return false;
+    touches_[id] = std::move(active);
+    return true;
+}
+
+bool InputDispatcher::touchMoved(Vec2 location, int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return false;
+    Ref<Touch> touch = it->second.touch;
+    std::vector<Ref<TouchListener>> claimers = it->second.claimers;
+    touch->moveTo(location);
+    Event event(Event::Kind::Touch);
+    for (auto& l : claimers) {
+        if (!l->node() || !l->isEnabled()) continue;
+        event.setCurrentTarget(l->node());
+        if (l->onMoved) l->onMoved(touch.get(), &event);
+        if (event.isStopped()) break;
+    }
+    return true;
+}
+
+bool InputDispatcher::touchEnded(Vec2 location, int id) { return finish(location, id, false); }
+
+bool InputDispatcher::touchCancelled(Vec2 location, int id) { return finish(location, id, true); }
+
+bool InputDispatcher::finish(Vec2 location, int id, bool cancelled) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return false;
+    Active active = std::move(it->second);
+    touches_.erase(it);
+    if (location != active.touch->location()) active.touch->moveTo(location);
+    Event event(Event::Kind::Touch);
+    for (auto& l : active.claimers) {
+        if (!l->node()) continue;
+        event.setCurrentTarget(l->node());
+        auto& fn = cancelled ? l->onCancelled : l->onEnded;
+        if (fn) fn(active.touch.get(), &event);
+        if (event.isStopped()) break;
+    }
+    return true;
+}
+
+bool InputDispatcher::tap(Vec2 location, int id) {
+    bool claimed = touchBegan(location, id);
+    touchEnded(location, id);
+    return claimed;
+}
+
+bool InputDispatcher::swipe(Vec2 from, Vec2 to, int steps, int id) {
+    bool claimed = touchBegan(from, id);
+    if (steps < 1) steps = 1;
+    for (int i = 1; i <= steps; ++i) touchMoved(from + (to - from) * (static_cast<float>(i) / steps), id);
+    touchEnded(to, id);
+    return claimed;
+}
+
+void InputDispatcher::cancelAll() {
+    std::vector<int> ids;
+    for (auto& [id, a] : touches_) ids.push_back(id);
+    for (int id : ids)
+        if (touches_.count(id)) finish(touches_[id].touch->location(), id, true);
+}
+
+bool InputDispatcher::keyPressed(KeyCode key) {
+    if (!acceptsInput()) return false;
+    bool any = false;
+    Event event(Event::Kind::Key);
+    for (auto& l : sortTopmostFirst(keyListeners_)) {
+        if (!l->isEnabled() || !l->node() || !l->node()->isActive()) continue;
+        any = true;
+        event.setCurrentTarget(l->node());
+        if (l->onPressed) l->onPressed(key, &event);
+        if (event.isStopped()) break;
+    }
+    return any;
+}
+
+bool InputDispatcher::keyReleased(KeyCode key) {
+    if (!acceptsInput()) return false;
+    bool any = false;
+    Event event(Event::Kind::Key);
+    for (auto& l : sortTopmostFirst(keyListeners_)) {
+        if (!l->isEnabled() || !l->node() || !l->node()->isActive()) continue;
+        any = true;
+        event.setCurrentTarget(l->node());
+        if (l->onReleased) l->onReleased(key, &event);
+        if (event.isStopped()) break;
+    }
+    return any;
+}
+
+void InputDispatcher::add(TouchListener* l) {
+    if (!l) return;
+    if (std::none_of(touchListeners_.begin(), touchListeners_.end(), [l](auto& r) { return r.get() == l; }))
+        touchListeners_.emplace_back(l);
+}
+
+void InputDispatcher::remove(TouchListener* l) {
+    std::erase_if(touchListeners_, [l](auto& r) { return r.get() == l; });
+    for (auto& [id, a] : touches_) std::erase_if(a.claimers, [l](auto& r) { return r.get() == l; });
+    if (l) l->attach(nullptr);
+}
+
+void InputDispatcher::add(KeyListener* l) {
+    if (!l) return;
+    if (std::none_of(keyListeners_.begin(), keyListeners_.end(), [l](auto& r) { return r.get() == l; }))
+        keyListeners_.emplace_back(l);
+}
+
+void InputDispatcher::remove(KeyListener* l) {
+    std::erase_if(keyListeners_, [l](auto& r) { return r.get() == l; });
+    if (l) l->attach(nullptr);
+}
+
+void InputDispatcher::removeAllOf(const Node* node) {
+    std::vector<Ref<TouchListener>> touch;
+    for (auto& l : touchListeners_)
+        if (l->node() == node) touch.push_back(l);
+    for (auto& l : touch) remove(l.get());
+    std::vector<Ref<KeyListener>> keys;
+    for (auto& l : keyListeners_)
+        if (l->node() == node) keys.push_back(l);
+    for (auto& l : keys) remove(l.get());
+}
+
+void InputDispatcher::clear() {
+    touches_.clear();
+    for (auto& l : touchListeners_) l->attach(nullptr);
+    for (auto& l : keyListeners_) l->attach(nullptr);
+    touchListeners_.clear();
+    keyListeners_.clear();
+}
+
+Touch* Touch::create(int id, Vec2 location) { return qe::create<Touch>(id, location); }
+
+bool Touch::init(int id, Vec2 location) {
+    id_ = id;
+    location_ = previous_ = start_ = location;
+    return true;
+}
+
+TouchListener* TouchListener::create() { return qe::create<TouchListener>(); }
+KeyListener* KeyListener::create() { return qe::create<KeyListener>(); }
+
+}  // namespace qe

@@ -1,0 +1,45 @@
+#pragma once
+// One-by-one touch listener, attached to a node (Node::addTouchListener). Listeners are asked
+// topmost first by drawing order; began() returning true claims the touch, and the claimer
+// alone gets its moved/ended/cancelled. A swallowing claimer hides the touch from the
+// listeners below it.
+
+#include <functional>
+
+#include "engine/base/Object.h"
+#include "engine/input/Touch.h"
+
+namespace qe {
+
+class TouchListener : public Object {
+public:
+    using Began = std::function<bool(Touch*, Event*)>;
+    using Other = std::function<void(Touch*, Event*)>;
+
+    static TouchListener* create();
+    bool init() { return true; }
+
+    Began onBegan;
+    Other onMoved;
+    Other onEnded;
+    Other onCancelled;
+
+    bool swallows() const { return swallow_; }
+    void setSwallow(bool s) { swallow_ = s; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool e) { enabled_ = e; }
+    Node* node() const { return node_; }
+
+    // Set by Node::addTouchListener.
+    void attach(Node* node) { node_ = node; }
+
+public:
+    TouchListener() = default;
+
+private:
+    Node* node_ = nullptr;
+    bool swallow_ = false;
+    bool enabled_ = true;
+};
+
+}  // namespace qe

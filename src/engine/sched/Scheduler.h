@@ -1,0 +1,90 @@
+#pragma once
+// Per-frame and interval callbacks on virtual time, keyed by (target, key).
+//
+// Catch-up: a callback with interval I accumulates frame time; each frame it runs once per
+// whole interval elapsed (I passed as dt), keeping the remainder, so its rate does not depend
+// on the frame rate. It first runs one interval (or its delay) after being scheduled. Interval
+// 0 means every frame, passed the frame's dt. Within a frame callbacks run by priority (lower
+// first), then in scheduling order. A callback scheduled during a frame starts counting with
+// the next frame; one unscheduled during a frame does not run again, even in that frame.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qe {
+
+class Object;
+
+class Scheduler {
+public:
+    using Fn = std::function<void(float dt)>;
+    static constexpr unsigned kRepeatForever = ~0u;
+
+    struct Options {
+        double interval = 0.0;               // seconds; 0 = every frame
+        unsigned repeat = kRepeatForever;    // runs after the first; 0 = once
+        double delay = 0.0;                  // > 0 replaces the first wait
+        int priority = 0;                    // lower runs first
+        bool paused = false;
+    };
+
+    // Scheduling an existing (target, key) replaces it: new callback, timing starts anew, and
+    // it moves to the end of its priority.
+    void schedule(Object* target, std::string_view key, Fn fn, const Options& options);
+    void schedule(Object* target, std::string_view key, Fn fn, double interval = 0.0) {
+        Options o;
+        o.interval = interval;
+        schedule(target, key, std::move(fn), o);
+    }
+    void scheduleOnce(Object* target, std::string_view key, Fn fn, double delay);
+
+    void unschedule(Object* target, std::string_view key);
+    void unscheduleAll(Object* target);
+    // Every callback of every target.
+    void clear();
+    bool isScheduled(const Object* target, std::string_view key) const;
+    std::size_t count(const Object* target) const;
+    std::size_t size() const;
+
+    // Paused callbacks keep their accumulated time and do not advance.
+    void pauseTarget(Object* target);
+    void resumeTarget(Object* target);
+    bool isTargetPaused(const Object* target) const;
+
+    // Marks the start of a frame: what is added from now on first runs in the next frame.
+    void beginFrame() { ++epoch_; }
+    // Runs one frame. Called by the director after beginFrame().
+    void update(double dt);
+
+    // Targets are not retained; a target being destroyed must unschedule itself (nodes do).
+private:
+    struct Entry {
+        Object* target = nullptr;
+        std::string key;
+        Fn fn;
+        double interval = 0.0;
+        double untilNext = 0.0;
+        unsigned remaining = kRepeatForever;  // runs left after the next one
+        int priority = 0;
+        std::uint64_t order = 0;
+        std::uint64_t epoch = 0;              // update pass in which it was added
+        bool paused = false;
+        bool dead = false;
+    };
+
+    Entry* findLive(const Object* target, std::string_view key);
+    const Entry* findLive(const Object* target, std::string_view key) const;
+    void compact();
+
+    std::vector<Entry> entries_;   // sorted by (priority, order)
+    std::vector<Entry> incoming_;  // added while updating, merged afterwards
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t epoch_ = 0;
+    bool updating_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace qe

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qe {
+
+struct HttpResponse {
+    std::string tag;
+    std::string url;         // as requested, after the base URL was applied
+    bool succeeded = false;  // the transfer completed with a 2xx status
+    long status = 0;         // the HTTP status, 0 when no reply arrived
+    std::string body;
+    std::string error;       // why it failed; empty on success
+};
+
+// Asynchronous HTTP GET on libcurl's multi interface. Transfers advance only in pump(), which
+// also delivers finished replies, so callbacks always run on the thread that pumps (the main
+// thread: the shared client pumps from the director's frame hook).
+//
+// A path ("/list.php?id=1") is appended to the server base URL; full http:// or https:// URLs
+// are taken as they are; any other scheme fails. With no base URL set, every request fails
+// without touching the network: the failure arrives at the next pump, and nothing is logged.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    using Milliseconds = std::chrono::milliseconds;
+
+    // The process-wide client, pumped at the start of every director frame.
+    static HttpClient& shared();
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // "" clears it; a base that is not an http(s) URL is refused (logged) and clears it too.
+    void setBaseUrl(std::string_view base);
+    std::string baseUrl() const;
+    // Sets the base URL from QUILLORA_SERVER, else the first line of server.txt in the
+    // profile folder, else none. Returns the base in force.
+    std::string configureFromEnvironment(const std::string& profileDir);
+    static std::string serverSetting(const std::string& profileDir);
+
+    void setTimeouts(Milliseconds connect, Milliseconds total);
+    // Replies longer than this fail (32 MiB by default).
+    void setMaxBodyBytes(std::size_t bytes);
+
+    // Queues a GET; the callback runs once, from a later pump(), on success or failure.
+    void get(std::string_view urlOrPath, std::string tag, Callback callback);
+
+    // Advances transfers without blocking and delivers every finished reply.
+    void pump();
+    // Requests not yet delivered.
+    std::size_t pendingCount() const;
+    // Drops every request without calling back.
+    void cancelAll();
+
+    // The URL a request would go to, or "" when it would fail at once.
+    std::string resolve(std::string_view urlOrPath) const;
+
+private:
+    struct Request;
+
+    void fail(std::unique_ptr<Request> request, std::string why);
+
+    mutable std::mutex mutex_;
+    void* multi_ = nullptr;
+    std::string base_;
+    Milliseconds connectTimeout_{10000};
+    Milliseconds totalTimeout_{30000};
+    std::size_t maxBody_ = 32u << 20;
+    std::vector<std::unique_ptr<Request>> active_;
+    std::deque<std::unique_ptr<Request>> failed_;
+};
+
+} // namespace qe

@@ -1,0 +1,28 @@
+#include "texts/TextLookup.h"
+
+#include "texts/TextTables.h"
+
+namespace {
+const std::string kEmptyText;
+}
+
+const std::string& localizedText(int id, int lang) {
+    if (id < 0) return kEmptyText;
+    switch (textTableKindOf(lang)) {
+    case TextTableKind::Main:
+        if (id < kTextRows && langTextTable.built()) return langTextTable.at(id, lang);
+        break;
+    case TextTableKind::ShortArray:
+    case TextTableKind::FullArray: {
+        const TextArrayRef& array = extraLangTexts[lang - kFirstExtraLanguage];
+        if (id < array.count) return array.slots[id];
+        break;
+    }
+    case TextTableKind::Table2:
+        if (id < kTable2TextSlots && langTextTable2.built()) return langTextTable2.at(id, lang - 65);
+        break;
+    case TextTableKind::None:
+        break;
+    }
+    return kEmptyText;
+}

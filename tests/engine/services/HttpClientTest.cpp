@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/services/Files.h"
+#include "engine/services/HttpClient.h"
+#include "LocalHttpServer.h"
+#include "TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using qe::HttpClient;
+using qe::HttpResponse;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client.setBaseUrl(server.base());
+        client.setTimeouts(500ms, 500ms);
+    }
+
+    // Pumps like the frame loop until `count` replies arrived (or a generous deadline passed).
+    std::vector<HttpResponse> pumpUntil(std::size_t count) {
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
+            client.pump();
+            std::this_thread::sleep_for(2ms);
+        }
+        return replies;
+    }
+    HttpClient::Callback collect() {
+        return [this](const HttpResponse& r) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            replies.push_back(r);
+        };
+    }
+
+    qe::test::LocalHttpServer server;
+    HttpClient client;
+    std::vector<HttpResponse> replies;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST_F(HttpClientTest, PathGoesToTheServerAndTheReplyArrivesInAPump) {
+    client.get("/ad/get_games_from_tavro2d.php?id=0&lang=zh", "GET test", collect());
+    EXPECT_TRUE(replies.empty());  // never inside get()
+    auto r = pumpUntil(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].succeeded) << r[0].error;
+    EXPECT_EQ(r[0].status, 200);
+    EXPECT_EQ(r[0].tag, "GET test");
+    EXPECT_EQ(r[0].body, "path=/ad/get_games_from_tavro2d.php?id=0&lang=zh");
+    EXPECT_EQ(r[0].url, server.base() + "/ad/get_games_from_tavro2d.php?id=0&lang=zh");
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"GET /ad/get_games_from_tavro2d.php?id=0&lang=zh HTTP/1.1"}));
+    EXPECT_EQ(client.pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, FullUrlsAndSeveralRequestsAtOnce) {
+    client.get(server.base() + "/icon_1.png", "GET IMAGE", collect());
+    client.get("newgame/bigad.php", "a", collect());  // a path without its leading slash
+    client.get("/status/404", "missing", collect());
+    auto r = pumpUntil(3);
+    ASSERT_EQ(r.size(), 3u);
+    std::map<std::string, HttpResponse> byTag;
+    for (auto& x : r) byTag[x.tag] = x;
+    EXPECT_EQ(byTag["GET IMAGE"].body, "path=/icon_1.png");
+    EXPECT_EQ(byTag["a"].body, "path=/newgame/bigad.php");
+    EXPECT_FALSE(byTag["missing"].succeeded);  // an error status is a failure
+    EXPECT_EQ(byTag["missing"].status, 404);
+    EXPECT_EQ(byTag["missing"].error, "status 404");
+}
+
+TEST_F(HttpClientTest, SlowServerTimesOut) {
+    auto start = std::chrono::steady_clock::now();
+    client.get("/slow", "slow", collect());
+    auto r = pumpUntil(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].succeeded);
+    EXPECT_EQ(r[0].status, 0);
+    EXPECT_TRUE(r[0].body.empty());
+    EXPECT_NE(r[0].error.find("imed out"), std::string::npos) << r[0].error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1900ms);  // before the server answered
+}
+
+TEST_F(HttpClientTest, RefusedConnectionFails) {
+    client.setBaseUrl("http://127.0.0.1:" + std::to_string(qe::test::LocalHttpServer::closedPort()));
+    client.get("/game_config/get_config.php?package=62", "GET test", collect());
+    auto r = pumpUntil(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].succeeded);
+    EXPECT_EQ(r[0].status, 0);
+    EXPECT_FALSE(r[0].error.empty());
+}
+
+TEST_F(HttpClientTest, WithoutAServerEveryRequestFailsAtTheNextPumpQuietly) {
+    qe::LogCapture log;
+    client.setBaseUrl("");
+    client.get("/ad/new_more/new_more.php?id=0&lang=zh", "GET test", collect());
+    client.get(server.base() + "/icon.png", "GET IMAGE", collect());
+    EXPECT_TRUE(replies.empty());
+    client.pump();
+    ASSERT_EQ(replies.size(), 2u);
+    for (const auto& r : replies) {
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_EQ(r.error, "no server configured");
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(HttpClientTest, OnlyHttpSchemesAreAccepted) {
+    qe::LogCapture log;
+    client.get("file:///etc/passwd", "f", collect());
+    client.get("ftp://127.0.0.1/x", "g", collect());
+    client.pump();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].error, "unsupported URL");
+    EXPECT_EQ(replies[1].error, "unsupported URL");
+
+    client.setBaseUrl("file:///tmp");
+    EXPECT_EQ(client.baseUrl(), "");
+    EXPECT_TRUE(log.contains("not an http or https URL"));
+    client.setBaseUrl("HTTPS://example.invalid/");
+    EXPECT_EQ(client.resolve("/a"), "HTTPS://example.invalid/a");
+}
+
+TEST_F(HttpClientTest, ReplyHandlerMayQueueTheNextRequest) {
+    client.get("/first", "1", [&](const HttpResponse& r) {
+        replies.push_back(r);
+        client.get("/second", "2", collect());
+    });
+    auto r = pumpUntil(2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].body, "path=/second");
+}
+
+TEST_F(HttpClientTest, OversizedReplyFails) {
+    client.setMaxBodyBytes(4);
+    client.get("/long-path", "x", collect());
+    auto r = pumpUntil(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].succeeded);
+    EXPECT_EQ(r[0].error, "reply too large");
+}
+
+TEST_F(HttpClientTest, CancelDropsRequestsWithoutCallingBack) {
+    client.get("/slow", "slow", collect());
+    client.setBaseUrl("");
+    client.get("/x", "x", collect());
+    client.pump();  // delivers only the immediate failure
+    client.cancelAll();
+    EXPECT_EQ(client.pendingCount(), 0u);
+    client.pump();
+    EXPECT_EQ(replies.size(), 1u);
+}
+
+TEST(HttpServerSetting, EnvironmentFirstThenTheProfileFile) {
+    qe::test::TempDir dir;
+    const char* saved = std::getenv("QUILLORA_SERVER");
+    std::string keep = saved ? saved : "";
+    unsetenv("QUILLORA_SERVER");
+    HttpClient client;
+    EXPECT_EQ(client.configureFromEnvironment(dir.path()), "");
+    ASSERT_TRUE(qe::Files::writeFile(dir / "server.txt", "  http://127.0.0.1:9/base/ \nsecond line\n"));
+    EXPECT_EQ(client.configureFromEnvironment(dir.path()), "http://127.0.0.1:9/base");
+    EXPECT_EQ(client.resolve("/ad/x.php"), "http://127.0.0.1:9/base/ad/x.php");
+    setenv("QUILLORA_SERVER", "http://localhost:8080", 1);
+    EXPECT_EQ(client.configureFromEnvironment(dir.path()), "http://localhost:8080");
+    if (saved) setenv("QUILLORA_SERVER", keep.c_str(), 1); else unsetenv("QUILLORA_SERVER");
+}
+
+TEST(HttpSharedClient, IsPumpedByTheFrameLoop) {
+    auto& client = HttpClient::shared();
+    client.setBaseUrl("");
+    bool delivered = false;
+    client.get("/x", "t", [&](const HttpResponse& r) { delivered = !r.succeeded; });
+    qe::Director::instance().step(1.0 / 60);
+    EXPECT_TRUE(delivered);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "cmd_texts.h"
 
+#include "Commands.h"
+
 #include "engine/text/FreeTypeTextMeasurer.h"
 #include "texts/LanguageShape.h"
 #include "texts/Languages.h"
@@ -29,6 +31,9 @@ void printTextLine(int id, int lang) {
     }
     std::cout << id << '\t' << fontForLanguage(lang) << '\t' << shown << '\n';
 }
+
+sim::CommandRegistrar textsCommand("texts", runTextsCommand, "texts L: every text id of language L");
+sim::CommandRegistrar textCommand("text", runTextCommand, "text ID L [--font-size F]: one text and its fitted scale");
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "texts/TextTables.h"
 
 namespace {
-const std::string kEmptyText;
+constinit const std::string kEmptyText;
 }
 
 const std::string& localizedText(int id, int lang) {

@@ -73,9 +73,9 @@ TEST_F(DirectorTest, ReplaceWithoutFadeHappensBetweenFrames) {
 
 TEST_F(DirectorTest, ReplaceDuringFadeEndsThatFadeFirst) {
     Probe* a = probe("a");
-    Probe* b = probe("b");
     director().replaceScene(a, 1.0);
     director().step();
+    Probe* b = probe("b");
     director().replaceScene(b, 1.0);
     director().step();
     EXPECT_EQ(director().runningScene(), b);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,10 +169,13 @@ TEST_F(InputTest, ScrollViewTakesOverADragFromAButtonInside) {
     input().touchBegan({200, 350});
     input().touchMoved({200, 353});  // within the drag threshold: still a press
     EXPECT_TRUE(b->isHighlighted());
-    input().touchMoved({200, 300});  // a drag: the button is cancelled, the view scrolls down
-    input().touchEnded({200, 300});
+    input().touchMoved({200, 400});  // a drag: the button is cancelled, the content follows
+    input().touchMoved({200, 2000});  // far past the end: clamped to the bottom
+    input().touchMoved({200, 1950});
+    input().touchEnded({200, 1950});
     EXPECT_EQ(events.back(), ui::TouchEventType::Cancelled);
-    EXPECT_NEAR(sv->innerPosition().y, -650.f, 1e-3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), ui::TouchEventType::Cancelled), 1);
+    EXPECT_NEAR(sv->innerPosition().y, -50.f, 1e-3);
 
     sv->scrollToBottom(0.5);
     director().run(0.5);

@@ -179,8 +179,8 @@ TEST_F(NodeTest, PauseTreeAndResumeTreeCoverTheSubtree) {
 TEST_F(NodeTest, EnterAndExitReachTheSubtree) {
     struct Probe : Node {
         std::vector<std::string>* log = nullptr;
-        void onEnter() override { Node::onEnter(); log->push_back("enter " + name()); }
-        void onExit() override { log->push_back("exit " + name()); Node::onExit(); }
+        void onEnter() override { log->push_back("enter " + name()); Node::onEnter(); }
+        void onExit() override { Node::onExit(); log->push_back("exit " + name()); }
     };
     std::vector<std::string> log;
     auto* outer = create<Probe>();

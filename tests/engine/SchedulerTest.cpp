@@ -61,6 +61,22 @@ TEST_F(SchedulerTest, OrderIsPriorityThenSchedulingOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"a-1", "b0", "a0", "b5"}));
 }
 
+TEST_F(SchedulerTest, SameKeyReplacesAndRestartsTiming) {
+    qe::Node* n = addNode();
+    qe::Node* other = addNode();
+    int oldCalls = 0, newCalls = 0, otherCalls = 0;
+    n->schedule([&](float) { ++oldCalls; }, "t", 0.5f);
+    other->schedule([&](float) { ++otherCalls; }, "t", 0.5f);  // same key, other node: separate
+    director().run(0.4);
+    n->schedule([&](float) { ++newCalls; }, "t", 0.5f);
+    director().run(0.4);  // 0.8 s: the old one would have run; the new one waits until 0.9
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(newCalls, 0);
+    EXPECT_EQ(otherCalls, 1);
+    director().run(0.1);
+    EXPECT_EQ(newCalls, 1);
+}
+
 TEST_F(SchedulerTest, OnceRunsOnceAfterItsDelayAndIsGone) {
     int calls = 0;
     qe::Node* n = addNode();

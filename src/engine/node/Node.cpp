@@ -1,6 +1,7 @@
 #include "engine/node/Node.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

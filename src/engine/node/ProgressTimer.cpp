@@ -17,14 +17,13 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->contentSize() : Size{});
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float p) { percentage_ = p == p ? std::clamp(p, 0.f, 100.f) : 0.f; }
 
 Rect ProgressTimer::barRect() const {
     Size s = contentSize();
-    float f = percentage_ / 100.f;
     // Each axis grows from the midpoint by its change rate; an axis with rate 0 is full.
-    float w = s.width * (1.f - barChangeRate_.x * (1.f - f));
-    float h = s.height * (1.f - barChangeRate_.y * (1.f - f));
+    float w = s.width * (1.f - barChangeRate_.x) + s.width * barChangeRate_.x * percentage_ / 100.f;
+    float h = s.height * (1.f - barChangeRate_.y) + s.height * barChangeRate_.y * percentage_ / 100.f;
     float x = (s.width - w) * midpoint_.x;
     float y = (s.height - h) * midpoint_.y;
     if (reverse_) {

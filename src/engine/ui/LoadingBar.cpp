@@ -30,7 +30,7 @@ bool LoadingBar::load(std::string_view image, ImageSource source) {
     return true;
 }
 
-void LoadingBar::setPercent(float p) { percent_ = std::clamp(p, 0.f, 100.f); }
+void LoadingBar::setPercent(float p) { percent_ = p == p ? std::clamp(p, 0.f, 100.f) : 0.f; }
 
 float LoadingBar::barWidth() const { return contentSize().width * percent_ / 100.f; }
 

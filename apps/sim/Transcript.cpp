@@ -1,26 +1,71 @@
 #include "Transcript.h"
 
-#include <cstdio>
-#include <string>
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
 namespace sim {
 
 Transcript::Transcript() {
-    qe::setLogSink([](std::string_view line) {
-        std::printf("t=%.3f %.*s\n", qe::Director::instance().gameTime(), static_cast<int>(line.size()), line.data());
-        std::fflush(stdout);
+    qe::setLogSink([this](std::string_view line) {
+        if (line.rfind("miss ", 0) == 0) event(line);
+        else note("log " + std::string(line));
     });
-    sceneHook_ = qe::Director::instance().addSceneStartedHook([](qe::Scene* s) {
-        qe::log("scene " + (s->name().empty() ? std::string("(unnamed)") : s->name()));
+    sceneHook_ = qe::Director::instance().addSceneStartedHook([this](qe::Scene* s) {
+        event("scene " + (s->name().empty() ? std::string("(unnamed)") : s->name()));
     });
 }
 
 Transcript::~Transcript() {
     qe::Director::instance().removeSceneStartedHook(sceneHook_);
     qe::setLogSink({});
+    if (trace_) std::fclose(trace_);
+}
+
+bool Transcript::openTrace(const std::string& path) {
+    if (trace_) std::fclose(trace_);
+    trace_ = std::fopen(path.c_str(), "w");
+    return trace_ != nullptr;
+}
+
+std::string Transcript::stamp(std::string_view text) const {
+    char time[32];
+    std::snprintf(time, sizeof time, "t=%.3f ", qe::Director::instance().gameTime());
+    return time + escape(text);
+}
+
+void Transcript::event(std::string_view text) { raw(stamp(text)); }
+
+void Transcript::note(std::string_view text) {
+    if (!trace_) return;
+    std::string line = stamp(text);
+    std::fprintf(trace_, "%s\n", line.c_str());
+}
+
+void Transcript::raw(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    if (trace_) {
+        std::fwrite(line.data(), 1, line.size(), trace_);
+        std::fputc('\n', trace_);
+    }
+}
+
+std::string Transcript::escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (u < 0x20 || u == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            out += hex;
+        } else out += c;
+    }
+    return out;
 }
 
 }  // namespace sim

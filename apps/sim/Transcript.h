@@ -1,7 +1,12 @@
 #pragma once
-// The transcript: every engine log line goes to stdout prefixed with the game time,
-// "t=<seconds, 3 decimals> <line>", and each scene that starts running is announced as
-// "scene <name>".
+// The transcript: one event a line on stdout, "t=<game seconds, 3 decimals> <kind> <details>",
+// and the same in the trace file with the engine's log lines among them ("t=... log LINE").
+// A resource miss the engine logs is an event ("miss KIND NAME"); each scene that starts is
+// announced ("scene NAME"). Dumps are written as they stand, without the time.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -13,8 +18,23 @@ public:
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
+    // Also writes every line to the file; false when it cannot be created.
+    bool openTrace(const std::string& path);
+
+    void event(std::string_view text);
+    // Only in the trace.
+    void note(std::string_view text);
+    // A line as it stands, on stdout and in the trace.
+    void raw(std::string_view line);
+
+    // Printable form of outside text: control characters as \n, \t, \r or \xNN.
+    static std::string escape(std::string_view text);
+
 private:
+    std::string stamp(std::string_view text) const;
+
     int sceneHook_ = 0;
+    std::FILE* trace_ = nullptr;
 };
 
 }  // namespace sim

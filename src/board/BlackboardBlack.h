@@ -6,9 +6,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/node/Sprite.h"
 
-class BoardSkeleton;
 namespace qe {
 class Action;
+class Skeleton;
 }
 
 // The sprite of every bubble on the board, in the launcher queue and in flight. It carries
@@ -60,11 +60,11 @@ public:
 
     // Trapped panda: keeps the three skeletons and plays one random pose on all of them from
     // time to time.
-    void ImpossivelPandaSchedule(BoardSkeleton* a, BoardSkeleton* b, BoardSkeleton* c);
+    void ImpossivelPandaSchedule(qe::Skeleton* a, qe::Skeleton* b, qe::Skeleton* c);
     // Freed panda: lands on skeleton s, then sits with random idle poses.
-    void runDiferenteDownSchedule(BoardSkeleton* s);
+    void runDiferenteDownSchedule(qe::Skeleton* s);
     // The same, starting with a short cry instead of the landing.
-    void runDiferenteDownScheduleAgain(BoardSkeleton* s);
+    void runDiferenteDownScheduleAgain(qe::Skeleton* s);
     void stopPandaDownDesgostar();
 
     BlackboardBlack() = default;
@@ -72,7 +72,7 @@ public:
 private:
     void pickIdlePose();
     void idleStep(float dt);
-    void startLanding(BoardSkeleton* s, const char* first);
+    void startLanding(qe::Skeleton* s, const char* first);
     void landingStep(float dt);
 
     BubbleType type_ = BUBBLE_NONE;
@@ -103,7 +103,7 @@ private:
     BubbleType connonType_ = BUBBLE_NONE;
 
     // Trapped-panda idle poses. The skeletons are children of this bubble (not owned here).
-    BoardSkeleton* idle_[3] = {nullptr, nullptr, nullptr};
+    qe::Skeleton* idle_[3] = {nullptr, nullptr, nullptr};
     float idleElapsed_ = 0.f;
     float idlePeriod_ = 0.f;
     bool armSet_ = false;
@@ -112,7 +112,7 @@ private:
     bool armSqueeze_ = false;
 
     // Freed-panda landing routine on the little panda (a child of this figure).
-    BoardSkeleton* landing_ = nullptr;
+    qe::Skeleton* landing_ = nullptr;
     float landElapsed_ = 0.f;
     float landPeriod_ = 0.f;
     bool landFirstPass_ = false;

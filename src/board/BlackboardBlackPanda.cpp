@@ -1,4 +1,5 @@
 #include "board/BlackboardBlack.h"
+#include "engine/media/Skeleton.h"
 
 #include "board/BoardMedia.h"
 #include "board/BoardRandom.h"
@@ -9,7 +10,7 @@ constexpr const char* kIdleKey = "panda_idle";
 constexpr const char* kLandingKey = "panda_landing";
 }  // namespace
 
-void BlackboardBlack::ImpossivelPandaSchedule(BoardSkeleton* a, BoardSkeleton* b, BoardSkeleton* c) {
+void BlackboardBlack::ImpossivelPandaSchedule(qe::Skeleton* a, qe::Skeleton* b, qe::Skeleton* c) {
     idle_[0] = a;
     idle_[1] = b;
     idle_[2] = c;
@@ -37,15 +38,15 @@ void BlackboardBlack::idleStep(float) {
     const char* pose = armSet_ ? "setPopAni" : armKick_ ? "kickPopAni" : armCry_ ? "cryPopAni" : armSqueeze_ ? "squeezePopAni" : nullptr;
     if (pose == nullptr) return;
     armSet_ = armKick_ = armCry_ = armSqueeze_ = false;
-    for (BoardSkeleton* s : idle_)
+    for (qe::Skeleton* s : idle_)
         if (s != nullptr) s->setAnimation(0, pose, false);
 }
 
-void BlackboardBlack::runDiferenteDownSchedule(BoardSkeleton* s) { startLanding(s, "landingAni"); }
+void BlackboardBlack::runDiferenteDownSchedule(qe::Skeleton* s) { startLanding(s, "landingAni"); }
 
-void BlackboardBlack::runDiferenteDownScheduleAgain(BoardSkeleton* s) { startLanding(s, "littleCryAni1_3"); }
+void BlackboardBlack::runDiferenteDownScheduleAgain(qe::Skeleton* s) { startLanding(s, "littleCryAni1_3"); }
 
-void BlackboardBlack::startLanding(BoardSkeleton* s, const char* first) {
+void BlackboardBlack::startLanding(qe::Skeleton* s, const char* first) {
     landing_ = s;
     landElapsed_ = 0.f;
     landPeriod_ = 1.0f;
@@ -53,7 +54,7 @@ void BlackboardBlack::startLanding(BoardSkeleton* s, const char* first) {
     armSit_ = armHappy_ = armLook_ = false;
     if (s != nullptr) {
         s->setAnimation(0, first, false);
-        s->addAnimation(0, "sitAni", true);
+        s->queueAnimation(0, "sitAni", true);
     }
     schedule([this](float dt) { landingStep(dt); }, kLandingKey, kStep);
 }

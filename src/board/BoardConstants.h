@@ -33,6 +33,8 @@ inline constexpr int kOrderColumns = 500;
 inline constexpr int kPileSlots = 35;
 inline constexpr int kMaxTarget = kPileSlots - 1;
 
+inline constexpr const char* kShotTickKey = "shot_tick";
+
 // Action tags.
 inline constexpr int kEntryMoveTag = 100;
 inline constexpr int kIntroTag = 101;

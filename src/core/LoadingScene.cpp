@@ -4,6 +4,8 @@
 #include "core/SettingsHelpers.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/Timeline.h"
 
 bool LoadingScene::bMakahaEnterAd = false;
 
@@ -42,4 +44,39 @@ void LoadingScene::update(float) {
         qe::Director::instance().replaceScene(next, kFade);
 }
 
-void LoadingScene::showBackground() {}
+// One background per screen height, in two styles; the second carries a caption.
+void LoadingScene::showBackground() {
+    qe::Node* root = qe::Layout::loadForScreen(kLayout);
+    addChild(root);
+    qe::Timeline* timeline = qe::Timeline::load(kLayout);
+    root->runAction(timeline);
+    timeline->play(150, 150, false);
+
+    qe::Node* bg1 = qe::nodeAt<qe::Node>(root, "load_bg_1");
+    qe::Node* bg2 = qe::nodeAt<qe::Node>(root, "load_bg_2");
+    qe::Node* bg1Styled = qe::nodeAt<qe::Node>(root, "load_bg_1_");
+    qe::Node* caption1 = qe::nodeAt<qe::Node>(root, "tx_loading_1");
+    qe::Node* bg2Styled = qe::nodeAt<qe::Node>(root, "load_bg_2_");
+    qe::Node* caption2 = qe::nodeAt<qe::Node>(root, "tx_loading_2");
+    bg1->setVisible(true);
+    for (qe::Node* n : {bg2, bg1Styled, caption1, bg2Styled, caption2})
+        n->setVisible(false);
+
+    const bool styled = getDefaultAtuacao("show_load_bg_2", 0) != 0;
+    if (styled) {
+        bg1->setVisible(false);
+        bg2->setVisible(false);
+        bg1Styled->setVisible(true);
+        caption1->setVisible(true);
+    }
+    if (is_18Aro() != 0) {
+        bg1->setVisible(false);
+        bg2->setVisible(true);
+        if (styled) {
+            for (qe::Node* n : {bg1, bg2, bg1Styled, caption1})
+                n->setVisible(false);
+            bg2Styled->setVisible(true);
+            caption2->setVisible(true);
+        }
+    }
+}

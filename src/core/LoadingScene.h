@@ -24,6 +24,7 @@ public:
     static constexpr double kLaunchWait = 3.0;
     static constexpr double kWait = 0.5;
     static constexpr double kFade = 0.5;
+    static constexpr const char* kLayout = "hnb_firm_data.csb";
 
     std::string typeName() const override { return "LoadingScene"; }
 

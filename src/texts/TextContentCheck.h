@@ -44,6 +44,10 @@ inline constexpr float kTightFitRatio = 0.6f;
 // The font size at which the fit is compared; the fit ratio hardly depends on it.
 inline constexpr float kCheckFontSize = 30.0f;
 
+// What is wrong with the text of a shown id in a language, given the English text of the
+// id; "" when the text is as it must be.
+std::string textFinding(int lang, int id, const std::string& text, const std::string& english);
+
 // measurer may be null: the fit columns then stay at their defaults.
 TextCheckReport checkTextContent(const qe::TextMeasurer* measurer);
 

@@ -9,12 +9,12 @@ struct Block {
     TextScript script;
 };
 
-// Letters and marks by block; what is in no block and below U+0250 or among the
-// punctuation blocks is Common.
+// Letters and marks by block (U+0250 to U+02AF for the schwa of Azerbaijani); what is in
+// no block and below U+02B0 or among the punctuation blocks is Common.
 constexpr Block kBlocks[] = {
     {0x0041, 0x005A, TextScript::Latin},     {0x0061, 0x007A, TextScript::Latin},
     {0x00C0, 0x00D6, TextScript::Latin},     {0x00D8, 0x00F6, TextScript::Latin},
-    {0x00F8, 0x024F, TextScript::Latin},     {0x0370, 0x03FF, TextScript::Greek},
+    {0x00F8, 0x02AF, TextScript::Latin},     {0x0370, 0x03FF, TextScript::Greek},
     {0x1F00, 0x1FFF, TextScript::Greek},     {0x0400, 0x052F, TextScript::Cyrillic},
     {0x0530, 0x058F, TextScript::Armenian},  {0x0590, 0x05FF, TextScript::Hebrew},
     {0x0600, 0x06FF, TextScript::Arabic},    {0x0750, 0x077F, TextScript::Arabic},
@@ -46,7 +46,7 @@ constexpr std::u32string_view kSimplifiedOnly =
 TextScript scriptOfCodePoint(char32_t cp) {
     for (const Block& b : kBlocks)
         if (cp >= b.first && cp <= b.last) return b.script;
-    if (cp < 0x0250 || (cp >= 0x2000 && cp <= 0x2BFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+    if (cp < 0x02B0 || (cp >= 0x2000 && cp <= 0x2BFF) || (cp >= 0x3000 && cp <= 0x303F) ||
         (cp >= 0xFF00 && cp <= 0xFF65) || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F000 && cp <= 0x1FAFF) ||
         (cp >= 0x0300 && cp <= 0x036F))
         return TextScript::Common;
@@ -112,13 +112,29 @@ TextScript scriptOfLanguage(int lang) {
 
 std::string scriptProblem(int lang, std::string_view utf8) {
     const TextScript own = scriptOfLanguage(lang);
+    // Scripts written without blanks between words may run Latin letters into a word.
+    const bool wordsAreBlankSeparated = own != TextScript::Kana && own != TextScript::Han && own != TextScript::Thai &&
+                                        own != TextScript::Lao && own != TextScript::Khmer && own != TextScript::Myanmar;
     bool hasOwn = false;
+    bool wordHasOwn = false, wordHasLatin = false;
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp;
         if (!nextCodePoint(utf8, i, cp)) return "not valid UTF-8";
+        if (cp == '%') {  // a printf conversion ("%d", "% d") is no word
+            while (i < utf8.size() && std::string_view(" +-0123456789.").find(utf8[i]) != std::string_view::npos) ++i;
+            if (i < utf8.size() && utf8[i] != '%') ++i;
+        }
         TextScript s = scriptOfCodePoint(cp);
+        if (s == TextScript::Common && !(cp >= 0x0300 && cp <= 0x036F)) {
+            wordHasOwn = wordHasLatin = false;
+            continue;
+        }
         if (s == TextScript::Common) continue;
+        wordHasOwn = wordHasOwn || s == own;
+        wordHasLatin = wordHasLatin || s == TextScript::Latin;
+        if (own != TextScript::Latin && wordsAreBlankSeparated && wordHasOwn && wordHasLatin)
+            return std::string("a word mixes Latin and ") + scriptName(own) + " letters";
         if (lang == 9 && kSimplifiedOnly.find(cp) != std::u32string_view::npos)
             return "simplified Chinese character in a traditional-character text";
         bool accepted = s == own || (own == TextScript::Kana && s == TextScript::Han) ||

@@ -1,6 +1,6 @@
 #pragma once
 // A clean profile for each test: a memory store, a recording host, a clock standing at a
-// fixed local time, the bridge state at its process-start values.
+// fixed local time, the bridge state at its process-start values, resources under "res".
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/host/HostChannel.h"
 #include "engine/host/RecordingHostChannel.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Files.h"
 #include "engine/services/MemorySettingsStore.h"
 #include "engine/services/SettingsStore.h"
 
@@ -45,6 +46,7 @@ protected:
         ASSERT_TRUE(clock->setLocal(2024, 5, 1, 8, 30, 0));
         qe::Clock::setSource(clock);
         resetBridgeState();
+        qe::Files::shared().addSearchPath("res");  // as the launch does
     }
 
     void TearDown() override {

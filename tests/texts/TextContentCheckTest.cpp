@@ -5,6 +5,38 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+
+// Each rule of the check on a text that breaks it, and a text that keeps it.
+TEST(TextContentCheck, FindsWhatIsWrongWithAText) {
+    const std::tuple<int, int, const char*, const char*, bool> cases[] = {
+        // lang, id, text, English, a finding expected
+        {1, 1, "Mais Jogos", "More Games", false},
+        {1, 1, "", "More Games", true},                     // missing
+        {1, 1, "Fatto", "More Games", true},                // placeholder in a translated slot
+        {21, 84, "Fatto", "Done", false},                   // Italian for "Done"
+        {21, 84, "Fine", "Done", true},
+        {11, 90, "Fatto", "Super Aim", false},              // a placeholder column
+        {11, 90, "\u0647\u062f\u0641", "Super Aim", true},
+        {20, 238, "Fatto", "", false},
+        {31, 238, "Zebrać", "", false},
+        {53, 238, "", "", true},                             // Swedish translates it
+        {2, 203, "Impressive!", "Impressive!", false},      // kept in English
+        {2, 203, "¡Impresionante!", "Impressive!", true},
+        {5, 201, "Smart", "Smart!", false},
+        {1, 57, "Next", "Next", true},                      // merely English
+        {10, 57, "Next", "Next", true},                     // and in the wrong script
+        {9, 57, "下一个", "Next", true},                      // simplified characters
+        {9, 57, "下一個", "Next", false},
+        {1, 461, "Ganhou  %d  barras!", "You got  %d  Gold Bars!", false},
+        {1, 461, "Ganhou  %s  barras!", "You got  %d  Gold Bars!", true},
+        {1, 300, "Nível  %d  %d", "Reach the level  %d", true},
+        {20, 461, "Kaptál % d aranyat!", "You got  %d  Gold Bars!", false},
+        {20, 461, "Kaptál %d aranyat!", "You got  %d  Gold Bars!", true},  // Hungarian writes "% d"
+    };
+    for (auto [lang, id, text, english, bad] : cases)
+        EXPECT_EQ(!textFinding(lang, id, text, english).empty(), bad) << lang << " " << id << " " << text;
+}
 
 TEST(TextContentCheck, EnglishIsComplete) {
     TextCheckReport report = checkTextContent(nullptr);

@@ -11,6 +11,7 @@ TEST(TextScripts, AcceptTextsInTheirLanguagesScript) {
         {61, "עוד משחקים"},         {62, "Περισσότερα παιχνίδια"}, {63, "Ավելի շատ խաղեր"},
         {10, "Super Aim: 10 ходов"},  // a Latin booster name inside a Cyrillic text
         {0, "+3 Bubbles!"},
+        {7, "골드바  %d개를 받았어요!"},  // the conversion is no Latin letter
     };
     for (auto [lang, text] : cases) EXPECT_EQ(scriptProblem(lang, text), "") << lang << " " << text;
 }
@@ -24,6 +25,7 @@ TEST(TextScripts, RefuseTextsInAnotherScript) {
         {8, "আরও গেম"},           // Bengali for Hindi
         {54, "Više igara"},     // Serbian in Latin letters instead of Cyrillic
         {62, "12 + 3"},         // no letter at all
+        {48, "Како би нè оцениле?"},  // a Latin "è" inside a Cyrillic word
     };
     for (auto [lang, text] : cases) EXPECT_NE(scriptProblem(lang, text), "") << lang << " " << text;
 }

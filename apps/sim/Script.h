@@ -1,0 +1,44 @@
+#pragma once
+// Scenario scripts: one step a line, run in order; only `wait` lets game time pass.
+//
+//   wait S                      S seconds of game time (frames of the animation interval)
+//   tap X Y | down X Y | move X Y | up X Y      touches in design coordinates
+//   back                        the Back key
+//   host value ID N             the host answers N to value query ID from now on
+//   host video-status N | host video-watched | host item-bought N
+//   host offerwall-status N | host offerwall-coins N | host command N | host big-ad
+//   dump settings | dump tree
+//
+// Blank lines and lines starting with '#' are skipped.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct ScriptStep {
+    enum class Kind {
+        Wait, Tap, Down, Move, Up, Back,
+        HostValue, HostVideoStatus, HostVideoWatched, HostItemBought, HostOfferwallStatus,
+        HostOfferwallCoins, HostCommand, HostBigAd,
+        DumpSettings, DumpTree,
+    };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0.0;
+    float x = 0.f, y = 0.f;
+    int id = 0;     // host value id
+    int value = 0;  // the host call's number
+    std::string text;  // the line as written
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+std::optional<std::vector<ScriptStep>> parseScript(std::string_view text, ScriptError* error);
+
+}  // namespace sim

@@ -1,0 +1,340 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/BoardSceneCalls.h"
+#include "board/BoardState.h"
+#include "board/WithHiLayerInter.h"
+#include "engine/input/TouchListener.h"
+#include "engine/node/Layer.h"
+
+struct LevelBoardData;
+namespace qe {
+class Touch;
+class Event;
+}  // namespace qe
+
+// End time of the turn's running animations, and the bubbles marked by the current
+// same-colour search: the two process-wide values of a turn.
+extern float g_blastEndDelay;
+extern int g_sameBubbleCount;
+
+// The play field of one level: a 150 x 12 hexagonal grid of bubbles, the launcher queue, the
+// aim, the shot and its resolution, the effect pools, and the end-of-shot decision reported to
+// the listener. The level scene creates one per level attempt.
+class BankLayerWalnut : public qe::Layer {
+public:
+    // A board for the profile's current level; null when the layer cannot be initialised.
+    static BankLayerWalnut* create();
+    bool init() override;
+    std::string typeName() const override { return "BankLayerWalnut"; }
+
+    void setListener(WithHiLayerInter* listener) { listener_ = listener; }
+    WithHiLayerInter* listener() const { return listener_; }
+    // The host's implementations of the direct calls on the level scene and the panel.
+    void setSceneCalls(BoardSceneCalls* calls) { scene_ = calls; }
+    void setPanelCalls(BoardPanelCalls* calls) { panel_ = calls; }
+
+    // ---- properties ----
+    virtual int getNormalBubbleSubPandaCount() const { return attempt.normalBubbleSubPandaCount; }
+    virtual void setNormalBubbleSubPandaCount(int v) { attempt.normalBubbleSubPandaCount = v; }
+    virtual int getRemainingBubbleCount() const { return attempt.remainingBubbleCount; }
+    virtual void setRemainingBubbleCount(int v) { attempt.remainingBubbleCount = v; }
+    virtual qe::Vec2 getRealCenter() const { return shot.realCenter; }
+    virtual void setRealCenter(qe::Vec2 v) { shot.realCenter = v; }
+    virtual qe::Vec2 getRealLeft() const { return shot.realLeft; }
+    virtual void setRealLeft(qe::Vec2 v) { shot.realLeft = v; }
+    virtual qe::Vec2 getRealRight() const { return shot.realRight; }
+    virtual void setRealRight(qe::Vec2 v) { shot.realRight = v; }
+    virtual int getBoardTypeCount() const { return attempt.boardTypeCount; }
+    virtual void setBoardTypeCount(int v) { attempt.boardTypeCount = v; }
+    virtual int getStartBoardTypeCount() const { return attempt.startBoardTypeCount; }
+    virtual void setStartBoardTypeCount(int v) { attempt.startBoardTypeCount = v; }
+    virtual int getLevel() const { return attempt.level; }
+    virtual void setLevel(int v) { attempt.level = v; }
+
+    // ---- touch (aim and fire) ----
+    virtual bool onTouchBegan(qe::Touch* touch, qe::Event* event);
+    virtual void onTouchMoved(qe::Touch* touch, qe::Event* event);
+    virtual void onTouchEnded(qe::Touch* touch, qe::Event* event);
+    void setEnable();
+    void setDisable();
+    bool isTouchEnabled() const;
+
+    // ---- geometry ----
+    qe::Vec2 getPointByResponderAndAcertar(int row, int col) const;
+    // The first guess of the cell under a point, as (row, column); not bounded to the grid.
+    qe::Vec2 getRowAndColChamarPacote(qe::Vec2 point) const;
+    int getMaxRow() const;
+    void setBubbleAltoHeight(int level);
+    void VilaBoardTypeData(BubbleType* list);
+    bool rowUnshifted(int row) const;
+    float rowZeroHeight() const;
+    // The bubble of a cell; null when empty or outside the grid.
+    BlackboardBlack* bubbleAt(int row, int col) const;
+    // The six neighbours of a cell by a row's left-aligned flag, in the order up-left/up,
+    // up/up-right, down-left/down, down/down-right, left, right (cells may lie off the grid).
+    static void neighbours(int row, int col, bool unshifted, board::Cell out[6]);
+    int lastRowInUse() const;  // rowSpan, at most row 149
+
+    // ---- level data and attempt start ----
+    void initGameData(int level);
+    void readXMLData(int level);
+    void initCopiadeBubbleType(BubbleType* list);
+    void setIsCannonMultiplicar();
+    BubbleType getBoardAdjacentFita(int level, int row, int col, bool unshifted, int value);
+    void notifyUpdateCercadeBubbleCount();
+    // The record the attempt plays (the test record while the test set is in use).
+    const LevelBoardData& levelRecord() const;
+
+    // ---- set-up ----
+    void initTheBoard(int level);
+    void initBubbleSaida(BlackboardBlack* bubble, int row, int col);
+    void initTopForaAction(qe::Node* node, int row, int col);
+    void DiaStarAtPos(qe::Node* node, qe::Vec2 point);
+    void showDiceAni(int row, int col, BubbleType colour);
+    void TerremotoCoverNineteenBoard(BlackboardBlack* bubble);
+    void createCoverSevenDebaixodaterra(BlackboardBlack* bubble);
+    static bool checkPassageiroBubble(const BlackboardBlack* bubble);
+    static bool checkTimesCidade(const BlackboardBlack* bubble);
+    static std::string SucessoSkeletonPesarJsonName(BubbleType colour, bool newSkin);
+    static std::string getAdultoEncontradoAtlasName(BubbleType colour, bool newSkin);
+
+    // ---- intro ----
+    void notifyNacionalPandaAni();
+    void showEmvozaltaLanternParticle();
+    void initCozinhaBubble();
+    void notifyShowSumoAni();
+    void notifyXadrezReadyGrudarPanel();
+    void ShowSoprarBubble();
+    void moveBubbleBearborn();
+
+    // ---- aim line ----
+    // The landing march of the aim line: the cell a shot in this direction snaps to.
+    board::Cell predictLanding(qe::Vec2 direction);
+    void auxiliaryFormidavel(qe::Vec2 point);
+    void auxiliaryFormidavelLeft(qe::Vec2 point);
+    void auxiliaryFormidavelRight(qe::Vec2 point);
+    void setLineHide();
+    void hideLine();
+    void lineMoveAni(int line, int n);
+    void GritarReadyAngle(qe::Vec2 point);
+    void updateLine(BubbleType type, bool toolAware);
+    void trailingRespirar();
+    void trailingMove();
+    void hideToolMarks();
+
+    // ---- flight, collision and snap ----
+    void onTouch(qe::Vec2 point);
+    void runScheduleUpdate();
+    void AvenidaReadyBubblePos(float dt);
+    bool isGrandeBorder(const qe::Node* bubble) const;
+    bool checkCollideAmpla(const qe::Node* bubble) const;
+    bool checkCollideAmpla2(qe::Vec2 point) const;
+    static bool isContinenteWithBubble(qe::Vec2 p1, float r1, qe::Vec2 p2, float r2);
+    // Snap: the free cell for a point, with the winning row's left-aligned flag.
+    board::Cell snapCell(qe::Vec2 point, bool* flag) const;
+    void correctPopularPosition(BlackboardBlack* bubble, bool mainShot, bool leftSide);
+    board::Cell correctPopularPosition2(qe::Vec2 point);
+    void CasaTheBubble(int row, int col, bool unused, int force, BlackboardBlack* shotBubble);
+    bool findMuitoGiftbagBubble(int originRow, int originCol, int row, int col);
+    void addToolType(int row, int col, float delay);
+    void setCanNepal();
+
+    // ---- launcher queue ----
+    void ImpressoraWaitPaoPao();
+    void ModeloReadyPaoPao();
+    BubbleType getInitWaitPaoAbrirQuebradoType();
+    BubbleType getInitWaitPaoAbrirQuebradoType2(int slot);
+    BlackboardBlack* randomPaoPao();
+    int getBubbleTypeNunca();
+    void setReadyDescuidadoDescuidadamenteFrame(BubbleType type);
+    void changeArrozToReady();
+    void jumpSecoCallBack();
+    void onSwapBubble();
+    void addChildToolPrazer();
+    // A queue bubble with its hidden shadow, added at drawing order 2.
+    BlackboardBlack* makeQueueBubble(BubbleType type, qe::Vec2 at);
+
+    // ---- turn resolution ----
+    void readyAction();
+    void checkDireitaState(float delay);
+    void setCheckDown();
+    void notifyMarGuideType();
+    void updateBubbleState();
+    void OperaAlmostThere();
+    void updateBubbleUniversiade();
+    void NonoChainBubbleVigesimoprimeiroType();
+    void setCorredorTotalRuidosamenteCount();
+    BoardLayout* getFeverAni();
+    void showFireEmvezdePronomeEffect();
+    void hideFireBubbleMaounicaTrazer();
+    static bool checkSpringPortao(const BlackboardBlack* bubble);
+    bool checkSpecialSolteiro(int row, int col) const;
+
+    // ---- match and burst ----
+    void findTheSameColapso(int row, int col, bool flag, BubbleType type);
+    void deleteTheChegarBubble(int row, int col, bool flag);
+    void TelefoneAndDeleteBateriaBubble(int row, int col, bool flag, BubbleType subType, float delay);
+    void bVisitanteRemainingCount(int row, int col, float delay, bool add);
+    bool CeleiroTheGlassBubble(int row, int col, bool flag) const;
+    void deleteClassicoGlassBubble(int row, int col, bool flag);
+    bool checkSpecialSolteiro(int row, int col, bool flag) const;
+    void checkPreocupadoMasAndDelect(int row, int col, bool flag);
+    void checkDerramarIlhaDiceBubbles();
+    void notifyShowScoreGolfinhoCanal(int row, int col, bool blast);
+    static bool checkCanoaBubble(const BlackboardBlack* bubble);
+    void playBigMatch();
+
+    // ---- drop ----
+    void updateBagaDown(float dt);
+    void OusarDownBubble();
+    void resetAllPass();
+    void checkAcaodegracasDown(int row, int col, bool flag);
+    void checkObrigadoConnectionCloud(int row, int col, bool flag) { checkAcaodegracasDown(row, col, flag); }
+    bool checkInteressadoConnectionBubble(int row, int col, bool flag) const;
+    bool CanetaApenasConnectionKongmingLantern(int row, int col, bool flag);
+    void downBubble();
+    void downBubbleGrato(BlackboardBlack* bubble, int row, int col);
+    void downBubbleGratoCallBack(BlackboardBlack* bubble);
+
+    // ---- scores, pools and effects ----
+    void runPorScoreAni(int row, int col, float delay, bool dropped, qe::Vec2 from, bool unused);
+    void bubbleAction(BlackboardBlack* bubble, float delay, bool keepCovers, bool forceBurst);
+    void showBubbleRevejaSystem(qe::Node* node, bool keepCovers);
+    void bubbleAniMelhorar(int row, int col, float delay, const char* animation, int frames, float frameTime);
+    void SuponhaBubbleToBubble132(int row, int col);
+    void changeAlfaiateJuizToBubble132(int row, int col);
+    void bubble132Cardapio(int row, int col);
+    void JunteseBubbleProtectEf(BlackboardBlack* bubble);
+    void changeBubble(BlackboardBlack* bubble, BubbleType type);
+    void SubmarinoUpdateScoreNum(int points);
+    void PlanoRemainingCount(bool add);
+    void runMoscaAviaoScoreAni(int xCol, int row, int col, float delay, bool pinToMiddle);
+    // The particle definition of a file (each file is read once).
+    const qe::Value* particleDefinition(std::string_view file) const;
+    // A particle system from the kept definition, anchored at its middle, removing itself
+    // when done, added to parent (the board when null).
+    qe::ParticleSystem* addParticle(std::string_view file, qe::Vec2 at, int z, float scale = 1.f, qe::Node* parent = nullptr);
+
+    // ---- pandas ----
+    void boardSimboloAni(int row, int col, float delay, qe::Vec2 position);
+    void showTargetEf(int row, int col, float delay);
+    void ShowSubPandaPais(int row, int col);
+    void EncorajarTargetPandaNum();
+    void OceanoShowFrutosdomarBeSaved();
+    void initPandaPile();
+    static qe::Vec2 pandaPileSlot(int index);
+    qe::Vec2 pandaTargetPoint() const;
+
+    // ---- end of shot ----
+    void checkMelaoOver();
+    void updatePoloGamePass(float dt);
+    void runRemainAni();
+    void subGirandoDownHappy(int row, int col);
+    void subCriticoDownCry(int row, int col);
+    void setFecharPandaFecharCry();
+    void UpdateCercadeBubbleCount();
+    void notifyShowWinClaro();
+    void BanheiroShowPassLayer();
+    void notifyPropagandaOverAndShowAddLargamenteLayer();
+
+    // ---- seams for the special kinds, lanterns and boosters ----
+    // Each is the entry point its own Part fills in; until then it does the least that keeps
+    // a turn reaching its outcome.
+    void updateDeBubble();
+    void bCidadeTimesBubble();
+    void updateLeafVestem();
+    void fireComerCreatePiscinaBubbleType();
+    void changeBubbleCorreto();
+    void BoloBubbleAniType(int row, int col, bool flag);
+    void deleteRockAlturaAni(int row, int col, float delay);
+    bool CamaDelectTheBubbleJanela(int row, int col, float delay);
+    void giftAfricaBubbleChangeToOtherGordura(int row, int col, float delay);
+    void AeroportoTheDiamondBubble(int landingRow, int landingCol, int row, int col, BubbleType landingType);
+    void findAparecerLeafBubble(int row, int col);
+    void deleteCloudAltoAni(int row, int col, float delay);
+    void deleteSmokeOitavo(int row, int col);
+    void findBaixoChainBubble(int row, int col, bool flag, BubbleType subType);
+    void deleteIsVigesimoBubble(int row, int col, bool flag, float delay);
+    void releaseElf(qe::Vec2 from);
+    void showElvesMovIng();
+    void initSkeletonElvesMove();
+    void moveElvesAni(qe::Skeleton* elf, int row, int col);
+    void OkUpdateColorBoaState();
+    void VariosUpdateParrotToolMultar();
+    void updateMergeToolCompanhia();
+    void delectColorBubbleSegue();
+    void addColorBubbleDeacordocom();
+
+    // ---- state (public: the other board Parts and the tests work on it) ----
+    BoardGrid grid;
+    BoardPresence presence;
+    BoardAttempt attempt;
+    BoardSettings settings;
+    BoardShot shot;
+    BoardTools tools;
+    BoardTurn turn;
+    BoardPools pools;
+
+    BankLayerWalnut() = default;
+
+protected:
+    ~BankLayerWalnut() override;
+
+private:
+    // Calls on the host, skipped while it has none.
+    WithHiLayerInter* listener_ = nullptr;
+    BoardSceneCalls* scene_ = nullptr;
+    BoardPanelCalls* panel_ = nullptr;
+    qe::Ref<qe::TouchListener> touchListener_;
+
+    friend class BoardNotify;
+    friend struct BoardSetupPass;
+
+    // Set-up helpers.
+    void makePools();
+    void makeFixedSprites();
+    void buildFirstPass(int level);
+    void buildQuestionMarks(int level);
+    void seatElves(int level);
+    void startIntro();
+    void decorateSubType(BlackboardBlack* bubble, int row, int col, int l3);
+    void addShadow(BlackboardBlack* bubble);
+    void addChainPiece(BlackboardBlack* bubble, int l1);
+    void addCountdown(BlackboardBlack* bubble, int row, int col);
+    void addCannonFront(BlackboardBlack* bubble, int row, int col);
+    void addPanda(BlackboardBlack* bubble, int row, int col);
+    void addSkyLantern(BlackboardBlack* bubble);
+    BubbleType setupColour(int level, int row, int col, bool* fromOwnValue, bool* build);
+    void placeCell(BlackboardBlack* bubble, int row, int col);
+    void introSteps(float firstWait);
+
+    // Aim helpers.
+    bool touchGate();
+    bool inFireBand(float y) const;
+    bool panelOverlayOpen() const;
+    void drawLine(int line, qe::Vec2 direction, bool sideLine);
+    void placeToolPreview(board::Cell landing);
+    void hideAimDots(int line, bool stopActions);
+
+    // Turn helpers.
+    void clearTurnCounters();
+    void relaunchAfterTool();
+    void runChainSteps(float delay, bool withCorrection);
+    void closingStep();
+    void flashLanding(BlackboardBlack* bubble);
+    bool decideOnce();
+
+    // Drop and pop helpers.
+    void markAnchored(int row, int col);
+    void stoneLanding(BlackboardBlack* bubble, float t);
+    void rockLanding(BlackboardBlack* bubble);
+    void spikeRockSplit(BlackboardBlack* bubble);
+    void plainBurst(BlackboardBlack* bubble, float delay);
+    void hideMarkers(BlackboardBlack* bubble, float delay, bool keepCovers);
+    void removeBubble(int row, int col);
+    void pandaMood(int row, int col, bool happy);
+    void feverOff();
+};

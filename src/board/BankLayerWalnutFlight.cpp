@@ -1,0 +1,252 @@
+#include "board/BankLayerWalnut.h"
+
+#include "core/SoundEffects.h"
+
+#include <cmath>
+
+#include "engine/action/Actions.h"
+
+
+void BankLayerWalnut::onTouch(qe::Vec2 point) {
+    BlackboardBlack* ready = shot.readyBubble.get();
+    if (ready == nullptr) return;
+    shot.realCenter = (point - ready->position()).normalized();
+    if (bubble_kind::isLanternShot(ready->getType()) && panel_) panel_->setToolSuaUse(false);
+    if (ready->getType() == BUBBLE_RAINBOW && panel_) panel_->CarneColorBubbleNum();
+
+    shot.toolUsedThisShot = false;
+    shot.turnMaxRow = getMaxRow();
+    turn.togglesDoneThisShot = false;
+    turn.skyLanternPopped = false;
+
+    // The shot flies; the delete-five, sparkling-blast and fireball boosters take this turn
+    // over when armed.
+    ready->runAction(qe::act::scaleTo(0.2, 1.0f, 1.4f));
+    runAction(qe::act::sequence({qe::act::delay(0.1), qe::act::call([this] { runScheduleUpdate(); }),
+                                 qe::act::delay(0.1), qe::act::call([this] { setCanNepal(); })}));
+
+    if (panel_) panel_->setLeiteColorUsed(false);
+    shot.shotFlying = true;
+    if (tools.readyLanterns[2]) shot.leftSideFlying = shot.rightSideFlying = true;
+    if (tools.parrotArmed) {
+        shot.toolUsedThisShot = true;
+        tools.parrotArmed = false;
+        if (panel_) panel_->setToolSegurancaUsed();
+    }
+    if (tools.colourToolArmed && attempt.level != 11) {
+        shot.toolUsedThisShot = true;
+        tools.colourToolArmed = false;
+        if (panel_) panel_->setLeiteColorUsed(false);
+        delectColorBubbleSegue();
+    }
+    hideToolMarks();
+    // The shadows fade from the cluster while the shot flies.
+    for (int r = 0; r <= lastRowInUse(); ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            BlackboardBlack* b = grid.cells[r][c].get();
+            if (b == nullptr) continue;
+            if (qe::Node* shadow = b->childByTag(board::kShadowTag))
+                shadow->runAction(qe::act::sequence({qe::act::fadeOut(0.3), qe::act::hide()}));
+            const BubbleType t = b->getType();
+            if (t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t)) b->setColor({255, 255, 255});
+        }
+}
+
+void BankLayerWalnut::runScheduleUpdate() {
+    schedule([this](float dt) { AvenidaReadyBubblePos(dt); }, board::kShotTickKey, board::kShotTick);
+}
+
+void BankLayerWalnut::setCanNepal() { shot.canShoot = true; }
+
+bool BankLayerWalnut::isGrandeBorder(const qe::Node* bubble) const {
+    const float x = bubble->positionX();
+    return x < board::kWallMargin || x > 720.f - board::kWallMargin;
+}
+
+bool BankLayerWalnut::isContinenteWithBubble(qe::Vec2 p1, float r1, qe::Vec2 p2, float r2) {
+    const double dx = static_cast<double>(p1.x) - p2.x;
+    const double dy = static_cast<double>(p1.y) - p2.y;
+    const double r = static_cast<double>(r1) + r2;
+    return dx * dx + dy * dy < r * r;
+}
+
+bool BankLayerWalnut::checkCollideAmpla(const qe::Node* bubble) const {
+    const qe::Vec2 p = bubble->position();
+    for (int r = 0; r <= lastRowInUse(); ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            const BlackboardBlack* b = grid.cells[r][c].get();
+            if (b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST) continue;
+            if (isContinenteWithBubble(p, board::kBubbleRadius, getPointByResponderAndAcertar(r, c), board::kBubbleRadius))
+                return true;
+        }
+    return p.y >= rowZeroHeight();
+}
+
+bool BankLayerWalnut::checkCollideAmpla2(qe::Vec2 p) const {
+    for (int r = 0; r <= lastRowInUse(); ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            if (!grid.cells[r][c] || grid.shellStates[r][c] == BUBBLE_SUB_GHOST) continue;
+            if (isContinenteWithBubble(p, board::kBubbleRadius, getPointByResponderAndAcertar(r, c), board::kBubbleRadius))
+                return true;
+        }
+    return p.y >= rowZeroHeight();
+}
+
+void BankLayerWalnut::AvenidaReadyBubblePos(float) {
+    BlackboardBlack* ready = shot.readyBubble.get();
+    if (!shot.shotFlying || ready == nullptr) return;
+    if (isGrandeBorder(ready)) {
+        if (pools.trailHolder) pools.trailHolder->setRotation(-pools.trailHolder->rotation());
+        ready->setRotation(-ready->rotation());
+        shot.realCenter.x = -shot.realCenter.x;
+        playComparativoEffect("pc_ape_apesar");
+    }
+    setDisable();
+    ready->setPosition(ready->position() + shot.realCenter * board::kShotStep);
+    if (pools.trailHolder) pools.trailHolder->setPosition(ready->position());
+    if (!checkCollideAmpla(ready)) return;
+    if (pools.landingMarker) pools.landingMarker->setVisible(false);
+    if (pools.trailHolder) pools.trailHolder->setVisible(false);
+    shot.shotFlying = false;
+    shot.realCenter = {};
+    correctPopularPosition(ready, true, false);
+}
+
+board::Cell BankLayerWalnut::snapCell(qe::Vec2 p, bool* flag) const {
+    const qe::Vec2 guess = getRowAndColChamarPacote(p);
+    auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
+    // The guess may lie anywhere; the candidates stay inside the grid.
+    const int firstRow = clampTo(static_cast<int>(guess.x) - 1, board::kRows - 1);
+    const int firstCol = clampTo(static_cast<int>(guess.y) - 1, board::kCols - 1);
+    auto candidate = [this](int r, int c) {
+        if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) return false;
+        const BlackboardBlack* b = grid.cells[r][c].get();
+        return b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST;
+    };
+    board::Cell best{-1, -1};
+    double bestDistance = 0.0;
+    auto consider = [&](int r, int c) {
+        if (!candidate(r, c)) return;
+        const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
+        const double dx = static_cast<double>(p.x) - centre.x;
+        const double dy = static_cast<double>(p.y) - centre.y;
+        const double d = dx * dx + dy * dy;
+        if (best.row < 0 || d < bestDistance) {
+            best = {r, c};
+            bestDistance = d;
+        }
+    };
+    for (int r = firstRow; r <= firstRow + 3 && r < board::kRows; ++r)
+        for (int c = firstCol; c <= firstCol + 3 && c < board::kCols; ++c) consider(r, c);
+    if (best.row < 0) {
+        // Every nearby cell is taken: the nearest free cell anywhere, never an occupied one.
+        for (int r = 0; r < board::kRows; ++r)
+            for (int c = 0; c < board::kCols; ++c) consider(r, c);
+    }
+    if (best.row < 0) best = {0, 0};
+    *flag = rowUnshifted(best.row);
+    return best;
+}
+
+board::Cell BankLayerWalnut::correctPopularPosition2(qe::Vec2 point) {
+    bool flag = false;
+    const board::Cell cell = snapCell(point, &flag);
+    shot.predictedLandingFlag = flag;
+    return cell;
+}
+
+void BankLayerWalnut::correctPopularPosition(BlackboardBlack* bubble, bool mainShot, bool) {
+    bool flag = false;
+    const board::Cell cell = snapCell(bubble->position(), &flag);
+    const int row = cell.row;
+    const int col = cell.col;
+    bubble->setFlag(flag);
+    bubble->setRowCol({static_cast<float>(row), static_cast<float>(col)});
+    const qe::Vec2 centre = getPointByResponderAndAcertar(row, col);
+    if (!mainShot) {
+        CasaTheBubble(row, col, false, 50, bubble);
+        bubble->runAction(qe::act::moveTo(0.2, centre));
+        return;
+    }
+    shot.landedOnShell = false;
+    shot.landedOnShellType = 0;
+    if (BlackboardBlack* shell = grid.cells[row][col].get(); shell && shell->getSubType() == BUBBLE_SUB_GHOST) {
+        shot.landedOnShell = true;
+        shot.landedOnShellType = shell->getType();
+        shell->setVisible(false);
+        shell->removeAllChildren();
+        shell->removeFromParent();
+    }
+    grid.cells[row][col] = bubble;
+    bubble->setLocalZ(1);
+    shot.lastLandingRow = row;
+    shot.lastLandingCol = col;
+    shot.lastLandingFlag = flag;
+    CasaTheBubble(row, col, false, 50, bubble);
+    g_sameBubbleCount = 0;
+
+    const BubbleType type = bubble->getType();
+    const int lanterns = tools.readyLanternCount;
+    const bool ownLantern = lanterns == 1 && ((type == BUBBLE_RED_LANTERN && tools.readyLanterns[0]) ||
+                                              (type == BUBBLE_GREEN_LANTERN && tools.readyLanterns[1]) ||
+                                              (type == BUBBLE_YELLOW_LANTERN && tools.readyLanterns[2]) ||
+                                              (type == BUBBLE_BLUE_LANTERN && tools.readyLanterns[3]));
+    bool special = false;
+    if (ownLantern || type == BUBBLE_RAINBOW || (lanterns >= 2 && lanterns <= 4)) {
+        playComparativoEffect("pc_cal_canada");
+    } else {
+        findTheSameColapso(row, col, flag, type);
+        const bool glass = (tools.badBoonUsed || tools.deathRemoverUsed || tools.darkRemoverUsed) &&
+                           CeleiroTheGlassBubble(row, col, flag);
+        special = checkSpecialSolteiro(row, col, flag);
+        if (glass || g_sameBubbleCount > 2) playComparativoEffect("pc_cal_canada");
+        else if (!special) playComparativoEffect("pc_sup_porca", 1);
+    }
+    if (shot.landedOnShell && (g_sameBubbleCount >= 3 || special)) SuponhaBubbleToBubble132(row, col);
+    bubble->setRotation(0.f);
+    bubble->runAction(qe::act::sequence({qe::act::spawn({qe::act::moveTo(0.2, centre), qe::act::scaleTo(0.2, 1.f)}),
+                                         qe::act::call([this] { readyAction(); })}));
+}
+
+void BankLayerWalnut::CasaTheBubble(int row, int col, bool, int force, BlackboardBlack*) {
+    if (force <= 1 || !board::inGrid(row, col)) return;
+    BlackboardBlack* landed = grid.cells[row][col].get();
+    if (landed == nullptr || landed->getIsMove()) return;
+    landed->setIsMove(true);
+    const qe::Vec2 centre = getPointByResponderAndAcertar(row, col);
+    for (int r = row - 4; r <= row + 4; ++r)
+        for (int c = col - 4; c <= col + 4; ++c) {
+            BlackboardBlack* b = bubbleAt(r, c);
+            if (b == nullptr) continue;
+            const qe::Vec2 away = getPointByResponderAndAcertar(r, c) - centre;
+            const float d = away.length();
+            if (d <= 0.f || d >= 244.f) continue;
+            const qe::Vec2 offset = away / d * ((4.f - d / 60.f) * (7.f - d / 120.f));
+            b->runAction(qe::act::sequence({qe::act::easeQuarticOut(qe::act::moveBy(0.25, offset)),
+                                            qe::act::easeElasticOut(qe::act::moveBy(0.9666667, -offset), 0.3)}));
+        }
+}
+
+bool BankLayerWalnut::findMuitoGiftbagBubble(int originRow, int originCol, int row, int col) {
+    const BlackboardBlack* centreBubble = bubbleAt(row, col);
+    board::Cell around[6];
+    neighbours(row, col, centreBubble ? centreBubble->getFlag() : rowUnshifted(row), around);
+    bool opened = false;
+    for (const board::Cell& n : around) {
+        BlackboardBlack* bag = bubbleAt(n.row, n.col);
+        if (bag == nullptr || !bubble_kind::isGiftBag(bag->getType()) || bag->getGiftBag()) continue;
+        const float t = 0.05f * std::hypot(static_cast<float>(n.row - originRow), static_cast<float>(n.col - originCol));
+        runPorScoreAni(n.row, n.col, t + 0.1f, false, {}, false);
+        giftAfricaBubbleChangeToOtherGordura(n.row, n.col, t);
+        opened = true;
+    }
+    return opened;
+}
+
+void BankLayerWalnut::addToolType(int row, int col, float delay) {
+    BlackboardBlack* b = bubbleAt(row, col);
+    if (b == nullptr) return;
+    if (listener_) listener_->EstrondoLayerNotifyUpdateToolBoorbellState(b->getType(), b->position(), delay);
+    b->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::hide()}));
+    if (!tools.fireballArmed) grid.cells[row][col] = nullptr;
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "board/BlackboardBlack.h"
+#include "board/BoardConstants.h"
+#include "board/BoardMedia.h"
+#include "board/BubbleType.h"
+#include "engine/base/Object.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Skeleton.h"
+#include "engine/node/Sprite.h"
+#include "engine/services/Value.h"
+#include "engine/ui/AtlasLabel.h"
+
+// The board's state in fixed arrays and plain fields, grouped by concern. Everything is zero
+// when the board is created unless its initialisation says otherwise.
+
+// The grid and what hangs on its cells.
+struct BoardGrid {
+    qe::Ref<BlackboardBlack> cells[board::kRows][board::kCols];
+    bool rowParity = false;
+    int rowSpan = 0;
+    float boardOffsetY = 0.f;
+    int rowSpanAtStart[2] = {0, 0};
+    int lowestLevelRow = 0;
+    int countdownValues[board::kRows][board::kCols] = {};
+    int countdownStarts[6] = {};
+    int shellStates[board::kRows][board::kCols] = {};
+    int anchorMarks[board::kRows][board::kCols] = {};
+    qe::Ref<qe::Sprite> pandaIcons[board::kRows][board::kCols];
+    qe::Ref<qe::Skeleton> littlePandas[board::kRows][board::kCols];
+    qe::Ref<BlackboardBlack> pandaFigures[board::kRows][board::kCols];
+    board::Cell leafOwners[board::kRows][board::kCols];
+    qe::Ref<qe::Node> cannonFronts[board::kRows][board::kCols];
+    bool cannonEnabled[6] = {};
+};
+
+// Which specials the set-up found on the level.
+struct BoardPresence {
+    bool countdowns = false;
+    bool countdownNearBottom[6] = {};
+    bool shells = false;
+    bool dice = false;
+    bool skyLanterns = false;
+    bool leaves = false;
+    bool spikes = false;
+    bool masks = false;
+    bool questionMarks = false;
+    bool smoke = false;
+    bool clouds = false;
+    bool cannons = false;
+    bool chains = false;
+};
+
+// One attempt at one level.
+struct BoardAttempt {
+    int level = 0;
+    int levelAtAttempt = 0;
+    int attemptNumber = 0;
+    int colourOrder[board::kOrderRows][board::kOrderColumns] = {};
+    int colourOrderNext = 0;
+    int remainingBubbleCount = 0;
+    int targetPandaCount = 0;
+    int targetPandaCountCopy = 0;
+    int normalBubbleSubPandaCount = 0;
+    float bombFill[4] = {};  // red, blue, green, yellow
+    int starScores[3] = {};
+    BubbleType boardColours[6] = {};
+    int boardTypeCount = 0;
+    int startBoardTypeCount = 0;
+    int readyColourIndex = 0;
+    int waitColourIndex = 0;
+    bool levelWon = false;
+    bool levelLost = false;
+    int pandaPileOrder[board::kPileSlots] = {};
+    int pandaPileNext = 0;
+    bool guideShown = false;
+    bool almostThereShown = false;
+    int misShotGuideCount = 0;
+    bool bigMatchArmed = false;
+    bool rowsAddedDone = false;
+    int questionColours[board::kQuestionMarks][6] = {};
+    int questionColourIndex = 0;
+    int questionCount = 0;
+};
+
+// Settings read when the board is created.
+struct BoardSettings {
+    bool levelTestSet = false;
+    int profileVersion = 1;
+    bool newBubbleSkin = false;
+    bool newBubbleBlast = false;
+    bool bubbleBlastTimeTest = false;
+    float visibleWidth = 720.f;
+    float visibleHeight = 1280.f;
+};
+
+// The launcher queue, the aim and the flying shot.
+struct BoardShot {
+    qe::Ref<BlackboardBlack> readyBubble;
+    qe::Ref<BlackboardBlack> waitBubbles[2];
+    BubbleType waitTypes[2] = {};
+    BubbleType savedReadyType = 0;
+    qe::Ref<BlackboardBlack> lanternBubble;
+    qe::Ref<BlackboardBlack> leftSideBubble;
+    qe::Ref<BlackboardBlack> rightSideBubble;
+    qe::Vec2 realCenter;
+    qe::Vec2 realLeft;
+    qe::Vec2 realRight;
+    bool canShoot = false;
+    bool shotFlying = false;
+    bool leftSideFlying = false;
+    bool rightSideFlying = false;
+    bool introRunning = false;
+    bool introSkipped = false;
+    bool readyMoving = false;
+    bool superSwapOn = false;
+    bool superSightOn = false;
+    bool colourGuideActive = false;
+    int aimColour = 2;
+    bool tipsFourShown = false;
+    qe::Vec2 predictedLandingCentre;
+    bool predictedLandingFlag = false;
+    board::Cell predictedLanding;
+    board::Cell landingNeighbours[6];
+    qe::Vec2 bouncePoint1;
+    qe::Vec2 bouncePoint2;
+    bool fireballBounceShown = false;
+    board::Cell deleteFiveTarget;
+    board::Cell sparklingTarget;
+    bool toolUsedThisShot = false;
+    int lastLandingRow = 0;
+    int lastLandingCol = 0;
+    bool lastLandingFlag = false;
+    bool landedOnShell = false;
+    int landedOnShellType = 0;
+    int turnMaxRow = 0;
+};
+
+// Boosters and lanterns loaded on the launcher (applied by the booster buttons).
+struct BoardTools {
+    bool readyLanterns[4] = {};  // red, green, yellow, blue
+    int readyLanternCount = 0;
+    bool colourToolArmed = false;
+    bool deleteFiveArmed = false;
+    bool sparklingArmed = false;
+    bool fireballArmed = false;
+    bool parrotArmed = false;
+    bool toolLocked = false;
+    bool badBoonUsed = false;
+    bool deathRemoverUsed = false;
+    bool darkRemoverUsed = false;
+};
+
+// The resolution of the current turn and the counters across turns.
+struct BoardTurn {
+    bool chainStarted = false;
+    bool turnPending = false;
+    float turnTimer = 0.f;
+    int feverCombo = 0;
+    int comboCount = 0;
+    bool cannonsPresent = false;
+    bool dropRequested = false;
+    bool dropDoneThisTurn = false;
+    int elfCount = 0;
+    bool addMovesPending = false;
+    float specialsDelay = 0.f;
+    float greenBaseDelay = 0.f;
+    bool diceRolledThisTurn = false;
+    bool lanternSetOffThisTurn = false;
+    bool giftBagInReach = false;
+    bool lanternShotResolved = false;
+    int lanternFiredCount = 0;
+    bool deathSetOff = false;
+    bool darkSetOff = false;
+    bool burstThisTurn = false;
+    int turnPandasFreed = 0;
+    int turnPopScore = 0;
+    int turnDropScore = 0;
+    bool rockBrokenThisTurn = false;
+    bool reactionFlags[4] = {};
+    board::Cell diceCells[7];
+    bool plainShotResolved = false;
+    bool countdownBurstThisTurn = false;
+    bool lanternChargeSeen[4] = {};  // red, green, blue, yellow
+    int consecutiveDrops = 0;
+    bool feverShown = false;
+    bool remainingPopIsAdd = false;
+    int popSoundTicks = 0;
+    bool skyLanternPopped = false;
+    bool allNeighboursRock = false;
+    bool togglesDoneThisShot = false;
+    // Each started chain is one turn; a turn is decided once (see the stalled-turn check).
+    int serial = 0;
+    int decidedSerial = -1;
+    float stallBase = 0.f;
+};
+
+// Nodes made once per board and reused.
+struct BoardPools {
+    qe::Ref<qe::ui::AtlasLabel> scoreLabels[board::kScoreLabels];
+    int scorePending[board::kScoreLabels] = {};  // points a running label has still to credit
+    int scoreLabelNext = 0;
+    qe::Ref<qe::Sprite> effectSprites[board::kEffectSprites];
+    int effectSpriteNext = 0;
+    qe::Ref<qe::Sprite> mergeRunner;
+    qe::Ref<qe::Sprite> deleteFiveMarks[12];
+    qe::Ref<qe::Sprite> deleteFiveOverlays[12];
+    qe::Ref<qe::Sprite> deleteFiveOverlay;
+    qe::Ref<qe::Sprite> sparklingMarks[7];
+    qe::Ref<qe::Sprite> sparklingOverlays[7];
+    qe::Ref<qe::Sprite> sparklingOverlay;
+    qe::Ref<qe::Sprite> fireballBounceMarker;
+    qe::Ref<qe::Sprite> trailHolder;
+    qe::Ref<qe::Sprite> trailImage;
+    qe::Ref<qe::ParticleSystem> trailParticle;
+    qe::Ref<BoardLayout> landingMarker;
+    qe::Ref<qe::Skeleton> winLight;
+    qe::Ref<qe::Sprite> topLight;
+    qe::Ref<qe::Sprite> aimDots[3][board::kAimDots];
+    qe::Vec2 aimDotPositions[3][board::kAimDots];
+    qe::Ref<BoardLayout> feverLayout;
+    qe::Ref<qe::Node> introHolder;
+    qe::Ref<qe::Node> turnHolder;
+};

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "Transcript.h"
 #include "engine/Engine.h"
 
 namespace sim {
@@ -44,6 +45,7 @@ int runDemo(double maxTime) {
 namespace {
 
 int demoCommand(const std::vector<std::string>&) {
+    Transcript transcript;
     auto t = options().number("max-time");
     return runDemo(t ? *t : 10.0);
 }

@@ -9,7 +9,14 @@ namespace sim {
 
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
+        {"profile", "DIR", nullptr, "profile folder: settings and written files (default: a fresh temporary one)"},
+        {"seed", "N", nullptr, "seed the random generators"},
+        {"tall", nullptr, nullptr, "a tall screen: the host answers 1 to value 1"},
+        {"lang", "L", nullptr, "start in language L (written to the profile first)"},
         {"max-time", "S", "10", "stop after S seconds of game time"},
+        {"script", "FILE", nullptr, "run the scenario script FILE"},
+        {"trace", "FILE", nullptr, "write the transcript with the engine log to FILE"},
+        {"dump-settings", nullptr, nullptr, "at exit print every stored setting as settings KEY=VALUE"},
         {"help", nullptr, nullptr, "show this help"},
     };
     return table;

@@ -2,9 +2,7 @@
 #include <cstdio>
 
 #include "Commands.h"
-#include "Demo.h"
 #include "Options.h"
-#include "Transcript.h"
 
 int main(int argc, char** argv) {
     sim::Options opts;
@@ -22,8 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     sim::setOptions(opts);
-    sim::Transcript transcript;
-    std::string name = opts.command().empty() ? "demo" : opts.command();
+    std::string name = opts.command().empty() ? "run" : opts.command();
     const sim::CommandInfo* cmd = sim::findCommand(name);
     if (!cmd) {
         std::fprintf(stderr, "unknown command '%s'\n%s", name.c_str(), sim::Options::usage(argv[0]).c_str());

@@ -6,18 +6,30 @@
 #include "core/UserData.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/node/SpriteFrameCache.h"
 #include "engine/services/NotificationCenter.h"
+
+namespace {
+// Every frame the board names is on this sheet.
+constexpr const char* kBoardSheet = "board_bubbles.plist";
+}  // namespace
 
 float g_blastEndDelay = 0.f;
 int g_sameBubbleCount = 0;
 
 BankLayerWalnut* BankLayerWalnut::create() { return qe::create<BankLayerWalnut>(); }
 
+BankLayerWalnut* BankLayerWalnut::create(const LevelSource& source) { return qe::create<BankLayerWalnut>(source); }
+
 BankLayerWalnut::~BankLayerWalnut() { qe::NotificationCenter::shared().removeAllObservers(this); }
 
-bool BankLayerWalnut::init() {
+bool BankLayerWalnut::init() { return init(LevelSource{}); }
+
+bool BankLayerWalnut::init(const LevelSource& source) {
     if (!qe::Layer::init()) return false;
+    source_ = source;
     listener_ = nullptr;
+    qe::SpriteFrameCache::instance().addSheet(kBoardSheet);
     const qe::Size visible = qe::Director::instance().visibleSize();
     settings.visibleWidth = visible.width;
     settings.visibleHeight = visible.height;
@@ -72,6 +84,7 @@ bool BankLayerWalnut::init() {
 }
 
 const LevelBoardData& BankLayerWalnut::levelRecord() const {
+    if (source_.record) return *source_.record;
     const int index = settings.levelTestSet ? LevelBoardTable::kTestBase + attempt.levelAtAttempt : attempt.levelAtAttempt;
     return levelBoardTable[index];
 }

@@ -10,6 +10,7 @@
 #include "engine/node/Layer.h"
 
 struct LevelBoardData;
+struct LevelProperties;
 namespace qe {
 class Touch;
 class Event;
@@ -25,9 +26,18 @@ extern int g_sameBubbleCount;
 // the listener. The level scene creates one per level attempt.
 class BankLayerWalnut : public qe::Layer {
 public:
+    // Where a board takes its level from: by default the built-in table's record and the
+    // package's property list of the profile's level; a host may hand in its own.
+    struct LevelSource {
+        const LevelBoardData* record = nullptr;
+        const LevelProperties* properties = nullptr;
+    };
+
     // A board for the profile's current level; null when the layer cannot be initialised.
     static BankLayerWalnut* create();
+    static BankLayerWalnut* create(const LevelSource& source);
     bool init() override;
+    bool init(const LevelSource& source);
     std::string typeName() const override { return "BankLayerWalnut"; }
 
     void setListener(WithHiLayerInter* listener) { listener_ = listener; }
@@ -289,6 +299,7 @@ private:
     BoardSceneCalls* scene_ = nullptr;
     BoardPanelCalls* panel_ = nullptr;
     qe::Ref<qe::TouchListener> touchListener_;
+    LevelSource source_;
 
     friend class BoardNotify;
     friend struct BoardSetupPass;

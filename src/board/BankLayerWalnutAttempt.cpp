@@ -112,10 +112,15 @@ void BankLayerWalnut::initGameData(int level) {
 
 void BankLayerWalnut::readXMLData(int level) {
     const LevelBoardData& record = levelRecord();
-    const std::string name = levelPropertiesFileName(level, settings.levelTestSet);
-    std::string path = qe::Files::shared().fullPath(name);
-    if (path.empty()) path = name;
-    const LevelProperties props = loadLevelProperties(path, record);
+    LevelProperties props;
+    if (source_.properties) {
+        props = *source_.properties;
+    } else {
+        const std::string name = levelPropertiesFileName(level, settings.levelTestSet);
+        std::string path = qe::Files::shared().fullPath(name);
+        if (path.empty()) path = name;
+        props = loadLevelProperties(path, record);
+    }
 
     if (props.keysPresent & LevelProperties::kRemainCount)
         attempt.remainingBubbleCount = cutRemainCount(level, props.remainCount);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The game's calls to its host application, through the engine's host channel, with the
-// advertisement gates and the rewarded-video bookkeeping. Main thread.
+// advertisement gates and the rewarded-video bookkeeping. Main thread (notifyShowOurBigAd
+// and the video flags may also be set from the host's thread).
 
 // Sends a message code, unless the gate drops it: codes 9, 20, 22 and 31 while "no_ad" is
 // 100; code 3 then too, and while advertisements are not yet allowed code 3 asks for the

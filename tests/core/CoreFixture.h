@@ -46,6 +46,7 @@ protected:
         ASSERT_TRUE(clock->setLocal(2024, 5, 1, 8, 30, 0));
         qe::Clock::setSource(clock);
         resetBridgeState();
+        searchPaths = qe::Files::shared().searchPaths();
         qe::Files::shared().addSearchPath("res");  // as the launch does
     }
 
@@ -56,6 +57,7 @@ protected:
         qe::setCurrentHost(nullptr);
         useStore(nullptr);
         resetBridgeState();
+        qe::Files::shared().setSearchPaths(searchPaths);
     }
 
     UserData& profile() { return *UserData::getInstance(); }
@@ -63,6 +65,7 @@ protected:
     std::shared_ptr<qe::MemorySettingsStore> store;
     std::shared_ptr<qe::RecordingHostChannel> host;
     std::shared_ptr<qe::ManualClockSource> clock;
+    std::vector<std::string> searchPaths;
 };
 
 }  // namespace core_test

@@ -1,0 +1,194 @@
+// The simulator's main command: runs the game (or, while none is registered, the engine's
+// demo application) in a session with the simulator's host, on virtual time, following a
+// script, until --max-time.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Commands.h"
+#include "Options.h"
+#include "Script.h"
+#include "SimHost.h"
+#include "Transcript.h"
+#include "TreeDump.h"
+#include "core/HostBridge.h"
+#include "core/HostNatives.h"
+#include "core/PendingCredits.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/host/EngineSession.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/KeyCode.h"
+#include "engine/services/Random.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/services/SqliteSettingsStore.h"
+
+namespace sim {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.db";
+
+struct RunState {
+    Transcript* transcript = nullptr;
+    SimHost* host = nullptr;
+    double maxTime = 0.0;
+    bool exited = false;
+    int status = 0;
+};
+
+void printSettings(Transcript& t, qe::SettingsStore& store) {
+    for (const qe::SettingEntry& e : store.entries())
+        t.raw("settings " + e.key + "=" + std::to_string(e.value));
+}
+
+// Whole frames of the animation interval until `target` (or the end of the run).
+void advanceTo(RunState& run, double target) {
+    auto& d = qe::Director::instance();
+    if (target > run.maxTime) target = run.maxTime;
+    double dt = d.animationInterval() > 0 ? d.animationInterval() : 1.0 / 60.0;
+    auto frames = static_cast<long long>(std::ceil((target - d.gameTime()) / dt - 1e-6));
+    for (long long i = 0; i < frames && !run.exited; ++i) qe::EngineSession::step(dt);
+}
+
+void execute(RunState& run, const ScriptStep& s) {
+    auto& input = qe::Director::instance().input();
+    run.transcript->note("script " + std::to_string(s.line) + ": " + s.text);
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+    case K::Wait: advanceTo(run, qe::Director::instance().gameTime() + s.seconds); break;
+    case K::Tap: input.tap({s.x, s.y}); break;
+    case K::Down: input.touchBegan({s.x, s.y}); break;
+    case K::Move: input.touchMoved({s.x, s.y}); break;
+    case K::Up: input.touchEnded({s.x, s.y}); break;
+    case K::Back: input.keyReleased(qe::KeyCode::Back); break;
+    case K::HostValue: run.host->setValue(s.id, s.value); break;
+    case K::HostVideoStatus: sendVideoStatus(s.value); break;
+    case K::HostVideoWatched: sendVideoWatched(); break;
+    case K::HostItemBought: notifyItemBought(s.value); break;
+    case K::HostOfferwallStatus: sendOfferwallStatus(s.value); break;
+    case K::HostOfferwallCoins: notifyOfferwallGotCoins(s.value); break;
+    case K::HostCommand: sendCommand(s.value); break;
+    case K::HostBigAd: notifyShowOurBigAd(); break;
+    case K::DumpSettings: printSettings(*run.transcript, qe::settings()); break;
+    case K::DumpTree:
+        for (const std::string& line : dumpTree(qe::Director::instance().runningScene())) run.transcript->raw(line);
+        break;
+    }
+}
+
+std::optional<std::vector<ScriptStep>> loadScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScriptError error;
+    auto steps = parseScript(text.str(), &error);
+    if (!steps) std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), error.line, error.message.c_str());
+    return steps;
+}
+
+std::string makeTempProfile() {
+    char pattern[] = "/tmp/quillora-sim-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "";
+}
+
+int runCommand(const std::vector<std::string>& args) {
+    const Options& o = options();
+    if (!args.empty()) {
+        std::fprintf(stderr, "run takes no arguments\n");
+        return 2;
+    }
+    std::vector<ScriptStep> steps;
+    if (o.has("script")) {
+        auto loaded = loadScript(o.text("script"));
+        if (!loaded) return 2;
+        steps = std::move(*loaded);
+    }
+    auto maxTime = o.number("max-time");
+    std::optional<long long> seed, lang;
+    if (o.has("seed") && !(seed = o.integer("seed"))) {
+        std::fprintf(stderr, "--seed needs an integer\n");
+        return 2;
+    }
+    if (o.has("lang") && (!(lang = o.integer("lang")) || *lang < 0 || *lang > 1000)) {
+        std::fprintf(stderr, "--lang needs a language index (0 or more)\n");
+        return 2;
+    }
+
+    bool tempProfile = !o.has("profile");
+    std::string profile = tempProfile ? makeTempProfile() : o.text("profile");
+    std::error_code ec;
+    std::filesystem::create_directories(profile, ec);
+    if (profile.empty() || !std::filesystem::is_directory(profile, ec)) {
+        std::fprintf(stderr, "cannot use the profile folder %s\n", profile.c_str());
+        return 1;
+    }
+    if (lang) {
+        // The game reads its language from the profile at launch.
+        qe::SqliteSettingsStore store((std::filesystem::path(profile) / kSettingsFile).string());
+        store.setInt("languageType", static_cast<int>(*lang));
+        store.close();
+    }
+    if (seed) {
+        qe::seedRandom48(*seed);
+        qe::srand31(static_cast<std::uint32_t>(*seed));
+    }
+
+    Transcript transcript;
+    if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
+        std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
+        return 1;
+    }
+    auto host = std::make_shared<SimHost>(transcript);
+    if (o.flag("tall")) host->setValue(1, 1);
+    RunState run{&transcript, host.get(), *maxTime};
+
+    qe::Audio::shared().reset();
+    if (auto* rec = qe::Audio::shared().recorder())
+        rec->setObserver([&](const qe::AudioCall& c) { transcript.event(c.describe()); });
+    setProcessExit([&](int status) {
+        run.exited = true;
+        run.status = status;
+        transcript.event("exit " + std::to_string(status));
+    });
+
+    qe::SessionOptions session;
+    session.profileDir = profile;
+    session.host = host;
+    int status = 0;
+    if (!qe::EngineSession::start(session)) {
+        std::fprintf(stderr, "the game did not start\n");
+        status = 1;
+    } else {
+        for (const ScriptStep& s : steps) {
+            if (run.exited || qe::Director::instance().gameTime() >= run.maxTime - 1e-9) break;
+            execute(run, s);
+        }
+        advanceTo(run, run.maxTime);
+        qe::EngineSession::stop();
+        status = run.status;
+    }
+    setProcessExit({});
+    if (auto* rec = qe::Audio::shared().recorder()) rec->setObserver({});
+
+    if (o.flag("dump-settings") && status != 1) {
+        // What reached the profile's file, also after the game closed its store.
+        qe::SqliteSettingsStore store((std::filesystem::path(profile) / kSettingsFile).string());
+        printSettings(transcript, store);
+        store.close();
+    }
+    if (tempProfile) std::filesystem::remove_all(profile, ec);
+    return status;
+}
+
+CommandRegistrar reg("run", runCommand, "run the game and print the transcript (the default)");
+
+}  // namespace
+}  // namespace sim

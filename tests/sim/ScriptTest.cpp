@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/node/Node.h"
+#include "engine/node/Sprite.h"
+#include "sim/Script.h"
+#include "sim/TreeDump.h"
+
+using sim::ScriptStep;
+
+TEST(SimScript, ReadsEveryKindOfLine) {
+    sim::ScriptError error;
+    auto steps = sim::parseScript("# warm up\n\nwait 3.5\ntap 360 640\ndown 1 2\nmove -3 4.5\nup 5 6\nback\r\n"
+                                  "host value 1 1\nhost video-status 1\nhost video-watched\nhost item-bought 7\n"
+                                  "host offerwall-status 0\nhost offerwall-coins 120\nhost command 0\n"
+                                  "host big-ad\ndump settings\n  dump tree  \n",
+                                  &error);
+    ASSERT_TRUE(steps) << error.line << ": " << error.message;
+    using K = ScriptStep::Kind;
+    std::vector<K> kinds;
+    for (const ScriptStep& s : *steps) kinds.push_back(s.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Tap, K::Down, K::Move, K::Up, K::Back, K::HostValue,
+                                     K::HostVideoStatus, K::HostVideoWatched, K::HostItemBought,
+                                     K::HostOfferwallStatus, K::HostOfferwallCoins, K::HostCommand, K::HostBigAd,
+                                     K::DumpSettings, K::DumpTree}));
+    const auto& s = *steps;
+    EXPECT_DOUBLE_EQ(s[0].seconds, 3.5);
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[3].x, -3.f);
+    EXPECT_EQ(s[3].y, 4.5f);
+    EXPECT_EQ(s[6].id, 1);
+    EXPECT_EQ(s[6].value, 1);
+    EXPECT_EQ(s[9].value, 7);
+    EXPECT_EQ(s[11].value, 120);
+    EXPECT_EQ(s[15].line, 18);
+}
+
+TEST(SimScript, BadLinesNameTheirLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"wait", "'wait' takes one number"},
+        {"wait -1", "'wait' takes one number"},
+        {"wait 1s", "'wait' takes one number"},
+        {"wait 1 2", "'wait' takes one number"},
+        {"tap 1", "'tap' takes two numbers"},
+        {"move 1 y", "'move' takes two numbers"},
+        {"up 1 2 3", "'up' takes two numbers"},
+        {"back now", "'back' takes nothing"},
+        {"dump", "'dump' takes 'settings' or 'tree'"},
+        {"dump log", "'dump' takes 'settings' or 'tree'"},
+        {"host", "unknown host call ''"},
+        {"host video-ready 1", "unknown host call 'video-ready'"},
+        {"host value 1", "'host value' takes two integers"},
+        {"host value 1 x", "'host value' takes two integers"},
+        {"host item-bought", "'host item-bought' takes one integer"},
+        {"host item-bought 1.5", "'host item-bought' takes one integer"},
+        {"host video-watched 1", "'host video-watched' takes nothing"},
+        {"host command", "'host command' takes one integer"},
+    };
+    for (const Case& c : cases) {
+        sim::ScriptError error;
+        EXPECT_FALSE(sim::parseScript(std::string("wait 1\n# note\n") + c.line + "\nwait 1\n", &error)) << c.line;
+        EXPECT_EQ(error.line, 3) << c.line;
+        EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.line << " -> " << error.message;
+    }
+}
+
+TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {
+    qe::Ref<qe::Node> root = qe::Node::create();
+    root->setName("root");
+    qe::Node* a = qe::Node::create();
+    a->setName("a");
+    a->setTag(4);
+    a->setPosition(12.5f, -0.333f);
+    a->setVisible(false);
+    root->addChild(a);
+    qe::Sprite* s = qe::Sprite::create();
+    s->setPosition(360, 1000000);
+    a->addChild(s);
+    EXPECT_EQ(sim::dumpTree(root.get()), (std::vector<std::string>{
+                                             "Node name=root tag=-1 visible=1 pos=0,0",
+                                             "  Node name=a tag=4 visible=0 pos=12.5,-0.33",
+                                             "    Sprite name= tag=-1 visible=1 pos=360,1000000",
+                                         }));
+    EXPECT_TRUE(sim::dumpTree(nullptr).empty());
+    EXPECT_EQ(sim::formatNumber(-0.001f), "0");
+}

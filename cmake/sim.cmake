@@ -1,14 +1,19 @@
 # The simulator's script reader and tree dump are also compiled into the test executable,
-# which checks them directly.
+# which checks them directly; and a ctest runs the simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
+# The simulator end to end: apps/sim/check_sim.cmake.
 function(quillora_sim_wire_tests)
   if(TARGET quillora_tests)
     target_sources(quillora_tests PRIVATE ${QUILLORA_SIM_TESTED_SOURCES})
     target_include_directories(quillora_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps)
+    add_test(NAME sim_end_to_end
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
+    set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quillora_sim_wire_tests)

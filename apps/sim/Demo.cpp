@@ -50,7 +50,7 @@ int demoCommand(const std::vector<std::string>&) {
     return runDemo(t ? *t : 10.0);
 }
 
-CommandRegistrar reg("demo", demoCommand, "run the engine demo scene (the default)");
+CommandRegistrar reg("demo", demoCommand, "run the engine demo scene alone");
 
 }  // namespace
 }  // namespace sim

@@ -22,6 +22,7 @@
 #include "engine/host/EngineSession.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SqliteSettingsStore.h"
@@ -153,6 +154,9 @@ int runCommand(const std::vector<std::string>& args) {
     qe::Audio::shared().reset();
     if (auto* rec = qe::Audio::shared().recorder())
         rec->setObserver([&](const qe::AudioCall& c) { transcript.event(c.describe()); });
+    qe::HttpClient::shared().setReplyObserver([&](const qe::HttpResponse& r) {
+        transcript.event("http GET " + r.url + " -> " + (r.status ? std::to_string(r.status) : std::string("failed")));
+    });
     setProcessExit([&](int status) {
         run.exited = true;
         run.status = status;
@@ -167,8 +171,9 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "the game did not start\n");
         status = 1;
     } else {
+        // Waits end at --max-time; the steps after them still run, at that time.
         for (const ScriptStep& s : steps) {
-            if (run.exited || qe::Director::instance().gameTime() >= run.maxTime - 1e-9) break;
+            if (run.exited) break;
             execute(run, s);
         }
         advanceTo(run, run.maxTime);
@@ -176,6 +181,7 @@ int runCommand(const std::vector<std::string>& args) {
         status = run.status;
     }
     setProcessExit({});
+    qe::HttpClient::shared().setReplyObserver({});
     if (auto* rec = qe::Audio::shared().recorder()) rec->setObserver({});
 
     if (o.flag("dump-settings") && status != 1) {

@@ -9,7 +9,8 @@
 //   host offerwall-status N | host offerwall-coins N | host command N | host big-ad
 //   dump settings | dump tree
 //
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A wait ends at the run's --max-time at
+// the latest; the steps after it still run, at that time.
 
 #include <optional>
 #include <string>

@@ -322,6 +322,9 @@ private:
     void placeCell(BlackboardBlack* bubble, int row, int col);
     void introSteps(float firstWait);
 
+    // Flight helpers.
+    void contactRows(qe::Vec2 p, int* first, int* last) const;
+
     // Aim helpers.
     bool touchGate();
     bool inFireBand(float y) const;

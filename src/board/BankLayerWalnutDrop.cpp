@@ -190,9 +190,9 @@ void BankLayerWalnut::downBubbleGrato(BlackboardBlack* bubble, int row, int col)
     const float h = 150.f + static_cast<float>(board_random::below(150));
     const float k = attempt.levelWon ? 0.0011f : (bubble->getType() == BUBBLE_STONE ? 0.0015f : 0.0017f);
     const float time = k * qe::Vec2{at.x, at.y + h}.distance(landing);
-    qe::Ref<BlackboardBlack> keep(bubble);
-    bubble->runAction(qe::act::sequence({qe::act::jumpTo(time, landing, h, 1),
-                                         qe::act::call([this, keep] { downBubbleGratoCallBack(keep.get()); })}));
+    bubble->runAction(qe::act::sequence({qe::act::jumpTo(time, landing, h, 1), qe::act::callWithNode([this](qe::Node* n) {
+                                             downBubbleGratoCallBack(static_cast<BlackboardBlack*>(n));
+                                         })}));
 }
 
 void BankLayerWalnut::downBubbleGratoCallBack(BlackboardBlack* bubble) {

@@ -158,7 +158,7 @@ void BankLayerWalnut::runRemainAni() {
     const bool scoreNew = getDefaultAtuacao("bRemainScoreNew", 0) != 0;
     const float heightSpan = is_18Aro() ? 710.f : 630.f;
     for (int i = 0; i < left; ++i) {
-        qe::Ref<BlackboardBlack> bonus = shot.waitBubbles[0];
+        BlackboardBlack* bonus = shot.waitBubbles[0].get();
         const int pick = attempt.boardTypeCount > 0 ? attempt.boardColours[board_random::below(attempt.boardTypeCount)] : 0;
         BlackboardBlack* fresh = makeQueueBubble(pick != 0 ? pick : BUBBLE_BLUE, board::kWaitSlot[0]);
         fresh->setVisible(false);
@@ -170,9 +170,9 @@ void BankLayerWalnut::runRemainAni() {
                               550.f + static_cast<float>(board_random::below(static_cast<int>(heightSpan)))};
         const float u = 0.0009f * board::kWaitSlot[0].distance(target);
         const double step = 0.05 * i;
-        BlackboardBlack* b = bonus.get();
+        BlackboardBlack* b = bonus;
         auto spend = qe::act::call([this] { UpdateCercadeBubbleCount(); });
-        auto burst = qe::act::call([this, bonus] { showBubbleRevejaSystem(bonus.get(), false); });
+        auto burst = qe::act::callWithNode([this](qe::Node* n) { showBubbleRevejaSystem(n, false); });
         if (settings.newBubbleBlast) {
             b->runAction(qe::act::sequence({qe::act::delay(step), qe::act::show(), qe::act::delay(step), spend,
                                             qe::act::moveTo(u, target),

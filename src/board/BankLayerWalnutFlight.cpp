@@ -70,9 +70,20 @@ bool BankLayerWalnut::isContinenteWithBubble(qe::Vec2 p1, float r1, qe::Vec2 p2,
     return dx * dx + dy * dy < r * r;
 }
 
+// Only rows within two of the point's row can hold a centre closer than 48 px (rows are
+// 52 px apart), so the contact tests look at those alone.
+void BankLayerWalnut::contactRows(qe::Vec2 p, int* first, int* last) const {
+    const int guess = static_cast<int>(getRowAndColChamarPacote(p).x);
+    *first = guess - 2 < 0 ? 0 : guess - 2;
+    *last = guess + 2 < lastRowInUse() ? guess + 2 : lastRowInUse();
+}
+
 bool BankLayerWalnut::checkCollideAmpla(const qe::Node* bubble) const {
     const qe::Vec2 p = bubble->position();
-    for (int r = 0; r <= lastRowInUse(); ++r)
+    int first = 0;
+    int last = 0;
+    contactRows(p, &first, &last);
+    for (int r = first; r <= last; ++r)
         for (int c = 0; c < board::kCols; ++c) {
             const BlackboardBlack* b = grid.cells[r][c].get();
             if (b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST) continue;
@@ -83,7 +94,10 @@ bool BankLayerWalnut::checkCollideAmpla(const qe::Node* bubble) const {
 }
 
 bool BankLayerWalnut::checkCollideAmpla2(qe::Vec2 p) const {
-    for (int r = 0; r <= lastRowInUse(); ++r)
+    int first = 0;
+    int last = 0;
+    contactRows(p, &first, &last);
+    for (int r = first; r <= last; ++r)
         for (int c = 0; c < board::kCols; ++c) {
             if (!grid.cells[r][c] || grid.shellStates[r][c] == BUBBLE_SUB_GHOST) continue;
             if (isContinenteWithBubble(p, board::kBubbleRadius, getPointByResponderAndAcertar(r, c), board::kBubbleRadius))

@@ -74,8 +74,7 @@ void BankLayerWalnut::bubbleAction(BlackboardBlack* b, float d, bool keepCovers,
         return;
     }
     hideMarkers(b, d, keepCovers);
-    qe::Ref<BlackboardBlack> keep(b);
-    auto burst = qe::act::call([this, keep, keepCovers] { showBubbleRevejaSystem(keep.get(), keepCovers); });
+    auto burst = qe::act::callWithNode([this, keepCovers](qe::Node* n) { showBubbleRevejaSystem(n, keepCovers); });
     if (bubble_kind::isSpikes(type) || bubble_kind::isMask(sub) || bubble_kind::isLeafSub(sub) || type == BUBBLE_LEAF_HIDDEN) {
         b->runAction(qe::act::sequence({qe::act::delay(d), burst, qe::act::hide(), qe::act::removeSelf()}));
     } else if (bubble_kind::isCountdown(type)) {
@@ -87,9 +86,8 @@ void BankLayerWalnut::bubbleAction(BlackboardBlack* b, float d, bool keepCovers,
 }
 
 void BankLayerWalnut::plainBurst(BlackboardBlack* b, float d) {
-    qe::Ref<BlackboardBlack> keep(b);
     // The new blast style has its own Part; until then it pops the classic way.
-    b->runAction(qe::act::sequence({qe::act::delay(d), qe::act::call([this, keep] { showBubbleRevejaSystem(keep.get(), false); }),
+    b->runAction(qe::act::sequence({qe::act::delay(d), qe::act::callWithNode([this](qe::Node* n) { showBubbleRevejaSystem(n, false); }),
                                     sunBurst(), qe::act::hide(), qe::act::removeSelf()}));
 }
 
@@ -198,9 +196,8 @@ void BankLayerWalnut::bubble132Cardapio(int row, int col) {
 }
 
 void BankLayerWalnut::JunteseBubbleProtectEf(BlackboardBlack* b) {
-    qe::Ref<BlackboardBlack> keep(b);
-    b->runAction(qe::act::sequence({qe::act::delay(0.2), qe::act::hide(), qe::act::call([this, keep] {
-                                        addParticle("motion/pt_tra_minkowski.plist", keep->position(), 1100);
+    b->runAction(qe::act::sequence({qe::act::delay(0.2), qe::act::hide(), qe::act::callWithNode([this](qe::Node* n) {
+                                        addParticle("motion/pt_tra_minkowski.plist", n->position(), 1100);
                                     }),
                                     qe::act::removeSelf()}));
 }

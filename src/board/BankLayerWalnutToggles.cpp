@@ -49,10 +49,10 @@ void BankLayerWalnut::updateBubbleState() {
                                               : BUBBLE_NONE;
                 qe::Node* marker = b->childByTag(board::kQuestionMarkerTag);
                 if (colour != BUBBLE_NONE && marker != nullptr) {
-                    qe::Ref<BlackboardBlack> keep(b);
                     marker->runAction(qe::act::sequence({
                         qe::act::delay(0.1), qe::act::show(), qe::act::scaleTo(0.08, 1.2f), qe::act::scaleTo(0.08, 1.f),
-                        qe::act::call([this, keep, colour] { changeBubble(keep.get(), colour); }),
+                        // The marker is the bubble's child: the bubble outlives this step.
+                        qe::act::call([this, b, colour] { changeBubble(b, colour); }),
                         qe::act::delay(0.08),
                         qe::act::spawn({qe::act::scaleTo(0.12, 1.1f), qe::act::fadeOut(0.12)}),
                         qe::act::spawn({qe::act::scaleTo(0.08, 1.f), qe::act::fadeIn(0.08)}),
@@ -61,13 +61,13 @@ void BankLayerWalnut::updateBubbleState() {
                 }
             }
             if (presence.spikes && bubble_kind::isSpikes(type)) {
-                qe::Ref<BlackboardBlack> keep(b);
                 b->runAction(qe::act::sequence({
                     qe::act::delay(0.1), qe::act::show(), qe::act::scaleTo(0.1, 0.8f), qe::act::scaleTo(0.1, 1.3f),
-                    qe::act::call([keep] {
-                        const BubbleType next = keep->getType() == BUBBLE_SPIKES ? BUBBLE_SPIKES_IN : BUBBLE_SPIKES;
-                        keep->setType(next);
-                        keep->setFrame(BlackboardBlack::EmbreveStringByType(next));
+                    qe::act::callWithNode([](qe::Node* n) {
+                        auto* spikes = static_cast<BlackboardBlack*>(n);
+                        const BubbleType next = spikes->getType() == BUBBLE_SPIKES ? BUBBLE_SPIKES_IN : BUBBLE_SPIKES;
+                        spikes->setType(next);
+                        spikes->setFrame(BlackboardBlack::EmbreveStringByType(next));
                     }),
                     qe::act::scaleTo(0.1, 1.f),
                 }));
@@ -82,10 +82,10 @@ void BankLayerWalnut::updateBubbleState() {
             if (presence.masks && bubble_kind::isMask(b->getSubType())) {
                 if (auto* mask = dynamic_cast<qe::Skeleton*>(b->childByTag(board::kMaskTag)))
                     mask->setAnimation(0, b->getSubType() == BUBBLE_SUB_MASK_OPEN ? "oppen1" : "oppen2", false);
-                qe::Ref<BlackboardBlack> keep(b);
-                b->runAction(qe::act::sequence({qe::act::show(), qe::act::delay(0.4), qe::act::call([keep] {
-                                                    keep->setSubType(keep->getSubType() == BUBBLE_SUB_MASK ? BUBBLE_SUB_MASK_OPEN
-                                                                                                            : BUBBLE_SUB_MASK);
+                b->runAction(qe::act::sequence({qe::act::show(), qe::act::delay(0.4), qe::act::callWithNode([](qe::Node* n) {
+                                                    auto* masked = static_cast<BlackboardBlack*>(n);
+                                                    masked->setSubType(masked->getSubType() == BUBBLE_SUB_MASK ? BUBBLE_SUB_MASK_OPEN
+                                                                                                                : BUBBLE_SUB_MASK);
                                                 })}));
                 if (!maskSound) {
                     maskSound = true;

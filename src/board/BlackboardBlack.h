@@ -104,7 +104,7 @@ private:
 
     // Trapped-panda idle poses. The skeletons are children of this bubble (not owned here).
     qe::Skeleton* idle_[3] = {nullptr, nullptr, nullptr};
-    float idleElapsed_ = 0.f;
+    int idleSteps_ = 0;  // 0.2 s steps since the pose was picked
     float idlePeriod_ = 0.f;
     bool armSet_ = false;
     bool armKick_ = false;
@@ -113,7 +113,7 @@ private:
 
     // Freed-panda landing routine on the little panda (a child of this figure).
     qe::Skeleton* landing_ = nullptr;
-    float landElapsed_ = 0.f;
+    int landSteps_ = 0;
     float landPeriod_ = 0.f;
     bool landFirstPass_ = false;
     bool armSit_ = false;

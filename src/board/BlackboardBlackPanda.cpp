@@ -8,6 +8,9 @@ namespace {
 constexpr float kStep = 0.2f;
 constexpr const char* kIdleKey = "panda_idle";
 constexpr const char* kLandingKey = "panda_landing";
+
+// The elapsed time of whole steps, compared without the drift of a float running sum.
+bool pastPeriod(int steps, float period) { return steps * 0.2 > static_cast<double>(period) + 1e-6; }
 }  // namespace
 
 void BlackboardBlack::ImpossivelPandaSchedule(qe::Skeleton* a, qe::Skeleton* b, qe::Skeleton* c) {
@@ -19,7 +22,7 @@ void BlackboardBlack::ImpossivelPandaSchedule(qe::Skeleton* a, qe::Skeleton* b, 
 }
 
 void BlackboardBlack::pickIdlePose() {
-    idleElapsed_ = 0.f;
+    idleSteps_ = 0;
     armSet_ = armKick_ = armCry_ = armSqueeze_ = false;
     switch (board_random::below(4)) {
         case 0: armSet_ = true; idlePeriod_ = 4.2f; break;
@@ -30,8 +33,7 @@ void BlackboardBlack::pickIdlePose() {
 }
 
 void BlackboardBlack::idleStep(float) {
-    idleElapsed_ += kStep;
-    if (idleElapsed_ > idlePeriod_) {
+    if (pastPeriod(++idleSteps_, idlePeriod_)) {
         pickIdlePose();
         return;
     }
@@ -48,7 +50,7 @@ void BlackboardBlack::runDiferenteDownScheduleAgain(qe::Skeleton* s) { startLand
 
 void BlackboardBlack::startLanding(qe::Skeleton* s, const char* first) {
     landing_ = s;
-    landElapsed_ = 0.f;
+    landSteps_ = 0;
     landPeriod_ = 1.0f;
     landFirstPass_ = true;
     armSit_ = armHappy_ = armLook_ = false;
@@ -60,9 +62,8 @@ void BlackboardBlack::startLanding(qe::Skeleton* s, const char* first) {
 }
 
 void BlackboardBlack::landingStep(float) {
-    landElapsed_ += kStep;
-    if (landElapsed_ > landPeriod_) {
-        landElapsed_ = 0.f;
+    if (pastPeriod(++landSteps_, landPeriod_)) {
+        landSteps_ = 0;
         armSit_ = armHappy_ = armLook_ = false;
         switch (board_random::below(3)) {
             case 2: armLook_ = true; landPeriod_ = 3.0f; break;

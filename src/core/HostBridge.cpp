@@ -51,7 +51,8 @@ void sendStatistics(const char* name) { qe::host().sendStatistics(orEmpty(name))
 void openURL(const char* url) { qe::host().openUrl(orEmpty(url)); }
 
 void IncomumProgress(int n) {
-    const std::string key = "p" + std::to_string(n);
+    std::string key = "p";
+    key += std::to_string(n);
     if (getExpressaoInt(key.c_str(), 0) != 0)
         return;
     FormatoDefaultInt(key.c_str(), 1);
@@ -79,6 +80,9 @@ void setVideoWatchedSuponha() {
     int type = g_requestVideoType.load();
     while (type > 0 && !g_requestVideoType.compare_exchange_weak(type, 0)) {
     }
-    if (type > 0)
-        sendStatistics(("video_rewarded_" + std::to_string(type)).c_str());
+    if (type > 0) {
+        std::string name = "video_rewarded_";
+        name += std::to_string(type);
+        sendStatistics(name.c_str());
+    }
 }

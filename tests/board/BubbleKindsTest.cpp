@@ -99,8 +99,8 @@ TEST_F(BubbleKinds, ATrappedPandaPlaysEachPoseOnceThenPicksAgainAfterItsPeriod) 
     EXPECT_EQ(a->animationOn(0), "squeezePopAni");
     EXPECT_EQ(c->animationOn(0), "squeezePopAni");
     a->clearTracks();
-    // Steps up to 2.2 s elapsed play nothing more; the step past it picks a new pose, which
-    // plays one step later.
+    // The steps up to 2.2 s play nothing more; the step at 2.4 s, the first past the period,
+    // picks a new pose, which plays at the next step.
     run(2.0);
     EXPECT_EQ(a->animationOn(0), "");
     run(0.2);

@@ -27,14 +27,8 @@ Node* standIn(std::string_view file) {
 }
 
 Node* loadWith(std::string_view file, std::optional<Size> rootSize) {
-    FormatError error;
-    std::shared_ptr<const LayoutDocument> doc = Layout::document(file, &error);
-    if (!doc) {
-        if (error.line > 0 || error.message != "no such file") log("layout: " + error.text());
-        reportMiss("layout", file);
-        return standIn(file);
-    }
-    return buildLayout(*doc, rootSize);
+    std::shared_ptr<const LayoutDocument> doc = Layout::documentOrMiss(file);
+    return doc ? buildLayout(*doc, rootSize) : standIn(file);
 }
 
 }  // namespace
@@ -56,6 +50,16 @@ std::shared_ptr<const LayoutDocument> Layout::document(std::string_view file, Fo
     }
     if (!it->second.document && error) *error = it->second.error;
     return it->second.document;
+}
+
+std::shared_ptr<const LayoutDocument> Layout::documentOrMiss(std::string_view file) {
+    FormatError error;
+    std::shared_ptr<const LayoutDocument> doc = document(file, &error);
+    if (!doc) {
+        if (error.line > 0 || error.message != "no such file") log("layout: " + error.text());
+        reportMiss("layout", file);
+    }
+    return doc;
 }
 
 void Layout::clearCache() { cache().clear(); }

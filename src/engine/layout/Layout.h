@@ -33,6 +33,9 @@ public:
     // The parsed file, read once; nothing when missing or malformed (no miss: for checks).
     static std::shared_ptr<const LayoutDocument> document(std::string_view file,
                                                           FormatError* error = nullptr);
+    // The same, but a missing or malformed file is a miss ("layout", file), with the fault
+    // logged.
+    static std::shared_ptr<const LayoutDocument> documentOrMiss(std::string_view file);
     static void clearCache();
 };
 

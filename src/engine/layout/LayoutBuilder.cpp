@@ -129,13 +129,8 @@ private:
             reportMiss("layout", s.file);
             return Node::create();
         }
-        FormatError error;
-        std::shared_ptr<const LayoutDocument> doc = Layout::document(s.file, &error);
-        if (!doc) {
-            if (error.line > 0 || error.message != "no such file") log("layout: " + error.text());
-            reportMiss("layout", s.file);
-            return Node::create();
-        }
+        std::shared_ptr<const LayoutDocument> doc = Layout::documentOrMiss(s.file);
+        if (!doc) return Node::create();
         files_.push_back(doc->file);
         Node* root = node(doc->root, parentSize, forced);
         files_.pop_back();

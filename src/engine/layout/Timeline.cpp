@@ -27,11 +27,8 @@ float lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 Timeline* Timeline::load(std::string_view file) {
-    std::shared_ptr<const LayoutDocument> doc = Layout::document(file);
-    if (!doc) {
-        reportMiss("layout", file);
-        doc = emptyDocument(file);
-    }
+    std::shared_ptr<const LayoutDocument> doc = Layout::documentOrMiss(file);
+    if (!doc) doc = emptyDocument(file);
     return create(std::move(doc));
 }
 

@@ -202,7 +202,7 @@ private:
         case LayoutNodeType::Particle:
             needFile(file, n.line, "particle definition", n.file);
             if (exists(n.file) && !particles_.count(resolve(n.file)))
-                problem(file, "line " + std::to_string(n.line) + ": " + n.file + " is no sound particle definition");
+                problem(file, "line " + std::to_string(n.line) + ": " + n.file + " is not a particle definition");
             break;
         case LayoutNodeType::Skeleton: {
             std::string skel = skeletonFileName(n.file), atlas = atlasFileName(n.atlas.empty() ? n.file : n.atlas);

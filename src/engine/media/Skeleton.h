@@ -29,7 +29,7 @@ public:
     // the descriptor's file name) and a skeleton without animations. `scale` sizes the content
     // (the descriptor's size times scale); the node's own scale stays 1.
     static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile, float scale = 1.f);
-    // Descriptor and atlas sharing one base name: "spine/guide2" -> ".skel" and ".atlas".
+    // Descriptor and atlas sharing one base name: "figures/guide2" -> ".skel" and ".atlas".
     static Skeleton* create(std::string_view basePath, float scale = 1.f);
     bool init() override;
     bool init(std::string_view skeletonFile, std::string_view atlasFile, float scale);

@@ -10,10 +10,16 @@
 namespace qe {
 namespace {
 
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// The pair's other extension is swapped, so either file's name finds both.
 std::string withExtension(std::string_view path, std::string_view ext) {
-    std::string p(path);
-    if (p.size() >= ext.size() && p.compare(p.size() - ext.size(), ext.size(), ext) == 0) return p;
-    return p + std::string(ext);
+    if (endsWith(path, ext)) return std::string(path);
+    for (std::string_view other : {std::string_view(".skel"), std::string_view(".atlas")})
+        if (endsWith(path, other)) return std::string(path.substr(0, path.size() - other.size())) + std::string(ext);
+    return std::string(path) + std::string(ext);
 }
 
 bool readSkel(const std::vector<Record>& records, std::string_view file, SkeletonData& data,

@@ -36,7 +36,8 @@ struct SkeletonData {
     bool hasSkin(std::string_view name) const;
 };
 
-// The two file names for a skeleton and an atlas given with or without their extensions.
+// The two file names for a skeleton and an atlas given with or without their extensions
+// ("figures/guide", "figures/guide.skel" and "figures/guide.atlas" all name the same pair).
 std::string skeletonFileName(std::string_view path);
 std::string atlasFileName(std::string_view path);
 

@@ -232,8 +232,20 @@ void HttpClient::pump() {
         }
     }
     // Callbacks run unlocked: they may queue new requests.
-    for (auto& request : done)
+    Callback observer;
+    {
+        std::lock_guard lock(mutex_);
+        observer = observer_;
+    }
+    for (auto& request : done) {
+        if (observer) observer(request->response);
         if (request->callback) request->callback(request->response);
+    }
+}
+
+void HttpClient::setReplyObserver(Callback observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 std::size_t HttpClient::pendingCount() const {

@@ -66,6 +66,10 @@ public:
     // The URL a request would go to, or "" when it would fail at once.
     std::string resolve(std::string_view urlOrPath) const;
 
+    // Sees every reply, failures included, just before its callback runs (the simulator's
+    // transcript). An empty function removes it.
+    void setReplyObserver(Callback observer);
+
 private:
     struct Request;
 
@@ -78,6 +82,7 @@ private:
     Milliseconds totalTimeout_{30000};
     std::size_t maxBody_ = 32u << 20;
     std::vector<std::unique_ptr<Request>> active_;
+    Callback observer_;
     std::deque<std::unique_ptr<Request>> failed_;
 };
 

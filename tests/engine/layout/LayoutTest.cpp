@@ -18,7 +18,7 @@ node Node name=dialog size=720,1280
     node ImageView name=icon frame=btn.png scale=0.5,2 rotation=90 opacity=128
   node ProjectNode name=badge file=badge.csb pos=600,1200 tag=3
   node Particle name=sparks file=pt.plist
-  node Skeleton name=ready_skeleton file=spine/guide animation=idle skin=2
+  node Skeleton name=ready_skeleton file=figures/guide animation=idle skin=2
   node LoadingBar name=bar frame=btn.png percent=40
   node TextAtlas name=digits text=120 image=num.png glyph=19,28 start=0
   node PageView name=pages size=720,400
@@ -46,8 +46,8 @@ protected:
                              "<integer>200</integer><key>h</key><integer>80</integer></dict></dict></dict></plist>");
         SpriteFrameCache::instance().addSheet("sheet.plist");
         write("pt.plist", "<plist><dict><key>duration</key><real>-1</real></dict></plist>");
-        write("spine/guide.skel", "skeleton 1\nanimation idle 1\nskin 2\n");
-        write("spine/guide.atlas", "atlas 1\n");
+        write("figures/guide.skel", "skeleton 1\nanimation idle 1\nskin 2\n");
+        write("figures/guide.atlas", "atlas 1\n");
         write("dialog.csb", kDialog);
         write("badge.csb", kBadge);
     }

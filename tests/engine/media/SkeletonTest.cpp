@@ -10,11 +10,11 @@ class SkeletonTest : public MediaTest {
 protected:
     void SetUp() override {
         MediaTest::SetUp();
-        write("spine/panda.skel",
+        write("figures/panda.skel",
               "skeleton 1\nsize 100 80\nanimation land 0.5\nanimation sit 1\nanimation blink 0\n"
               "skin default\nskin 1\nskin 2\n");
-        write("spine/panda.atlas", "atlas 1\npage panda.png\n");
-        sk = Skeleton::create("spine/panda", 0.5f);
+        write("figures/panda.atlas", "atlas 1\npage panda.png\n");
+        sk = Skeleton::create("figures/panda", 0.5f);
         scene->addChild(sk);
         sk->setCompletionHandler([this](int track, const std::string& name) {
             done.push_back(std::to_string(track) + ":" + name + "@" + std::to_string(int(director().gameTime() * 60 + 0.5)));
@@ -35,8 +35,11 @@ TEST_F(SkeletonTest, LoadsTheDescriptorAtAScale) {
     EXPECT_EQ(sk->scale(), 1.f);
     EXPECT_TRUE(sk->hasAnimation("sit"));
     EXPECT_DOUBLE_EQ(sk->animationDuration("land"), 0.5);
-    EXPECT_EQ(sk->file(), "spine/panda.skel");
-    EXPECT_EQ(Skeleton::create("spine/panda.skel", "spine/panda.atlas")->data(), sk->data()) << "read once";
+    EXPECT_EQ(sk->file(), "figures/panda.skel");
+    EXPECT_EQ(Skeleton::create("figures/panda.skel", "figures/panda.atlas")->data(), sk->data()) << "read once";
+    EXPECT_EQ(Skeleton::create("figures/panda.skel")->data(), sk->data());
+    EXPECT_EQ(atlasFileName("figures/panda.skel"), "figures/panda.atlas");
+    EXPECT_EQ(skeletonFileName("figures/panda.atlas"), "figures/panda.skel");
 }
 
 TEST_F(SkeletonTest, SingleAnimationCompletesOnceAndHolds) {
@@ -120,9 +123,9 @@ TEST_F(SkeletonTest, SetupPoseSkinFlipAndMisses) {
     EXPECT_TRUE(sk->isFlippedX());
 
     auto& misses = ResourceMisses::instance();
-    misses.expect("skin", "spine/panda.skel:9");
-    misses.expect("animation", "spine/panda.skel:jump");
-    misses.expect("animation", "spine/panda.skel:sit (track 7)");
+    misses.expect("skin", "figures/panda.skel:9");
+    misses.expect("animation", "figures/panda.skel:jump");
+    misses.expect("animation", "figures/panda.skel:sit (track 7)");
     EXPECT_FALSE(sk->setSkin("9"));
     EXPECT_EQ(sk->skin(), "2");
     EXPECT_FALSE(sk->setAnimation(0, "jump", false));
@@ -132,17 +135,17 @@ TEST_F(SkeletonTest, SetupPoseSkinFlipAndMisses) {
 
 TEST_F(SkeletonTest, MissingAndMalformedDescriptorsGiveAnEmptySkeleton) {
     auto& misses = ResourceMisses::instance();
-    misses.expect("skeleton", "spine/none.skel");
-    misses.expect("animation", "spine/none.skel:sit");
-    Skeleton* none = Skeleton::create("spine/none");
+    misses.expect("skeleton", "figures/none.skel");
+    misses.expect("animation", "figures/none.skel:sit");
+    Skeleton* none = Skeleton::create("figures/none");
     EXPECT_FALSE(none->setAnimation(0, "sit", true));
 
-    write("spine/bad.skel", "skeleton 1\nanimation sit -1\n");
-    write("spine/bad.atlas", "atlas 1\n");
-    misses.expect("skeleton", "spine/bad.skel");
+    write("figures/bad.skel", "skeleton 1\nanimation sit -1\n");
+    write("figures/bad.atlas", "atlas 1\n");
+    misses.expect("skeleton", "figures/bad.skel");
     LogCapture log;
-    Skeleton::create("spine/bad.skel", "spine/bad.atlas");
-    EXPECT_TRUE(log.contains("spine/bad.skel:2: a duration is not negative"));
+    Skeleton::create("figures/bad.skel", "figures/bad.atlas");
+    EXPECT_TRUE(log.contains("figures/bad.skel:2: a duration is not negative"));
 }
 
 TEST(SkeletonData, DescriptorFaultsNameFileAndLine) {

@@ -76,6 +76,22 @@ TEST_F(HttpClientTest, FullUrlsAndSeveralRequestsAtOnce) {
     EXPECT_EQ(byTag["missing"].error, "status 404");
 }
 
+TEST_F(HttpClientTest, ObserverSeesEachReplyBeforeItsCallback) {
+    std::vector<std::string> seen;
+    client.setReplyObserver([&](const HttpResponse& r) { seen.push_back("observer " + r.tag); });
+    client.get("/a", "first", [&](const HttpResponse& r) { seen.push_back("callback " + r.tag); });
+    client.get("/status/404", "second", [&](const HttpResponse& r) { seen.push_back("callback " + r.tag); });
+    for (int i = 0; i < 500 && seen.size() < 4; ++i) {
+        client.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t i = 0; i < 4; i += 2) {
+        EXPECT_EQ(seen[i].rfind("observer ", 0), 0u);
+        EXPECT_EQ(seen[i + 1], "callback " + seen[i].substr(9));
+    }
+}
+
 TEST_F(HttpClientTest, SlowServerTimesOut) {
     auto start = std::chrono::steady_clock::now();
     client.get("/slow", "slow", collect());

@@ -1,0 +1,33 @@
+# End-to-end check of the simulator (run by ctest as sim_end_to_end):
+#  1. five game seconds print scene lines and no resource miss;
+#  2. a script with a bad line exits with status 2 and names the line, before anything runs.
+# -DSIM=<quillora-sim> -DWORK=<scratch folder>
+
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SIM} --max-time 5 --dump-settings
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quillora-sim --max-time 5 exited with ${status}:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=0\\.000 scene [^\n]+")
+  message(FATAL_ERROR "no scene line in the transcript:\n${out}")
+endif()
+if(out MATCHES "\n?t=[0-9.]+ miss ")
+  message(FATAL_ERROR "resource misses in the transcript:\n${out}")
+endif()
+if(NOT out MATCHES "\nsettings [A-Za-z_0-9]+=")
+  message(FATAL_ERROR "--dump-settings printed no settings:\n${out}")
+endif()
+
+file(WRITE ${WORK}/bad.txt "wait 1\n# fine so far\ntap 10 20\nswipe 1 2 3 4\nwait 1\n")
+execute_process(COMMAND ${SIM} --script ${WORK}/bad.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "a bad script line gave status ${status}, not 2")
+endif()
+if(NOT err MATCHES "bad\\.txt:4: unknown command 'swipe'")
+  message(FATAL_ERROR "the message does not name line 4:\n${err}")
+endif()
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "the game ran despite the bad script:\n${out}")
+endif()

@@ -11,5 +11,5 @@ extern std::atomic<bool> g_bVideoWatched;
 extern std::atomic<int> g_requestVideoType;
 // The next bought item to grant, -1 when none.
 extern std::atomic<int> g_boughtItemId;
-// The offerwall coins still to credit, -1 when none.
+// The offerwall coins to credit next, -1 when none; it holds its value until its reset.
 extern std::atomic<int> g_offerwallGotCoins;

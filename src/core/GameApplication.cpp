@@ -15,12 +15,19 @@
 #include "engine/node/SpriteFrameCache.h"
 #include "engine/services/Files.h"
 #include "engine/services/Random.h"
+#include "engine/text/FreeTypeTextMeasurer.h"
 
 namespace {
 
-// The engine runs the game rather than its demo.
+// The engine runs the game rather than its demo. Only the real entry points (the simulator
+// and the JVM launch glue) start the game through this factory, so they alone measure texts
+// with the font files; unit tests create the application directly and keep the engine's
+// fixed measurer. The resource roots are set by then; fonts are looked up when first used.
 const bool registered = [] {
-    qe::setApplicationFactory([] { return GameApplication::create(); });
+    qe::setApplicationFactory([] {
+        qe::installFreeTypeTextMeasurer();
+        return GameApplication::create();
+    });
     return true;
 }();
 

@@ -27,7 +27,11 @@ struct Pending {
     int end = 0;
     struct Item { int slot; int id; };
     std::deque<Item> items;
+    // Every offerwall coin not yet credited (as stored), and the part of it offered to the
+    // poll in g_offerwallGotCoins. The offered part stays as it is until its reset, so the
+    // reset drops exactly what the poll read and credited; coins arriving meanwhile wait.
     int coins = -1;
+    int offered = -1;
 };
 
 Pending& pending() {
@@ -40,7 +44,9 @@ void publish(Pending& p) {
     if (getExpressaoInt(kNextItemKey, -1) != next)
         FormatoDefaultInt(kNextItemKey, next, kDurable);
     g_boughtItemId.store(next);
-    g_offerwallGotCoins.store(p.coins);
+    if (p.offered == -1 && p.coins > 0)
+        p.offered = p.coins;
+    g_offerwallGotCoins.store(p.offered);
 }
 
 void load(Pending& p) {
@@ -68,8 +74,9 @@ void load(Pending& p) {
         }
     }
     p.coins = getExpressaoInt(kCoinsKey, -1);
-    if (p.coins < -1)
+    if (p.coins <= 0)
         p.coins = -1;
+    p.offered = -1;
     p.loaded = true;
     publish(p);
 }
@@ -143,6 +150,7 @@ int takePendingOfferwallCoins() {
     const int coins = p.coins;
     if (coins != -1) {
         p.coins = -1;
+        p.offered = -1;
         FormatoDefaultInt(kCoinsKey, -1, kDurable);
         publish(p);
     }
@@ -157,4 +165,14 @@ int pendingItemCount() {
 
 void resetBoughtItemSaladejantar() { takePendingItem(); }
 
-void resetOfferwallOperarCoinsBarulhento() { takePendingOfferwallCoins(); }
+void resetOfferwallOperarCoinsBarulhento() {
+    Pending& p = pending();
+    auto lock = locked(p);
+    if (p.offered == -1)
+        return;
+    const int rest = p.coins - p.offered;
+    p.coins = rest > 0 ? rest : -1;
+    p.offered = -1;
+    FormatoDefaultInt(kCoinsKey, p.coins, kDurable);
+    publish(p);
+}

@@ -3,8 +3,8 @@
 // Credits the host has notified and the scenes have not granted yet. Every bought item is
 // kept, in order, and offerwall coins add up; both live in the settings store (synced to
 // disk) until granted, so a restart loses none and grants none twice. "game_bought_item"
-// holds the next item to grant and "offerwall_got_coins" the coins to credit (-1: none).
-// Safe to call from any thread.
+// holds the next item to grant and "offerwall_got_coins" every coin still to credit (-1:
+// none). Safe to call from any thread.
 
 void notifyItemBought(int itemId);
 void notifyOfferwallGotCoins(int coins);
@@ -14,12 +14,12 @@ void initBoughtItemJuntese();
 
 // Removes the next pending item and returns it, or -1 when none: grant what it returns.
 int takePendingItem();
-// Removes the pending offerwall coins and returns them, or -1 when none.
+// Removes every pending offerwall coin and returns the sum, or -1 when none.
 int takePendingOfferwallCoins();
 int pendingItemCount();
 
 // After granting g_boughtItemId: drops that item; the next one, if any, becomes pending.
 void resetBoughtItemSaladejantar();
-// After crediting g_offerwallGotCoins: drops every pending offerwall coin. Coins notified
-// between the read and this call are dropped too; takePendingOfferwallCoins has no such gap.
+// After crediting g_offerwallGotCoins: drops the coins it showed. g_offerwallGotCoins does not
+// change between the poll's read and this call; coins notified meanwhile are shown next.
 void resetOfferwallOperarCoinsBarulhento();

@@ -13,10 +13,10 @@ void setMaeString(qe::ui::Label* label, int id, int, int) {
     if (label == nullptr)
         return;
     const int lang = getSelectVerde();
-    const bool hasBox = id >= 0 && id < kTextSetterIds;
-    label->setText(hasBox ? localizedText(id, lang) : std::string());
+    label->setText(localizedText(id, lang));
     label->setFont(fontForLanguage(lang));
-    if (!hasBox)
+    // Only the first ids own a box to fit into.
+    if (id < 0 || id >= kTextSetterIds)
         return;
     if (const std::optional<float> scale = fitScale(lang, label->contentSize(), textBoxFor(id)))
         label->setScale(*scale);

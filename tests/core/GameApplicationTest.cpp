@@ -7,7 +7,10 @@
 #include "core/SettingsHelpers.h"
 #include "engine/director/Director.h"
 #include "engine/node/SpriteFrameCache.h"
+#include "engine/host/EngineSession.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/text/FreeTypeTextMeasurer.h"
+#include "engine/ui/TextMeasurer.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -128,6 +131,24 @@ TEST_F(Launch, TheBackgroundStopsTheFrameLoopAndTouchesNothing) {
     app->notifyForeground();
     EXPECT_TRUE(director.isLoopRunning());
     EXPECT_EQ(store->entries(), before);
+}
+
+// The simulator and the JVM start the game through the registered factory and must measure
+// texts with the fonts; creating the application directly (as tests do) changes nothing.
+TEST(GameApplicationFactory, RealRunsMeasureTextsWithTheFonts) {
+    struct Restore {
+        const qe::TextMeasurer* measurer;
+        ~Restore() { qe::setTextMeasurer(measurer); }
+    } restore{qe::setTextMeasurer(nullptr)};
+    auto direct = GameApplication::create();
+    EXPECT_NE(dynamic_cast<const qe::FixedTextMeasurer*>(&qe::textMeasurer()), nullptr);
+    const qe::ApplicationFactory factory = qe::applicationFactory();
+    ASSERT_TRUE(factory);
+    auto app = factory();
+    EXPECT_NE(app, nullptr);
+    const auto* fonts = dynamic_cast<const qe::FreeTypeTextMeasurer*>(&qe::textMeasurer());
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_TRUE(fonts->hasFont("text.ttf"));
 }
 
 }  // namespace

@@ -84,21 +84,37 @@ TEST_F(PendingCredits, EveryBoughtItemIsGrantedOnceInOrder) {
     EXPECT_EQ(g_boughtItemId.load(), -1);
 }
 
+// The poll reads g_offerwallGotCoins, credits it and resets: coins notified in between must
+// neither be dropped by that reset nor credited twice.
 TEST_F(PendingCredits, OfferwallCoinsAddUpUntilCredited) {
     notifyOfferwallGotCoins(30);
     notifyOfferwallGotCoins(20);
     notifyOfferwallGotCoins(0);   // nothing to credit
     notifyOfferwallGotCoins(-5);
-    EXPECT_EQ(g_offerwallGotCoins.load(), 50);
     EXPECT_EQ(getExpressaoInt("offerwall_got_coins", 0), 50);
-    EXPECT_EQ(takePendingOfferwallCoins(), 50);
+    EXPECT_EQ(g_offerwallGotCoins.load(), 30);  // what the poll reads until its reset
+    notifyOfferwallGotCoins(5);
+    EXPECT_EQ(g_offerwallGotCoins.load(), 30);
+    resetOfferwallOperarCoinsBarulhento();  // 30 credited
+    EXPECT_EQ(g_offerwallGotCoins.load(), 25);
+    EXPECT_EQ(getExpressaoInt("offerwall_got_coins", 0), 25);
+    resetOfferwallOperarCoinsBarulhento();
+    EXPECT_EQ(g_offerwallGotCoins.load(), -1);
+    EXPECT_EQ(getExpressaoInt("offerwall_got_coins", 0), -1);
+    resetOfferwallOperarCoinsBarulhento();  // nothing pending: nothing happens
+    EXPECT_EQ(g_offerwallGotCoins.load(), -1);
+
+    notifyOfferwallGotCoins(40);
+    notifyOfferwallGotCoins(2);
+    EXPECT_EQ(takePendingOfferwallCoins(), 42);  // takes every pending coin at once
     EXPECT_EQ(takePendingOfferwallCoins(), -1);
     EXPECT_EQ(g_offerwallGotCoins.load(), -1);
+
     notifyOfferwallGotCoins(2147483000);
     notifyOfferwallGotCoins(2000);
-    EXPECT_EQ(g_offerwallGotCoins.load(), 2147483647);  // saturates
+    EXPECT_EQ(getExpressaoInt("offerwall_got_coins", 0), 2147483647);  // saturates
     resetOfferwallOperarCoinsBarulhento();
-    EXPECT_EQ(getExpressaoInt("offerwall_got_coins", 0), -1);
+    EXPECT_EQ(g_offerwallGotCoins.load(), 647);
 }
 
 TEST_F(PendingCredits, CreditsSurviveARestartAndAreGrantedOnce) {
@@ -116,8 +132,12 @@ TEST_F(PendingCredits, CreditsSurviveARestartAndAreGrantedOnce) {
     EXPECT_EQ(takePendingItem(), 9);
     EXPECT_EQ(takePendingOfferwallCoins(), 25);
     notifyItemBought(4);
+    notifyOfferwallGotCoins(30);
+    notifyOfferwallGotCoins(20);
     restart();
     EXPECT_EQ(takePendingItem(), 4);
+    EXPECT_EQ(g_offerwallGotCoins.load(), 50);  // all of it, added up
+    resetOfferwallOperarCoinsBarulhento();
     restart();
     EXPECT_EQ(g_boughtItemId.load(), -1);
     EXPECT_EQ(g_offerwallGotCoins.load(), -1);
@@ -154,17 +174,24 @@ TEST_F(PendingCredits, HostThreadsAndThePollLoseAndDoubleNothing) {
     }
     std::vector<int> granted;
     int coins = 0;
+    // The purchase poll's way: read the pending value, grant it, then reset.
     auto poll = [&] {
-        for (int id = takePendingItem(); id != -1; id = takePendingItem())
+        for (int id = g_boughtItemId.load(); id != -1; id = g_boughtItemId.load()) {
             granted.push_back(id);
-        const int c = takePendingOfferwallCoins();
-        coins += c > 0 ? c : 0;
+            resetBoughtItemSaladejantar();
+        }
+        const int c = g_offerwallGotCoins.load();
+        if (c != -1) {
+            coins += c;
+            resetOfferwallOperarCoinsBarulhento();
+        }
     };
     while (static_cast<int>(granted.size()) < kThreads * kEach / 2)
         poll();
     for (auto& h : hosts)
         h.join();
-    poll();
+    while (g_boughtItemId.load() != -1 || g_offerwallGotCoins.load() != -1)
+        poll();
     ASSERT_EQ(static_cast<int>(granted.size()), kThreads * kEach);
     EXPECT_EQ(coins, kThreads * kEach);
     for (int t = 0; t < kThreads; ++t) {  // each host's items keep their order

@@ -84,8 +84,9 @@ TEST_F(TextSetter, TheFontFollowsTheLanguage) {
     }
 }
 
-// An empty text has no size to fit: the label keeps its scale instead of an infinite one.
-TEST_F(TextSetter, EmptyTextsAndIdsOutsideTheTablesLeaveTheScaleAlone) {
+// An empty text has no size to fit, and ids past the boxes have no box: the label keeps its
+// scale instead of an infinite or out-of-bounds one.
+TEST_F(TextSetter, EmptyTextsAndIdsWithoutABoxLeaveTheScaleAlone) {
     measurer.size = {10, 10};
     language(30);  // a short table: 85 texts in 100 slots
     for (int id : {90, 99, 100, 479, 480, 481, -1}) {
@@ -95,6 +96,14 @@ TEST_F(TextSetter, EmptyTextsAndIdsOutsideTheTablesLeaveTheScaleAlone) {
         EXPECT_EQ(label->text(), "") << id;
         EXPECT_FLOAT_EQ(label->scale(), 0.75f) << id;
     }
+    language(0);  // the main table holds ids 480 and 481, which own no box
+    for (int id : {480, 481}) {
+        label->setScale(0.75f);
+        setMaeString(label, id, 0, 0);
+        EXPECT_EQ(label->text(), localizedText(id, 0)) << id;
+        EXPECT_FLOAT_EQ(label->scale(), 0.75f) << id;
+    }
+    EXPECT_FALSE(localizedText(481, 0).empty());
     language(67);  // no such language
     setMaeString(label, kId, 0, 0);
     EXPECT_EQ(label->text(), "");

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class Launcher : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        fillRows(0, 1, 3);
+        put(0, 11, 2, 0, 52);
+    }
+    // Lands a shot straight up the middle and waits for the turn to end.
+    static void shoot(BoardPlayHost* host) {
+        fireAt({360, 900});
+        ASSERT_TRUE(waitForTurn(host));
+    }
+};
+
+TEST_F(Launcher, TheQueueFollowsTheOrderThenTheColoursLeft) {
+    props.bubbleOrder[0] = {3, 1, 4};
+    BoardPlayHost* host = makeHost(3);
+    BankLayerWalnut* board = host->board();
+    finishIntro(board);
+    EXPECT_EQ(board->shot.readyBubble->getType(), 3);
+    EXPECT_EQ(board->shot.waitBubbles[0]->getType(), 1);
+    EXPECT_TRUE(board->shot.waitBubbles[0]->isVisible());
+    EXPECT_FALSE(board->shot.waitBubbles[1]->isVisible());
+    shoot(host);
+    // The yellow shot cleared the yellow rows; only the red panda's bubble is left, so the
+    // new bubble is red and so is the ready one, whatever the order said.
+    EXPECT_EQ(board->shot.readyBubble->getType(), 2);
+    EXPECT_EQ(board->shot.waitBubbles[1]->getType(), 2);
+    EXPECT_EQ(board->getRemainingBubbleCount(), 29);
+    EXPECT_EQ(board->attempt.colourOrder[0][3], 2);
+}
+
+TEST_F(Launcher, OrderColumnsAndAttemptRowsWrapToOne) {
+    put(2, 0, 71);
+    BankLayerWalnut* board = makeHost(3)->board();
+    board->attempt.colourOrderNext = 491;
+    board->attempt.attemptNumber = 191;
+    board->attempt.colourOrder[0][1] = 71;
+    EXPECT_EQ(board->randomPaoPao()->getType(), 71);
+    EXPECT_EQ(board->attempt.colourOrderNext, 2);
+    EXPECT_EQ(board->attempt.attemptNumber, 1);
+}
+
+TEST_F(Launcher, TappingTheQueueSwapsItUnlessOneShotIsLeft) {
+    props.bubbleOrder[0] = {1, 2, 4};
+    BoardPlayHost* host = makeHost(3);
+    BankLayerWalnut* board = host->board();
+    finishIntro(board);
+    fireAt({360, 220});
+    EXPECT_FALSE(board->shot.shotFlying);
+    EXPECT_EQ(board->shot.readyBubble->getType(), 2);
+    EXPECT_EQ(board->shot.waitBubbles[0]->getType(), 1);
+    EXPECT_EQ(host->count("slot 16"), 1);
+    run(0.3);
+    EXPECT_EQ(board->shot.readyBubble->position(), board::kLauncher);
+    EXPECT_EQ(board->shot.waitBubbles[0]->position(), board::kWaitSlot[0]);
+
+    board->setRemainingBubbleCount(1);
+    board->onSwapBubble();
+    EXPECT_EQ(board->shot.readyBubble->getType(), 2);
+}
+
+TEST_F(Launcher, TheThreeBubbleQueueRotatesWithMoreThanTwoShots) {
+    props.bubbleOrder[0] = {1, 2, 4};
+    BankLayerWalnut* board = makeHost(3)->board();
+    finishIntro(board);
+    board->shot.superSwapOn = true;
+    board->onSwapBubble();
+    EXPECT_EQ(board->shot.readyBubble->getType(), 2);
+    EXPECT_EQ(board->shot.waitBubbles[0]->getType(), 4);
+    EXPECT_EQ(board->shot.waitBubbles[1]->getType(), 1);
+    board->setRemainingBubbleCount(2);
+    board->onSwapBubble();
+    EXPECT_EQ(board->shot.readyBubble->getType(), 4);
+    EXPECT_EQ(board->shot.waitBubbles[0]->getType(), 2);
+    EXPECT_EQ(board->shot.waitBubbles[1]->getType(), 1);
+}
+
+TEST_F(Launcher, FewShotsLeftHideTheQueueAndCallThePanel) {
+    store->setInt("versions", 12);
+    props.remainCount = 6;
+    props.bubbleOrder[0] = std::vector<int>(10, 3);
+    BoardPlayHost* host = makeHost(3);
+    BankLayerWalnut* board = host->board();
+    finishIntro(board);
+    shoot(host);
+    EXPECT_EQ(host->count("slot 9"), 1);
+    EXPECT_EQ(host->count("panel BoneAddBubbleBtn"), 1);
+    board->setRemainingBubbleCount(2);
+    board->changeArrozToReady();
+    run(0.3);
+    EXPECT_EQ(board->getRemainingBubbleCount(), 1);
+    EXPECT_FALSE(board->shot.waitBubbles[0]->isVisible());
+    EXPECT_FALSE(board->shot.waitBubbles[1]->isVisible());
+}
+
+}  // namespace
+}  // namespace board_test

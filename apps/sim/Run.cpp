@@ -34,7 +34,7 @@ constexpr const char* kSettingsFile = "settings.db";
 
 struct RunState {
     Transcript* transcript = nullptr;
-    SimHost* host = nullptr;
+    qe::RecordingHostChannel* host = nullptr;
     double maxTime = 0.0;
     bool exited = false;
     int status = 0;
@@ -147,7 +147,7 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
         return 1;
     }
-    auto host = std::make_shared<SimHost>(transcript);
+    auto host = makeSimHost(transcript);
     if (o.flag("tall")) host->setValue(1, 1);
     RunState run{&transcript, host.get(), *maxTime};
 

@@ -1,32 +1,20 @@
 #pragma once
-// The simulator's host application: every call the game makes goes to the transcript as it
-// happens; value queries answer what the run set (--tall, `host value`), else -1.
+// The simulator's host application: a recording host channel whose every call goes to the
+// transcript as it happens; value queries answer what the run set (--tall, `host value`),
+// else -1.
 
-#include <map>
-#include <mutex>
+#include <memory>
+#include <string>
 
 #include "Transcript.h"
-#include "engine/host/HostChannel.h"
+#include "engine/host/RecordingHostChannel.h"
 
 namespace sim {
 
-class SimHost final : public qe::HostChannel {
-public:
-    explicit SimHost(Transcript& transcript) : transcript_(transcript) {}
+// "host.message 21", "host.value 1 -> -1", "host.level 5", "host.event NAME VALUE",
+// "host.stats NAME", "host.url URL".
+std::string hostLine(const qe::RecordingHostChannel::Call& call);
 
-    void sendMessage(int code) override;
-    int getValue(int id) override;
-    void setCurrentLevel(int level) override;
-    void onEvent(std::string_view name, std::string_view value) override;
-    void sendStatistics(std::string_view name) override;
-    void openUrl(std::string_view url) override;
-
-    void setValue(int id, int answer);
-
-private:
-    Transcript& transcript_;
-    std::mutex mutex_;
-    std::map<int, int> values_;
-};
+std::shared_ptr<qe::RecordingHostChannel> makeSimHost(Transcript& transcript);
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 # End-to-end check of the simulator (run by ctest as sim_end_to_end):
 #  1. five game seconds print scene lines and no resource miss;
-#  2. a script with a bad line exits with status 2 and names the line, before anything runs.
+#  2. a script with a bad line exits with status 2 and names the line, before anything runs;
+#  3. a --max-time that is no usable number of seconds exits with status 2.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -31,3 +32,11 @@ endif()
 if(NOT out STREQUAL "")
   message(FATAL_ERROR "the game ran despite the bad script:\n${out}")
 endif()
+
+# A run length that is no number of seconds is refused the same way.
+foreach(bad nan inf -1 1e300)
+  execute_process(COMMAND ${SIM} --max-time ${bad} RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 2)
+    message(FATAL_ERROR "--max-time ${bad} gave status ${status}, not 2")
+  endif()
+endforeach()

@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
         std::printf("%s", sim::Options::usage(argv[0]).c_str());
         return 0;
     }
+    // Bounded so that a count of frames always fits: a billion game seconds is some 30 years.
     auto maxTime = opts.number("max-time");
-    if (!maxTime || *maxTime < 0) {
-        std::fprintf(stderr, "--max-time needs a number of seconds >= 0\n");
+    if (!maxTime || !(*maxTime >= 0 && *maxTime <= 1e9)) {
+        std::fprintf(stderr, "--max-time needs a number of seconds from 0 to 1e9\n");
         return 2;
     }
     sim::setOptions(opts);

@@ -251,8 +251,8 @@ public:
     void notifyPropagandaOverAndShowAddLargamenteLayer();
 
     // ---- seams for the special kinds, lanterns and boosters ----
-    // Each is the entry point its own Part fills in; until then it does the least that keeps
-    // a turn reaching its outcome.
+    // Each is the entry point of a special kind, lantern or booster; until that is built it
+    // does the least that keeps a turn reaching its outcome.
     void updateDeBubble();
     void bCidadeTimesBubble();
     void updateLeafVestem();
@@ -278,7 +278,7 @@ public:
     void delectColorBubbleSegue();
     void addColorBubbleDeacordocom();
 
-    // ---- state (public: the other board Parts and the tests work on it) ----
+    // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;
     BoardPresence presence;
     BoardAttempt attempt;

@@ -86,7 +86,7 @@ void BankLayerWalnut::bubbleAction(BlackboardBlack* b, float d, bool keepCovers,
 }
 
 void BankLayerWalnut::plainBurst(BlackboardBlack* b, float d) {
-    // The new blast style has its own Part; until then it pops the classic way.
+    // The new blast style is not built yet; until then every bubble pops the classic way.
     b->runAction(qe::act::sequence({qe::act::delay(d), qe::act::callWithNode([this](qe::Node* n) { showBubbleRevejaSystem(n, false); }),
                                     sunBurst(), qe::act::hide(), qe::act::removeSelf()}));
 }

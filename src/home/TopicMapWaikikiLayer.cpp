@@ -1,7 +1,12 @@
 #include "home/TopicMapWaikikiLayer.h"
 
+#include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
+#include "engine/input/KeyListener.h"
+#include "engine/ui/Widget.h"
+#include "texts/SettingLayer.h"
+#include "texts/SettingLayerHost.h"
 
 namespace {
 const bool registered = (registerTargetScene(TARGET_SCENE_HOME, &TopicMapWaikikiLayer::createScene), true);
@@ -14,10 +19,72 @@ qe::Scene* TopicMapWaikikiLayer::createScene() {
     return scene;
 }
 
+TopicMapWaikikiLayer::~TopicMapWaikikiLayer() { unregisterSceneOperations(this); }
+
 bool TopicMapWaikikiLayer::init() {
     if (!qe::Layer::init())
         return false;
     gameType = 1;
     gameSceneType = 1;
+    registerSceneOperations(kSceneOperationsHome, this);
+    coinsFlying_ = false;
+    rateRequested_ = false;
+    settings_ = std::make_unique<SettingLayerHost>(this, kSettingsZ, kPickerZ);
+    settings_->attachSettings();
+
+    auto* keys = qe::KeyListener::create();
+    keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
+    addKeyListener(keys);
     return true;
 }
+
+void TopicMapWaikikiLayer::onTrafegoMenuTouch(qe::Object* sender, int phase) {
+    if (coinsFlying_) return;
+    auto* button = dynamic_cast<qe::Node*>(sender);
+    switch (static_cast<qe::ui::TouchEventType>(phase)) {
+    case qe::ui::TouchEventType::Began:
+        if (button) button->setColor({213, 213, 213});
+        return;
+    case qe::ui::TouchEventType::Cancelled:
+        if (button) button->setColor({255, 255, 255});
+        return;
+    case qe::ui::TouchEventType::Moved:
+        return;
+    case qe::ui::TouchEventType::Ended:
+        if (button) button->setColor({255, 255, 255});
+        break;
+    }
+    settings_->menuToggle(true);
+}
+
+void TopicMapWaikikiLayer::BtnSetting() { settings_->BtnSetting(); }
+
+void TopicMapWaikikiLayer::onKeyReleased(qe::KeyCode key, qe::Event*) {
+    if (key != qe::KeyCode::Back) return;
+    // The home screen's other pop-ups come first once they exist.
+    if (settings_->backKeyPicker()) return;
+    settings_->backKeyToggle();
+}
+
+// The home screen's own labels arrive with its layout.
+void TopicMapWaikikiLayer::CursoLanguage() {}
+
+void TopicMapWaikikiLayer::EstanoiteLanguageLayer() { settings_->EstanoiteLanguageLayer(); }
+void TopicMapWaikikiLayer::MetalLanguageLayer() { settings_->MetalLanguageLayer(); }
+
+// The rating dialog is not built yet: the rate button only closes the settings dialog.
+void TopicMapWaikikiLayer::showEnchenteLayer() {}
+
+void TopicMapWaikikiLayer::updateDeveDotNum(int count) {
+    if (count != 0 && canShowImpossivel(0))
+        if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->updateDeveDotNum(count);
+}
+
+int TopicMapWaikikiLayer::CantoRecifeToGameTouch() { return settings_->CantoRecifeToGameTouch(); }
+bool TopicMapWaikikiLayer::PendurarBSettingBack() { return settings_->PendurarBSettingBack(); }
+
+// The more-games panel is not built yet, so it is never ready.
+bool TopicMapWaikikiLayer::moresRioIsReady() { return false; }
+void TopicMapWaikikiLayer::showMoresGameTeclado() { sendStatistics("more_game_level_menu_dialog_open"); }
+
+bool TopicMapWaikikiLayer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }

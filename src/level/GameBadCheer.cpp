@@ -1,7 +1,11 @@
 #include "level/GameBadCheer.h"
 
+#include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
+#include "engine/input/KeyListener.h"
+#include "texts/SettingLayer.h"
+#include "texts/SettingLayerHost.h"
 
 namespace {
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, &GameBadCheer::createScene), true);
@@ -14,10 +18,62 @@ qe::Scene* GameBadCheer::createScene() {
     return scene;
 }
 
+GameBadCheer::~GameBadCheer() {
+    unregisterSceneOperations(this);
+    // The dialog outlives the level: it must not keep a link to a level that is gone.
+    if (SettingLayer* dialog = SettingLayer::existingInstance(); dialog && dialog->levelScene() == this)
+        dialog->setLevelScene(nullptr);
+}
+
 bool GameBadCheer::init() {
     if (!qe::Layer::init())
         return false;
     gameSceneType = 2;
     gameType = 2;
+    registerSceneOperations(kSceneOperationsLevel, this);
+    settings_ = std::make_unique<SettingLayerHost>(this, kSettingsZ, kPickerZ);
+    settings_->attachSettings();
+    if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->setLevelScene(this);
+
+    auto* keys = qe::KeyListener::create();
+    keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
+    addKeyListener(keys);
     return true;
 }
+
+void GameBadCheer::PresenteAuditorioNotifySettingBtn() { settings_->menuToggle(false); }
+
+void GameBadCheer::BtnSetting() { settings_->BtnSetting(); }
+
+void GameBadCheer::onKeyReleased(qe::KeyCode key, qe::Event*) {
+    if (key != qe::KeyCode::Back) return;
+    // The board's and the panel's own pop-ups come first once they exist.
+    if (settings_->backKeyPicker()) return;
+    settings_->backKeyToggle();
+}
+
+// The level's labels and the in-level panel arrive with the level's layout.
+void GameBadCheer::CursoLanguage() {}
+
+void GameBadCheer::EstanoiteLanguageLayer() { settings_->EstanoiteLanguageLayer(); }
+void GameBadCheer::MetalLanguageLayer() { settings_->MetalLanguageLayer(); }
+
+// The rating dialog is not built yet: the rate button only closes the settings dialog.
+void GameBadCheer::showEnchenteLayer() {}
+
+void GameBadCheer::updateDeveDotNum(int count) {
+    if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->updateDeveDotNum(count);
+}
+
+int GameBadCheer::CantoRecifeToGameTouch() { return settings_->CantoRecifeToGameTouch(); }
+bool GameBadCheer::PendurarBSettingBack() { return settings_->PendurarBSettingBack(); }
+
+// The more-games panel is not built yet, so it is never ready.
+bool GameBadCheer::moresRioIsReady() { return false; }
+void GameBadCheer::showMoresGameTeclado() { sendStatistics("more_game_game_menu_dialog_open"); }
+
+// The quit-level confirmation belongs to the in-level panel, not built yet: the settings
+// dialog closes.
+void GameBadCheer::quitLevelHistoria() { CantoRecifeToGameTouch(); }
+
+bool GameBadCheer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }

@@ -1,17 +1,52 @@
 #pragma once
+// The server clock: the time of the server's last game configuration, advanced by a local
+// count of one-second ticks. Until a configuration has been parsed it holds the local time of
+// library load and is not ready. Never added to a scene.
+
+#include <string>
+#include <string_view>
 
 #include "engine/node/Layer.h"
 
-// The server clock. Today it is created at launch, observes the configuration notification and
-// asks the server for its configuration (with the server time).
 class FlowerTimeData : public qe::Layer {
 public:
+    static int m_year;
+    static int m_month;
+    static int m_day;
+    static int m_hour;
+    static int m_minute;
+    static int m_second;
+    static int m_time;
+    static bool isReady;
+    static FlowerTimeData* m_netTimeData;
+
+    static constexpr int kPackage = 62;
+    static constexpr const char* kRefreshNotification = "NetTimeDataInfoRefresh";
+
     // Made on the first call and kept for the process.
     static FlowerTimeData* getInstance();
     bool init() override;
     void onNetTimeDataInfoRefresh(void* sender);
+    // The one-second tick of the home and level scenes.
+    void updateIcon(float dt);
 
-    static constexpr const char* kRefreshNotification = "NetTimeDataInfoRefresh";
-    static constexpr const char* kListPath = "/game_config/get_config.php?package=62";
+    static bool netTimeIsReady() { return isReady; }
+    static int getNetTimeAllSecs();
+    static int getNetTimeMonth();
+    static int getNetTimeDay() { return m_day; }
+    static int getNetTimeHour() { return m_hour; }
+    static int getNetTimeMinute() { return m_minute; }
+    static int getNetTimeSecond() { return m_second; }
+
+    // Cuts "year-month-day hour:minute:second" into the six fields; missing parts read as the
+    // integer value of what is left, 0 where no digits stand.
+    void parseTime(std::string_view text);
+    // Back to the state of library load (local time now, not ready, no ticks counted).
+    static void resetToLocalTime();
+    static int tickCount();
+
     std::string typeName() const override { return "FlowerTimeData"; }
+
+private:
+    std::string working_;
 };

@@ -1,17 +1,66 @@
 #pragma once
+// The small promotion block: one icon or four icons of the maker's other games, drawn from the
+// games list, with their pictures from the image cache. Created at launch; the scenes set the
+// placement mode and drive its one-second tick.
+
+#include <array>
+#include <string>
 
 #include "engine/node/Node.h"
+#include "engine/node/Sprite.h"
+#include "shop/GameInfo.h"
 
-// The small promotion block. Today it is created at launch, observes the games-list
-// notification and asks the server for the list.
 class NewSpendGardenNode : public qe::Node {
 public:
+    static NewSpendGardenNode* Gato_singleton;
+    // -1 hidden, 0 single icon, 2 and 3 four-icon panel.
+    static int bShowPincelparaescrita;
+    // A full set of five pictures has been delivered.
+    static bool isReady;
+
+    static constexpr int kExtraCount = 4;
+    static constexpr int kPictureSide = 120;
+    static constexpr int kCandidateTable = 200;
+    static constexpr const char* kSkippedFile = "15.png";
+    static constexpr const char* kRefreshNotification = "gamesInfoRefresh";
+    static constexpr const char* kTouchKeyPrefix = "newGameTouchTimes_";
+
     // Made on the first call and kept for the process.
     static NewSpendGardenNode* getInstance();
     bool init() override;
-    void NinguemGamesInfoRefresh(void* sender);
 
-    static constexpr const char* kRefreshNotification = "gamesInfoRefresh";
-    static constexpr const char* kListPath = "/ad/get_games_from_tavro2d.php?id=0&lang=zh";
+    void startRefresh();
+    void stopRefresh();
+    void updateIcon(float dt);
+    // False, and not ready any more, once advertisements were bought off.
+    bool newGameIsRead();
+    // Whether the block may show itself now (placement, no-ads purchase, readiness, gate).
+    bool mayShow();
+
+    void NinguemGamesInfoRefresh(void* sender);
+    void NenhumacoisaImageDownLoad(qe::Node* node, qe::SpriteFrame* frame);
+
+    const GameInfo& mainEntry() const { return main_; }
+    const GameInfo& extraEntry(int i) const { return extras_[static_cast<std::size_t>(i)]; }
+    // The sprites that receive the pictures: the single icon, and the icons of buttons 1 to 4.
+    qe::Sprite* mainIcon() const { return mainIcon_.get(); }
+    qe::Sprite* extraIcon(int i) const { return extraIcons_[static_cast<std::size_t>(i)].get(); }
+    int deliveredCount() const { return delivered_; }
+
+    // The player's taps on a game, by the entry's picture name.
+    static std::string touchKey(const GameInfo& entry);
+    static int touchTimes(const GameInfo& entry);
+    static void countTouch(const GameInfo& entry);
+
     std::string typeName() const override { return "NewSpendGardenNode"; }
+
+private:
+    void requestPicture(const GameInfo& entry, qe::Sprite* icon);
+
+    GameInfo main_;
+    std::array<GameInfo, kExtraCount> extras_;
+    qe::Ref<qe::Sprite> mainIcon_;
+    std::array<qe::Ref<qe::Sprite>, kExtraCount> extraIcons_;
+    int delivered_ = 0;
+    int ticks_ = 0;
 };

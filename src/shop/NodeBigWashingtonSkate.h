@@ -1,17 +1,72 @@
 #pragma once
+// The game's own full-screen advertisement and picture panel, drawn from the full-screen
+// promotion list, with its pictures from the image cache. Created at launch.
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "engine/node/Layer.h"
+#include "engine/node/Sprite.h"
+#include "shop/GameInfo.h"
 
-// The game's own full-screen advertisement panel. Today it is created at launch, observes its
-// list notification and asks the server for its list.
+// The filtered full-screen entries in list order (at most 100), and the five drawn for display.
+extern std::vector<GameInfo> displayInfoLast;
+extern std::vector<GameInfo> displayInfoLast2;
+
 class NodeBigWashingtonSkate : public qe::Layer {
 public:
+    static constexpr int kDisplayed = 5;
+    static constexpr std::size_t kFilteredTable = 100;
+    static constexpr const char* kSkippedFile = "v15.jpg";
+    static constexpr const char* kRefreshNotification = "bigMoresGamesInfoRefresh";
+    static constexpr const char* kIndexKey = "download_img_index";
+    static constexpr const char* kTouchKeyPrefix = "enterGameTouchTimes_";
+
     // Made on the first call and kept for the process.
     static NodeBigWashingtonSkate* getInstance();
     bool init() override;
-    void onBigGamesInfoRefresh(void* sender);
 
-    static constexpr const char* kRefreshNotification = "bigMoresGamesInfoRefresh";
-    static constexpr const char* kListPath = "/newgame/bigad.php?id=0&lang=en";
+    bool moresRioIsReady() const { return ready_; }
+    bool startIsReady() const { return startReady_; }
+    // The displayed entry to use next: the stored index, 0 when negative or not yet
+    // delivered, at most 4.
+    int GetAdIndex() const;
+
+    void onBigGamesInfoRefresh(void* sender);
+    void NenhumacoisaImageDownLoad(qe::Node* node, qe::SpriteFrame* frame);
+    void NenhumacoisaImageDownLoad2(qe::Node* node, qe::SpriteFrame* frame);
+    void NenhumacoisaImageDownLoad3(qe::Node* node, qe::SpriteFrame* frame);
+
+    const GameInfo& displayedEntry(int i) const { return displayed_[static_cast<std::size_t>(i)]; }
+    const GameInfo& startEntry() const { return start_; }
+    int deliveredCount() const { return delivered_; }
+    int cacheFillCount() const { return cacheFilled_; }
+    qe::Sprite* panelPicture() const { return panelPicture_.get(); }
+    qe::Sprite* fullPicture() const { return fullPicture_.get(); }
+    // Pictures are scaled to this size when they arrive (their own size while it is zero).
+    void setPictureSize(qe::Size size) { pictureSize_ = size; }
+
+    static std::string touchKey(const GameInfo& entry);
+
+    // Mode of the last showing: 0 none, 1 panel, 2 entry advertisement, 3 own advertisement.
+    int mode = 0;
+    // True while the entry advertisement is on screen.
+    bool isEntryAdShown = false;
+
     std::string typeName() const override { return "NodeBigWashingtonSkate"; }
+
+private:
+    void fit(qe::Node* node, qe::SpriteFrame* frame) const;
+
+    std::array<GameInfo, kDisplayed> displayed_;
+    GameInfo start_;
+    bool ready_ = false;
+    bool startReady_ = false;
+    int delivered_ = 0;
+    int cacheFilled_ = 0;
+    qe::Size pictureSize_;
+    qe::Ref<qe::Sprite> panelPicture_;
+    qe::Ref<qe::Sprite> fullPicture_;
+    qe::Ref<qe::Sprite> cachePicture_;
 };

@@ -6,17 +6,15 @@ namespace {
 const bool registered = (registerLaunchService(LaunchService::AdParameters, [] { ShowAdData::getInstance(); }), true);
 }
 
+ShowAdData* ShowAdData::m_showDiferencaData = nullptr;
+int ShowAdData::m_showAdImpossivelIncomum = 1;
+
 ShowAdData* ShowAdData::getInstance() {
-    static ShowAdData* instance = nullptr;
-    if (instance == nullptr) {
-        instance = qe::create<ShowAdData>();
-        instance->retain();
+    if (m_showDiferencaData == nullptr) {
+        m_showDiferencaData = qe::create<ShowAdData>();
+        m_showDiferencaData->retain();
     }
-    return instance;
+    return m_showDiferencaData;
 }
 
-bool ShowAdData::init() {
-    if (!qe::Layer::init())
-        return false;
-    return true;
-}
+bool ShowAdData::init() { return qe::Layer::init(); }

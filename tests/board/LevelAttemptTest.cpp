@@ -48,6 +48,16 @@ TEST_F(LevelAttempt, ShotsAreCutFromLevelThirtyOn) {
     }
 }
 
+TEST_F(LevelAttempt, AnAbsentListKeepsTheRecordsShotsAndDrawsTheColours) {
+    record->remainCount = 40;
+    props = LevelProperties::fromRecord(*record);
+    BankLayerWalnut* board = makeHost(40)->board();
+    EXPECT_EQ(board->getRemainingBubbleCount(), 40);
+    const BubbleType ready = board->shot.readyBubble->getType();
+    EXPECT_TRUE(ready >= 1 && ready <= 3) << ready;
+    EXPECT_EQ(board->attempt.colourOrder[0][0], ready);
+}
+
 TEST_F(LevelAttempt, TheFirstAttemptPlaysTheListedColours) {
     props.bubbleOrder[0] = {2, 2, 3};
     BankLayerWalnut* board = makeHost(8)->board();

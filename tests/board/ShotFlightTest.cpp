@@ -116,6 +116,31 @@ TEST_F(ShotFlight, TheAimGateRefusesFlatAndDownwardDirectionsAndTheBandEdges) {
     EXPECT_FALSE(board->pools.aimDots[0][0]->isVisible());
 }
 
+TEST_F(ShotFlight, TheLongAimLineRunsPastItsBouncesToTheLandingCell) {
+    fillRows(0, 1, 3);
+    props.bubbleOrder[0] = std::vector<int>(30, 1);
+    BoardPlayHost* host = makeHost(3);
+    BankLayerWalnut* board = host->board();
+    finishIntro(board);
+    const qe::Vec2 d{0.85f, std::sqrt(1.f - 0.85f * 0.85f)};
+    input().touchBegan(board::kLauncher + d * 300.f);
+    int shown = 0;
+    for (const auto& dot : board->pools.aimDots[0])
+        if (dot->isVisible()) ++shown;
+    EXPECT_GT(shown, 10);
+    EXPECT_LE(shown, 90);
+    EXPECT_NE(board->shot.bouncePoint1, qe::Vec2{});
+    EXPECT_EQ(board->pools.aimDots[0][0]->sourceName(), "bubble_point_light_1.png");
+    EXPECT_EQ(board->pools.landingMarker->position(), board->shot.predictedLandingCentre);
+    EXPECT_GT(host->count("scene setCannonLiga"), 0);
+    input().touchEnded(board::kLauncher + d * 300.f);
+
+    board->tools.colourToolArmed = true;
+    board->updateLine(1, true);
+    EXPECT_EQ(board->pools.aimDots[2][99]->sourceName(), "bubble_point_gray_light.png");
+    EXPECT_EQ(host->count("scene updateArrowVela 1 1"), 1);
+}
+
 TEST_F(ShotFlight, ATouchDuringTheIntroFinishesItInsteadOfAiming) {
     fillRows(0, 14, 3);
     BoardPlayHost* host = makeHost(3);

@@ -208,12 +208,8 @@ TEST_F(ActionTest, RemoveSelfEndsTheNodeAndTheRestOfTheSequence) {
 }
 
 TEST_F(ActionTest, RemoveSelfReleasesAnUnreferencedNode) {
-    struct Probe : Node {
-        bool* gone = nullptr;
-        ~Probe() override { *gone = true; }
-    };
     bool gone = false;
-    auto* p = create<Probe>();
+    auto* p = create<GoneProbe>();
     p->gone = &gone;
     scene->addChild(p);
     p->runAction(act::sequence({act::delay(0.1), act::removeSelf()}));

@@ -5,6 +5,14 @@
 
 #include "engine/Engine.h"
 
+// A node that sets *gone when it is destroyed.
+struct GoneProbe : qe::Node {
+    bool* gone = nullptr;
+    ~GoneProbe() override {
+        if (gone) *gone = true;
+    }
+};
+
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -199,12 +199,8 @@ TEST_F(NodeTest, EnterAndExitReachTheSubtree) {
 // ---- objects ----
 
 TEST(ObjectLife, AutoreleasedObjectsLiveUntilTheFrameEnds) {
-    struct Probe : Node {
-        bool* gone = nullptr;
-        ~Probe() override { *gone = true; }
-    };
     bool gone = false;
-    auto* p = create<Probe>();
+    auto* p = create<GoneProbe>();
     p->gone = &gone;
     EXPECT_EQ(p->refCount(), 1);
     EXPECT_TRUE(AutoreleasePool::instance().contains(p));
@@ -212,7 +208,7 @@ TEST(ObjectLife, AutoreleasedObjectsLiveUntilTheFrameEnds) {
     EXPECT_TRUE(gone);
 
     gone = false;
-    Ref<Probe> kept = create<Probe>();
+    Ref<GoneProbe> kept = create<GoneProbe>();
     kept->gone = &gone;
     Director::instance().step();
     EXPECT_FALSE(gone);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -149,6 +150,19 @@ TEST_F(SchedulerTest, StoppedLoopIgnoresSteps) {
     EXPECT_EQ(director().gameTime(), 0.0);
     director().startLoop();
     director().step();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, NegativeAndNonFiniteStepsPassNoTime) {
+    int calls = 0;
+    addNode()->schedule([&](float) { ++calls; }, "t", 0.1f);
+    for (double dt : {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        director().step(dt);  // an endless catch-up before
+    EXPECT_EQ(director().gameTime(), 0.0);
+    EXPECT_EQ(calls, 0);
+    director().run(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(director().frameCount(), 3u);
+    director().step(0.1);
     EXPECT_EQ(calls, 1);
 }
 

@@ -106,6 +106,14 @@ TEST(TextTables, EnglishTextsKeepTheirExactLetters) {
         EXPECT_EQ(std::count(localizedText(id, 0).begin(), localizedText(id, 0).end(), '\n'), 1) << id;
 }
 
+// The Romanian text of id 478 carries two zero-width spaces between two of its words.
+TEST(TextTables, RomanianKeepsItsZeroWidthSpaces) {
+    const std::string& text = localizedText(478, 45);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\u200B"); at != std::string::npos; at = text.find("\u200B", at + 1)) ++count;
+    EXPECT_EQ(count, 2u) << text;
+}
+
 // Every text of every data file reaches its table slot unchanged.
 TEST(TextTables, HoldEveryAuthoredTextOfTheDataFiles) {
     for (int lang = 0; lang < kTextLanguageCount; ++lang) {
@@ -129,6 +137,17 @@ TEST(TextBoxes, HoldTheScreensBoxes) {
         EXPECT_LE(TuristaSize[id].width, 680) << id;
         EXPECT_GE(TuristaSize[id].height, 17) << id;
         EXPECT_LE(TuristaSize[id].height, TuristaSize[id].width) << id;
+    }
+    // The boxes spread over 286 sizes; 420 x 85 and 500 x 60 are the most frequent, 16 ids each.
+    std::map<std::pair<float, float>, int> uses;
+    for (int id = 0; id < kTextBoxCount; ++id) ++uses[{TuristaSize[id].width, TuristaSize[id].height}];
+    EXPECT_EQ(uses.size(), 286u);
+    EXPECT_EQ((uses[{420.0f, 85.0f}]), 16);
+    EXPECT_EQ((uses[{500.0f, 60.0f}]), 16);
+    for (const auto& [box, n] : uses) {
+        if (box != std::pair{420.0f, 85.0f} && box != std::pair{500.0f, 60.0f}) {
+            EXPECT_LT(n, 16) << box.first << " x " << box.second;
+        }
     }
     EXPECT_EQ(textBoxFor(480), qe::Size());
     EXPECT_EQ(textBoxFor(-1), qe::Size());

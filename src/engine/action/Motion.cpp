@@ -1,5 +1,6 @@
 // Actions over time that move, scale and turn a node, and the plain delay.
 #include <cmath>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/node/Node.h"
@@ -19,38 +20,41 @@ public:
     void update(double) override {}
 };
 
-class Move final : public FiniteAction {
+// Takes one property from its value at the start to an end value, given or relative to the
+// start (P says how to read, write and offset it).
+template <class P>
+class Tween final : public FiniteAction {
 public:
-    Move(double d, Vec2 v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
+    using Value = decltype(P::get(std::declval<const Node*>()));
+    Tween(double d, Value v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
     void start(Node* target) override {
         FiniteAction::start(target);
-        from_ = target->position();
-        to_ = relative_ ? from_ + value_ : value_;
+        from_ = P::get(target);
+        to_ = relative_ ? P::offset(from_, value_) : value_;
     }
-    void update(double t) override { target()->setPosition(mix(from_, to_, t)); }
+    void update(double t) override { P::set(target(), mix(from_, to_, t)); }
 
 private:
-    Vec2 value_, from_, to_;
+    Value value_, from_, to_;
     bool relative_;
 };
 
-class Scale final : public FiniteAction {
-public:
-    Scale(double d, float x, float y, bool relative) : FiniteAction(d), x_(x), y_(y), relative_(relative) {}
-    void start(Node* target) override {
-        FiniteAction::start(target);
-        from_ = {target->scaleX(), target->scaleY()};
-        to_ = relative_ ? Vec2{from_.x * x_, from_.y * y_} : Vec2{x_, y_};
-    }
-    void update(double t) override {
-        Vec2 s = mix(from_, to_, t);
-        target()->setScale(s.x, s.y);
-    }
+struct Position {
+    static Vec2 get(const Node* n) { return n->position(); }
+    static void set(Node* n, Vec2 v) { n->setPosition(v); }
+    static Vec2 offset(Vec2 from, Vec2 by) { return from + by; }
+};
 
-private:
-    float x_, y_;
-    Vec2 from_, to_;
-    bool relative_;
+struct Scaling {
+    static Vec2 get(const Node* n) { return {n->scaleX(), n->scaleY()}; }
+    static void set(Node* n, Vec2 s) { n->setScale(s.x, s.y); }
+    static Vec2 offset(Vec2 from, Vec2 factor) { return {from.x * factor.x, from.y * factor.y}; }
+};
+
+struct Rotation3D {
+    static Vec3 get(const Node* n) { return n->rotation3D(); }
+    static void set(Node* n, Vec3 r) { n->setRotation3D(r); }
+    static Vec3 offset(Vec3 from, Vec3 by) { return from + by; }
 };
 
 class Rotate final : public FiniteAction {
@@ -78,21 +82,6 @@ public:
 
 private:
     float value_, from_ = 0.f, to_ = 0.f;
-    bool relative_;
-};
-
-class Rotate3D final : public FiniteAction {
-public:
-    Rotate3D(double d, Vec3 v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
-    void start(Node* target) override {
-        FiniteAction::start(target);
-        from_ = target->rotation3D();
-        to_ = relative_ ? from_ + value_ : value_;
-    }
-    void update(double t) override { target()->setRotation3D(mix(from_, to_, t)); }
-
-private:
-    Vec3 value_, from_, to_;
     bool relative_;
 };
 
@@ -156,16 +145,16 @@ private:
 namespace act {
 
 FiniteAction* delay(double d) { return make<Delay>(d); }
-FiniteAction* moveTo(double d, Vec2 p) { return make<Move>(d, p, false); }
-FiniteAction* moveBy(double d, Vec2 v) { return make<Move>(d, v, true); }
-FiniteAction* scaleTo(double d, float s) { return make<Scale>(d, s, s, false); }
-FiniteAction* scaleTo(double d, float sx, float sy) { return make<Scale>(d, sx, sy, false); }
-FiniteAction* scaleBy(double d, float f) { return make<Scale>(d, f, f, true); }
-FiniteAction* scaleBy(double d, float fx, float fy) { return make<Scale>(d, fx, fy, true); }
+FiniteAction* moveTo(double d, Vec2 p) { return make<Tween<Position>>(d, p, false); }
+FiniteAction* moveBy(double d, Vec2 v) { return make<Tween<Position>>(d, v, true); }
+FiniteAction* scaleTo(double d, float s) { return make<Tween<Scaling>>(d, Vec2{s, s}, false); }
+FiniteAction* scaleTo(double d, float sx, float sy) { return make<Tween<Scaling>>(d, Vec2{sx, sy}, false); }
+FiniteAction* scaleBy(double d, float f) { return make<Tween<Scaling>>(d, Vec2{f, f}, true); }
+FiniteAction* scaleBy(double d, float fx, float fy) { return make<Tween<Scaling>>(d, Vec2{fx, fy}, true); }
 FiniteAction* rotateTo(double d, float deg) { return make<Rotate>(d, deg, false); }
 FiniteAction* rotateBy(double d, float deg) { return make<Rotate>(d, deg, true); }
-FiniteAction* rotateTo3D(double d, Vec3 deg) { return make<Rotate3D>(d, deg, false); }
-FiniteAction* rotateBy3D(double d, Vec3 deg) { return make<Rotate3D>(d, deg, true); }
+FiniteAction* rotateTo3D(double d, Vec3 deg) { return make<Tween<Rotation3D>>(d, deg, false); }
+FiniteAction* rotateBy3D(double d, Vec3 deg) { return make<Tween<Rotation3D>>(d, deg, true); }
 FiniteAction* bezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end) { return make<Bezier>(d, c1, c2, end, false); }
 FiniteAction* bezierBy(double d, Vec2 c1, Vec2 c2, Vec2 end) { return make<Bezier>(d, c1, c2, end, true); }
 FiniteAction* jumpTo(double d, Vec2 p, float h, int n) { return make<Jump>(d, p, h, n, false); }

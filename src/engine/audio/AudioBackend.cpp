@@ -24,37 +24,15 @@ void RecordingAudioBackend::playMusic(std::string_view file, std::string_view, b
 
 void RecordingAudioBackend::stopMusic() { record({AudioCall::Kind::StopMusic, {}, 0, false, 1.f}); }
 
-void RecordingAudioBackend::record(AudioCall call) {
-    Observer observer;
-    {
-        std::lock_guard lock(mutex_);
-        calls_.push_back(call);
-        observer = observer_;
-    }
-    if (observer) observer(call);
-}
-
-std::vector<AudioCall> RecordingAudioBackend::calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
-}
+std::vector<AudioCall> RecordingAudioBackend::calls() const { return log_.all(); }
 
 std::vector<std::string> RecordingAudioBackend::effects() const {
-    std::lock_guard lock(mutex_);
     std::vector<std::string> out;
-    for (const auto& c : calls_)
+    for (const auto& c : log_.all())
         if (c.kind == AudioCall::Kind::Effect) out.push_back(c.file);
     return out;
 }
 
-void RecordingAudioBackend::clear() {
-    std::lock_guard lock(mutex_);
-    calls_.clear();
-}
-
-void RecordingAudioBackend::setObserver(Observer observer) {
-    std::lock_guard lock(mutex_);
-    observer_ = std::move(observer);
-}
+void RecordingAudioBackend::clear() { log_.clear(); }
 
 }  // namespace qe

@@ -3,10 +3,11 @@
 // implements the same interface over its sound system.
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/CallLog.h"
 
 namespace qe {
 
@@ -46,15 +47,13 @@ public:
     void clear();
 
     // Called with every call as it is recorded (the simulator prints them).
-    using Observer = std::function<void(const AudioCall&)>;
-    void setObserver(Observer observer);
+    using Observer = CallLog<AudioCall>::Observer;
+    void setObserver(Observer observer) { log_.setObserver(std::move(observer)); }
 
 private:
-    void record(AudioCall call);
+    void record(AudioCall call) { log_.record(std::move(call)); }
 
-    mutable std::mutex mutex_;
-    std::vector<AudioCall> calls_;
-    Observer observer_;
+    CallLog<AudioCall> log_;
 };
 
 }  // namespace qe

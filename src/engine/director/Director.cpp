@@ -1,11 +1,13 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace qe {
 
@@ -53,7 +55,7 @@ void Director::step(double dt) {
         AutoreleasePool::instance().drain();
         return;
     }
-    if (dt < 0.0) dt = 0.0;
+    if (!(dt > 0.0) || !std::isfinite(dt)) dt = 0.0;  // time never runs back or off to infinity
     inFrame_ = true;
     applyPending();
     ++frames_;
@@ -68,6 +70,7 @@ void Director::step(double dt) {
     }
     scheduler_.update(dt);
     actions_.update(dt);
+    stepPhysics(dt);
     if (outgoing_) {
         fadeElapsed_ += dt;
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishTransition();
@@ -77,9 +80,18 @@ void Director::step(double dt) {
     AutoreleasePool::instance().drain();
 }
 
+void Director::stepPhysics(double dt) {
+    // The outgoing scene of a fade still runs, so its world goes on too.
+    for (Scene* scene : {running_.get(), outgoing_.get()}) {
+        if (!scene || !scene->isActive()) continue;
+        if (PhysicsWorld* world = scene->physicsWorld()) world->step(dt);
+    }
+}
+
 void Director::run(double seconds) {
-    if (seconds <= 0.0) return;
-    stepFrames(static_cast<int>(seconds / interval_ + 0.5));
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) return;
+    const auto frames = static_cast<long long>(std::min(std::round(seconds / interval_), 1e15));
+    for (long long i = 0; i < frames; ++i) step();
 }
 
 void Director::stepFrames(int frames) {

@@ -4,7 +4,8 @@
 //
 //   1. a pending scene change requested between frames takes effect
 //   2. game time += dt; frame hooks run (services pump here)
-//   3. scheduler callbacks, then actions, then the fade in progress
+//   3. scheduler callbacks, then actions, then the physics of the scenes that have it, then
+//      the fade in progress
 //   4. a scene change requested during the frame takes effect
 //   5. the autorelease pool is drained
 //
@@ -94,6 +95,7 @@ public:
 private:
     Director();
     void applyPending();
+    void stepPhysics(double dt);
     void startScene(Scene* scene, double fade);
     void finishTransition();
     void endScene(Scene* scene);

@@ -1,38 +1,22 @@
 #include "engine/host/HostChannel.h"
 
-#include <mutex>
-
+#include "engine/base/SharedService.h"
 #include "engine/host/RecordingHostChannel.h"
 
 namespace qe {
 namespace {
 
-struct Current {
-    std::mutex mutex;
-    std::shared_ptr<HostChannel> channel = std::make_shared<RecordingHostChannel>();
-};
-
-Current& current() {
-    static Current c;
+SharedService<HostChannel, RecordingHostChannel>& current() {
+    static SharedService<HostChannel, RecordingHostChannel> c;
     return c;
 }
 
 } // namespace
 
-std::shared_ptr<HostChannel> currentHost() {
-    auto& c = current();
-    std::lock_guard lock(c.mutex);
-    return c.channel;
-}
+std::shared_ptr<HostChannel> currentHost() { return current().get(); }
 
 HostChannel& host() { return *currentHost(); }
 
-void setCurrentHost(std::shared_ptr<HostChannel> channel) {
-    std::shared_ptr<HostChannel> old;
-    auto& c = current();
-    std::lock_guard lock(c.mutex);
-    old = std::move(c.channel);
-    c.channel = channel ? std::move(channel) : std::make_shared<RecordingHostChannel>();
-}
+void setCurrentHost(std::shared_ptr<HostChannel> channel) { current().set(std::move(channel)); }
 
 } // namespace qe

@@ -7,7 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
+
 namespace qe::jni {
+
+// Runs f for a native entry point: no C++ exception may cross into the VM, so one is caught
+// here and logged as "host: WHAT failed with an exception".
+template <class F>
+void guarded(const char* what, F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+        logf("host: %s failed with an exception", what);
+    }
+}
 
 // The VM the library was loaded into, or nullptr outside a JVM.
 JavaVM* vm();

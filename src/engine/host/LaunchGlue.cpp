@@ -5,23 +5,11 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/host/EngineSession.h"
 #include "engine/host/JniHostChannel.h"
 #include "engine/host/JniSupport.h"
 
-namespace {
-
-template <class F>
-void guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        qe::logf("host: %s failed with an exception", what);
-    }
-}
-
-} // namespace
+using qe::jni::guarded;
 
 extern "C" {
 

@@ -37,18 +37,16 @@ std::string RecordingHostChannel::describe(const Call& call) {
     return {};
 }
 
-void RecordingHostChannel::record(Call call) {
-    std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
-}
-
 void RecordingHostChannel::sendMessage(int code) { record({Call::Kind::Message, code, 0, {}, {}}); }
 
 int RecordingHostChannel::getValue(int id) {
-    std::lock_guard lock(mutex_);
-    auto it = values_.find(id);
-    int answer = it == values_.end() ? -1 : it->second;
-    calls_.push_back({Call::Kind::Value, id, answer, {}, {}});
+    int answer;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = values_.find(id);
+        answer = it == values_.end() ? -1 : it->second;
+    }
+    record({Call::Kind::Value, id, answer, {}, {}});
     return answer;
 }
 
@@ -76,34 +74,24 @@ void RecordingHostChannel::clearValues() {
     values_.clear();
 }
 
-std::vector<RecordingHostChannel::Call> RecordingHostChannel::calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
-}
+std::vector<RecordingHostChannel::Call> RecordingHostChannel::calls() const { return log_.all(); }
 
 std::vector<std::string> RecordingHostChannel::lines() const { return linesFrom(0); }
 
 std::vector<std::string> RecordingHostChannel::linesFrom(std::size_t from) const {
-    std::lock_guard lock(mutex_);
+    std::vector<Call> calls = log_.all();
     std::vector<std::string> out;
-    for (std::size_t i = from; i < calls_.size(); ++i) out.push_back(describe(calls_[i]));
+    for (std::size_t i = from; i < calls.size(); ++i) out.push_back(describe(calls[i]));
     return out;
 }
 
-std::size_t RecordingHostChannel::size() const {
-    std::lock_guard lock(mutex_);
-    return calls_.size();
-}
+std::size_t RecordingHostChannel::size() const { return log_.size(); }
 
-void RecordingHostChannel::clear() {
-    std::lock_guard lock(mutex_);
-    calls_.clear();
-}
+void RecordingHostChannel::clear() { log_.clear(); }
 
 std::vector<int> RecordingHostChannel::messages() const {
-    std::lock_guard lock(mutex_);
     std::vector<int> out;
-    for (const auto& c : calls_)
+    for (const auto& c : log_.all())
         if (c.kind == Call::Kind::Message) out.push_back(c.number);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/CallLog.h"
 #include "engine/host/HostChannel.h"
 
 namespace qe {
@@ -37,6 +38,10 @@ public:
     void setValue(int id, int answer);
     void clearValues();
 
+    // Sees every call as it is recorded (outside the recorder's lock); empty removes it.
+    using Observer = CallLog<Call>::Observer;
+    void setObserver(Observer observer) { log_.setObserver(std::move(observer)); }
+
     std::vector<Call> calls() const;
     std::vector<std::string> lines() const;
     // Lines from index `from` on (for transcripts that print as they go).
@@ -50,10 +55,10 @@ public:
     static std::string describe(const Call& call);
 
 private:
-    void record(Call call);
+    void record(Call call) { log_.record(std::move(call)); }
 
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
+    CallLog<Call> log_;
+    mutable std::mutex mutex_;  // the answers
     std::map<int, int> values_;
 };
 

@@ -135,21 +135,11 @@ void InputDispatcher::cancelAll() {
         if (touches_.count(id)) finish(touches_[id].touch->location(), id, true);
 }
 
-bool InputDispatcher::keyPressed(KeyCode key) {
-    if (!acceptsInput()) return false;
-    bool any = false;
-    Event event(Event::Kind::Key);
-    for (auto& l : sortTopmostFirst(keyListeners_)) {
-        if (!l->isEnabled() || !l->node() || !l->node()->isActive()) continue;
-        any = true;
-        event.setCurrentTarget(l->node());
-        if (l->onPressed) l->onPressed(key, &event);
-        if (event.isStopped()) break;
-    }
-    return any;
-}
+bool InputDispatcher::keyPressed(KeyCode key) { return dispatchKey(key, &KeyListener::onPressed); }
 
-bool InputDispatcher::keyReleased(KeyCode key) {
+bool InputDispatcher::keyReleased(KeyCode key) { return dispatchKey(key, &KeyListener::onReleased); }
+
+bool InputDispatcher::dispatchKey(KeyCode key, KeyListener::Fn KeyListener::*handler) {
     if (!acceptsInput()) return false;
     bool any = false;
     Event event(Event::Kind::Key);
@@ -157,7 +147,7 @@ bool InputDispatcher::keyReleased(KeyCode key) {
         if (!l->isEnabled() || !l->node() || !l->node()->isActive()) continue;
         any = true;
         event.setCurrentTarget(l->node());
-        if (l->onReleased) l->onReleased(key, &event);
+        if (const auto& fn = l.get()->*handler) fn(key, &event);
         if (event.isStopped()) break;
     }
     return any;

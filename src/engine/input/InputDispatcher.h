@@ -56,6 +56,7 @@ private:
         std::vector<Ref<TouchListener>> claimers;
     };
     bool finish(Vec2 location, int id, bool cancelled);
+    bool dispatchKey(KeyCode key, KeyListener::Fn KeyListener::*handler);
     std::vector<Node*> drawingOrder() const;
     bool acceptsInput() const;
 

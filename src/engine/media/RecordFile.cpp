@@ -217,87 +217,73 @@ std::optional<std::string> RecordReader::text(std::string_view key) {
     return *v;
 }
 
-std::optional<double> RecordReader::number(std::string_view key) {
+template <class T, class Parse>
+std::optional<T> RecordReader::read(std::string_view key, std::string_view expected, Parse parse) {
     const std::string* v = find(key);
     if (!v) return std::nullopt;
-    double d = 0;
-    if (!parseNumber(*v, d)) {
-        fail(std::string(key) + ": not a number: '" + *v + "'");
-        return std::nullopt;
-    }
-    return d;
+    std::optional<T> out = parse(*v);
+    if (!out) fail(std::string(key) + ": " + std::string(expected) + ", got '" + *v + "'");
+    return out;
+}
+
+std::optional<double> RecordReader::number(std::string_view key) {
+    return read<double>(key, "expected a number", [](const std::string& v) -> std::optional<double> {
+        double d = 0;
+        if (!parseNumber(v, d)) return std::nullopt;
+        return d;
+    });
 }
 
 std::optional<int> RecordReader::integer(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    int n = 0;
-    if (!parseInteger(*v, n)) {
-        fail(std::string(key) + ": not an integer: '" + *v + "'");
-        return std::nullopt;
-    }
-    return n;
+    return read<int>(key, "expected a whole number", [](const std::string& v) -> std::optional<int> {
+        int n = 0;
+        if (!parseInteger(v, n)) return std::nullopt;
+        return n;
+    });
 }
 
 std::optional<bool> RecordReader::flag(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    bool b = false;
-    if (!parseFlag(*v, b)) {
-        fail(std::string(key) + ": expected 0 or 1, got '" + *v + "'");
-        return std::nullopt;
-    }
-    return b;
+    return read<bool>(key, "expected a flag 1, 0, true or false", [](const std::string& v) -> std::optional<bool> {
+        bool b = false;
+        if (!parseFlag(v, b)) return std::nullopt;
+        return b;
+    });
 }
 
 std::optional<Vec2> RecordReader::vec2(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    double xy[2];
-    if (!parseNumbers(*v, xy, 2)) {
-        fail(std::string(key) + ": expected two numbers x,y, got '" + *v + "'");
-        return std::nullopt;
-    }
-    return Vec2{static_cast<float>(xy[0]), static_cast<float>(xy[1])};
+    return read<Vec2>(key, "expected two numbers x,y", [](const std::string& v) -> std::optional<Vec2> {
+        double xy[2];
+        if (!parseNumbers(v, xy, 2)) return std::nullopt;
+        return Vec2{static_cast<float>(xy[0]), static_cast<float>(xy[1])};
+    });
 }
 
 std::optional<Size> RecordReader::size(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    double wh[2];
-    if (!parseNumbers(*v, wh, 2) || wh[0] < 0 || wh[1] < 0) {
-        fail(std::string(key) + ": expected a size w,h (not negative), got '" + *v + "'");
-        return std::nullopt;
-    }
-    return Size{static_cast<float>(wh[0]), static_cast<float>(wh[1])};
+    return read<Size>(key, "expected a size w,h (not negative)", [](const std::string& v) -> std::optional<Size> {
+        double wh[2];
+        if (!parseNumbers(v, wh, 2) || wh[0] < 0 || wh[1] < 0) return std::nullopt;
+        return Size{static_cast<float>(wh[0]), static_cast<float>(wh[1])};
+    });
 }
 
 std::optional<Vec2> RecordReader::scale(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    double s[2];
-    if (parseNumber(*v, s[0])) return Vec2{static_cast<float>(s[0]), static_cast<float>(s[0])};
-    if (parseNumbers(*v, s, 2)) return Vec2{static_cast<float>(s[0]), static_cast<float>(s[1])};
-    fail(std::string(key) + ": expected s or sx,sy, got '" + *v + "'");
-    return std::nullopt;
+    return read<Vec2>(key, "expected s or sx,sy", [](const std::string& v) -> std::optional<Vec2> {
+        double s[2];
+        if (parseNumber(v, s[0])) return Vec2{static_cast<float>(s[0]), static_cast<float>(s[0])};
+        if (parseNumbers(v, s, 2)) return Vec2{static_cast<float>(s[0]), static_cast<float>(s[1])};
+        return std::nullopt;
+    });
 }
 
 std::optional<Color3> RecordReader::color(std::string_view key) {
-    const std::string* v = find(key);
-    if (!v) return std::nullopt;
-    double c[3];
-    if (!parseNumbers(*v, c, 3)) {
-        fail(std::string(key) + ": expected r,g,b, got '" + *v + "'");
-        return std::nullopt;
-    }
-    for (double part : c) {
-        if (part < 0 || part > 255 || part != std::floor(part)) {
-            fail(std::string(key) + ": colour parts are whole numbers 0 to 255, got '" + *v + "'");
-            return std::nullopt;
-        }
-    }
-    return Color3{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                  static_cast<std::uint8_t>(c[2])};
+    return read<Color3>(key, "expected r,g,b of whole numbers 0 to 255", [](const std::string& v) -> std::optional<Color3> {
+        double c[3];
+        if (!parseNumbers(v, c, 3)) return std::nullopt;
+        for (double part : c)
+            if (part < 0 || part > 255 || part != std::floor(part)) return std::nullopt;
+        return Color3{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                      static_cast<std::uint8_t>(c[2])};
+    });
 }
 
 std::optional<int> RecordReader::byte(std::string_view key) {

@@ -83,6 +83,10 @@ public:
 
 private:
     const std::string* find(std::string_view key);
+    // The value of `key` through `parse` (nothing for a bad value, which is then a fault
+    // "KEY: EXPECTED, got 'VALUE'").
+    template <class T, class Parse>
+    std::optional<T> read(std::string_view key, std::string_view expected, Parse parse);
 
     const Record& record_;
     std::string_view file_;

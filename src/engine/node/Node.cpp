@@ -32,6 +32,7 @@ Node::~Node() {
     Director::instance().actions().forgetTarget(this);
     unscheduleAll();
     if (hasListeners_) removeAllListeners();
+    setPhysicsBody(nullptr);
 }
 
 // ---- children ----
@@ -200,6 +201,7 @@ void Node::onEnter() {
     // Entering clears any pause: a node re-added after a removal without clean-up resumes.
     running_ = true;
     resume();
+    enterPhysics();
     std::vector<Ref<Node>> copy(children_.begin(), children_.end());
     for (auto& c : copy)
         if (c->parent_ == this && !c->running_) c->onEnter();
@@ -217,6 +219,7 @@ void Node::onExit() {
         if (c->parent_ == this && c->running_) c->onExit();
     running_ = false;
     setTargetsActive(false);
+    exitPhysics();
 }
 
 void Node::cleanup() {

@@ -18,6 +18,7 @@ namespace qe {
 class Action;
 class TouchListener;
 class KeyListener;
+class PhysicsBody;
 
 using ScheduleFn = std::function<void(float dt)>;
 
@@ -196,7 +197,14 @@ public:
     void removeTouchListener(TouchListener* listener);
     void addKeyListener(KeyListener* listener);
     void removeKeyListener(KeyListener* listener);
+    // Touch, key and physics contact listeners of this node.
     void removeAllListeners();
+
+    // ---- physics ----
+    // The body that moves with this node in its scene's physics world (retained; nullptr
+    // removes it). It is in the world while the node runs in a scene that has one.
+    PhysicsBody* physicsBody() const { return physicsBody_; }
+    void setPhysicsBody(PhysicsBody* body);
 
     // Debug dump of the subtree: one line per node (type, name, tag, position, size).
     std::string describeTree(int depth = 0) const;
@@ -209,9 +217,13 @@ protected:
     ~Node() override;
 
 private:
+    friend class PhysicsWorld;  // marks contact-listener owners in hasListeners_
+
     void insertChild(Node* child);
     void setTargetsActive(bool active);
     void detachChild(Node* child, bool cleanup);
+    void enterPhysics();
+    void exitPhysics();
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
@@ -223,6 +235,7 @@ private:
     void* userPointer_ = nullptr;
     Ref<Object> userObject_;
     std::any userRecord_;
+    PhysicsBody* physicsBody_ = nullptr;
 
     Vec2 position_;
     Vec2 anchor_;

@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/node/Node.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace qe {
 
@@ -129,6 +130,7 @@ void Node::removeKeyListener(KeyListener* listener) {
 
 void Node::removeAllListeners() {
     Director::instance().input().removeAllOf(this);
+    PhysicsWorld::forgetOwner(this);
     hasListeners_ = false;
 }
 

@@ -2,10 +2,36 @@
 
 #include "engine/director/Director.h"
 #include "engine/node/Layer.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace qe {
 
 Scene* Scene::create() { return qe::create<Scene>(); }
+
+Scene* Scene::createWithPhysics() {
+    auto* scene = new Scene();
+    if (!scene->initWithPhysics()) {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    physics_ = PhysicsWorld::create(this);
+    if (!physics_) return false;
+    physics_->retain();
+    return true;
+}
+
+Scene::~Scene() {
+    if (physics_) {
+        physics_->scene_ = nullptr;
+        physics_->release();
+    }
+}
 
 bool Scene::init() {
     setIgnoreAnchorForPosition(true);

@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
+
+#include "engine/base/SharedService.h"
 
 namespace qe {
 namespace {
@@ -12,13 +13,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-struct ClockState {
-    std::mutex mutex;
-    std::shared_ptr<ClockSource> source = std::make_shared<SystemClockSource>();
-};
-
-ClockState& state() {
-    static ClockState s;
+SharedService<ClockSource, SystemClockSource>& current() {
+    static SharedService<ClockSource, SystemClockSource> s;
     return s;
 }
 
@@ -71,16 +67,8 @@ LocalTime Clock::now() { return localTimeAt(nowMicros()); }
 
 std::int64_t Clock::nowMicros() { return source()->nowMicros(); }
 
-void Clock::setSource(std::shared_ptr<ClockSource> source) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.source = source ? std::move(source) : std::make_shared<SystemClockSource>();
-}
+void Clock::setSource(std::shared_ptr<ClockSource> source) { current().set(std::move(source)); }
 
-std::shared_ptr<ClockSource> Clock::source() {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.source;
-}
+std::shared_ptr<ClockSource> Clock::source() { return current().get(); }
 
 } // namespace qe

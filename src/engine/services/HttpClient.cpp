@@ -233,13 +233,21 @@ void HttpClient::pump() {
     }
     // Callbacks run unlocked: they may queue new requests.
     Callback observer;
+    std::uint64_t cancels;
     {
         std::lock_guard lock(mutex_);
         observer = observer_;
+        cancels = cancels_;
     }
+    auto cancelled = [&] {
+        std::lock_guard lock(mutex_);
+        return cancels_ != cancels;
+    };
     for (auto& request : done) {
+        // A callback that cancels everything also drops the replies of this pump not yet given.
+        if (cancelled()) break;
         if (observer) observer(request->response);
-        if (request->callback) request->callback(request->response);
+        if (request->callback && !cancelled()) request->callback(request->response);
     }
 }
 
@@ -255,6 +263,7 @@ std::size_t HttpClient::pendingCount() const {
 
 void HttpClient::cancelAll() {
     std::lock_guard lock(mutex_);
+    ++cancels_;
     for (auto& request : active_) curl_multi_remove_handle(asMulti(multi_), request->easy);
     active_.clear();
     failed_.clear();

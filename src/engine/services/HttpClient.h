@@ -60,7 +60,8 @@ public:
     void pump();
     // Requests not yet delivered.
     std::size_t pendingCount() const;
-    // Drops every request without calling back.
+    // Drops every request without calling back, also the replies a pump in progress has
+    // not delivered yet.
     void cancelAll();
 
     // The URL a request would go to, or "" when it would fail at once.
@@ -84,6 +85,7 @@ private:
     std::vector<std::unique_ptr<Request>> active_;
     Callback observer_;
     std::deque<std::unique_ptr<Request>> failed_;
+    std::uint64_t cancels_ = 0;  // cancelAll() calls, so a pump in progress sees one
 };
 
 } // namespace qe

@@ -22,42 +22,25 @@ SharedGenerator& shared31() {
     return g;
 }
 
+// Runs f on the generator under its lock.
+template <class F>
+auto locked(SharedGenerator& g, F f) {
+    std::lock_guard lock(g.mutex);
+    return f(g.generator);
+}
+
 } // namespace
 
 void seedRandom48(std::int64_t seed) {
-    auto& g = shared48();
-    std::lock_guard lock(g.mutex);
-    g.generator.seed48(seed);
+    locked(shared48(), [seed](Random48& r) { r.seed48(seed); });
 }
-
-std::int32_t random31() {
-    auto& g = shared48();
-    std::lock_guard lock(g.mutex);
-    return g.generator.next31();
-}
-
-std::int32_t randomSigned32() {
-    auto& g = shared48();
-    std::lock_guard lock(g.mutex);
-    return g.generator.nextSigned32();
-}
-
-double randomUnit() {
-    auto& g = shared48();
-    std::lock_guard lock(g.mutex);
-    return g.generator.nextUnit();
-}
+std::int32_t random31() { return locked(shared48(), [](Random48& r) { return r.next31(); }); }
+std::int32_t randomSigned32() { return locked(shared48(), [](Random48& r) { return r.nextSigned32(); }); }
+double randomUnit() { return locked(shared48(), [](Random48& r) { return r.nextUnit(); }); }
 
 void srand31(std::uint32_t seed) {
-    auto& g = shared31();
-    std::lock_guard lock(g.mutex);
-    g.generator.seed48(seed);
+    locked(shared31(), [seed](Random48& r) { r.seed48(seed); });
 }
-
-std::int32_t rand31() {
-    auto& g = shared31();
-    std::lock_guard lock(g.mutex);
-    return g.generator.next31();
-}
+std::int32_t rand31() { return locked(shared31(), [](Random48& r) { return r.next31(); }); }
 
 } // namespace qe

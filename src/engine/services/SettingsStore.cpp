@@ -1,41 +1,23 @@
 #include "engine/services/SettingsStore.h"
 
-#include <mutex>
-
+#include "engine/base/SharedService.h"
 #include "engine/services/MemorySettingsStore.h"
 
 namespace qe {
 namespace {
 
-struct Current {
-    std::mutex mutex;
-    std::shared_ptr<SettingsStore> store = std::make_shared<MemorySettingsStore>();
-};
-
-Current& current() {
-    static Current c;
+SharedService<SettingsStore, MemorySettingsStore>& current() {
+    static SharedService<SettingsStore, MemorySettingsStore> c;
     return c;
 }
 
 } // namespace
 
-std::shared_ptr<SettingsStore> currentSettings() {
-    auto& c = current();
-    std::lock_guard lock(c.mutex);
-    return c.store;
-}
+std::shared_ptr<SettingsStore> currentSettings() { return current().get(); }
 
 SettingsStore& settings() { return *currentSettings(); }
 
-void setCurrentSettings(std::shared_ptr<SettingsStore> store) {
-    auto& c = current();
-    std::shared_ptr<SettingsStore> old;
-    {
-        std::lock_guard lock(c.mutex);
-        old = std::move(c.store);
-        c.store = store ? std::move(store) : std::make_shared<MemorySettingsStore>();
-    }
-}
+void setCurrentSettings(std::shared_ptr<SettingsStore> store) { current().set(std::move(store)); }
 
 std::string describeSettings(SettingsStore& store) {
     std::string out;

@@ -1,5 +1,6 @@
 #include "engine/text/FreeTypeTextMeasurer.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/services/Files.h"
 #include "engine/text/FontChain.h"
 
@@ -51,22 +52,6 @@ bool joinsPrevious(char32_t cp) {
     default:
         return false;
     }
-}
-
-std::size_t decodeAt(std::string_view s, std::size_t i, char32_t& cp) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    cp = n == 1 ? c : static_cast<char32_t>(c & (0x7F >> n));
-    for (std::size_t k = 1; k < n; ++k) {
-        unsigned char d = static_cast<unsigned char>(s[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            cp = 0xFFFD;
-            return k;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    return n;
 }
 
 }  // namespace
@@ -161,14 +146,14 @@ struct FreeTypeTextMeasurer::Impl {
         std::size_t runBegin = 0;
         for (std::size_t i = 0; i < line.size();) {
             char32_t cp;
-            std::size_t n = decodeAt(line, i, cp);
+            const std::size_t at = i;
+            decodeUtf8At(line, i, cp);
             Face* face = faceFor(chain, runFace, cp);
             if (face != runFace) {
-                if (runFace) width += shapeRun(line, runBegin, i, runFace);
+                if (runFace) width += shapeRun(line, runBegin, at, runFace);
                 runFace = face;
-                runBegin = i;
+                runBegin = at;
             }
-            i += n;
         }
         if (runFace) width += shapeRun(line, runBegin, line.size(), runFace);
         return width;
@@ -207,7 +192,7 @@ Size FreeTypeTextMeasurer::measure(std::string_view utf8, std::string_view font,
             std::size_t cps = 0;
             for (std::size_t i = 0; i < line.size(); ++cps) {
                 char32_t cp;
-                i += decodeAt(line, i, cp);
+                decodeUtf8At(line, i, cp);
             }
             em = 0.55f * static_cast<float>(cps);
         } else {
@@ -233,7 +218,7 @@ int FreeTypeTextMeasurer::missingGlyphs(std::string_view utf8, std::string_view 
     int missing = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp;
-        i += decodeAt(utf8, i, cp);
+        decodeUtf8At(utf8, i, cp);
         if (cp == '\n' || joinsPrevious(cp) || cp == 0x200B) continue;
         bool found = false;
         for (Face* f : chain) found = found || f->has(cp);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextMeasurer.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 #include <string>
 
@@ -42,39 +44,6 @@ const TextMeasurer*& current() {
 
 bool FixedTextMeasurer::isWide(char32_t cp) { return inRanges(cp, kWide); }
 bool FixedTextMeasurer::isZeroWidth(char32_t cp) { return inRanges(cp, kZeroWidth); }
-
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-            out.push_back(0xFFFD);  // stray or truncated byte
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 Size FixedTextMeasurer::measure(std::string_view utf8, std::string_view, float fontSize) const {
     if (utf8.empty()) return {};

@@ -37,7 +37,4 @@ public:
 const TextMeasurer* setTextMeasurer(const TextMeasurer* measurer);
 const TextMeasurer& textMeasurer();
 
-// Decodes UTF-8 into code points (malformed bytes become U+FFFD, one per byte).
-std::u32string decodeUtf8(std::string_view utf8);
-
 }  // namespace qe

@@ -78,9 +78,10 @@ TEST(Utf16, RoundTripsEveryPlaneAndReplacesMalformedInput) {
         {"\xC3", u"\uFFFD"},                 // cut short at the end
         {"\xC3(", u"\uFFFD("},               // cut short before ASCII
         {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong lead bytes are invalid
-        {"\xE0\x80\xAF", u"\uFFFD"},         // overlong three-byte form
-        {"\xED\xA0\x80", u"\uFFFD"},         // an encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD"},     // beyond U+10FFFF
+        {"\xE0\x80\xAFz", u"\uFFFD\uFFFD\uFFFDz"},         // overlong three-byte form
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+        {"\xE5\x85", u"\uFFFD\uFFFD"},                     // cut short: one per byte
     };
     for (const auto& c : bad) EXPECT_EQ(qe::utf8ToUtf16(c.in), c.out) << c.in;
     EXPECT_EQ(qe::utf16ToUtf8(std::u16string{0xD800, u'x'}), "\xEF\xBF\xBDx");  // unpaired

@@ -176,6 +176,19 @@ TEST_F(HttpClientTest, CancelDropsRequestsWithoutCallingBack) {
     EXPECT_EQ(replies.size(), 1u);
 }
 
+TEST_F(HttpClientTest, CancelFromAReplyDropsTheRestOfThatPump) {
+    client.setBaseUrl("");
+    int calls = 0;
+    client.get("/a", "a", [&](const HttpResponse&) {
+        ++calls;
+        client.cancelAll();  // as a session stop from a reply handler does
+    });
+    client.get("/b", "b", [&](const HttpResponse&) { ++calls; });
+    client.pump();
+    client.pump();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(HttpServerSetting, EnvironmentFirstThenTheProfileFile) {
     qe::test::TempDir dir;
     const char* saved = std::getenv("QUILLORA_SERVER");

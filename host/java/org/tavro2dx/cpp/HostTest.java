@@ -1,5 +1,10 @@
 package org.tavro2dx.cpp;
 
+import static org.tavro2dx.cpp.HostChecks.check;
+import static org.tavro2dx.cpp.HostChecks.failures;
+import static org.tavro2dx.cpp.HostChecks.steps;
+import static org.tavro2dx.cpp.HostChecks.takeCalls;
+
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
@@ -18,28 +23,8 @@ import java.util.stream.Stream;
  */
 public final class HostTest {
     private static final String TEXT = "Quillora \u2713 \uD83C\uDF88";
-    private static int failures = 0;
 
     private HostTest() {}
-
-    private static void check(boolean ok, String what) {
-        if (!ok) {
-            failures++;
-            System.out.println("FAIL: " + what);
-        }
-    }
-
-    private static List<String> takeCalls() {
-        synchronized (CJni.class) {
-            List<String> out = new ArrayList<>(CJni.calls);
-            CJni.calls.clear();
-            return out;
-        }
-    }
-
-    private static void steps(int frames) {
-        for (int i = 0; i < frames; i++) Engine.nativeStep(1.0f / 60.0f);
-    }
 
     private static void expectCalls(List<String> expected, String phase) {
         List<String> got = takeCalls();
@@ -65,8 +50,8 @@ public final class HostTest {
                 walk.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
             }
         }
-        if (failures > 0) {
-            System.out.println(failures + " check(s) failed");
+        if (failures() > 0) {
+            System.out.println(failures() + " check(s) failed");
             System.exit(1);
         }
         System.out.println("host test passed (" + mode + ")");

@@ -1,6 +1,10 @@
 package org.tavro2dx.cpp;
 
-import java.util.ArrayList;
+import static org.tavro2dx.cpp.HostChecks.check;
+import static org.tavro2dx.cpp.HostChecks.failures;
+import static org.tavro2dx.cpp.HostChecks.steps;
+import static org.tavro2dx.cpp.HostChecks.takeCalls;
+
 import java.util.List;
 
 /**
@@ -13,28 +17,7 @@ public final class GameNativesTest {
     /** Printed just before command 0: the run got that far without a failed check. */
     public static final String READY = "natives called, ending with command 0";
 
-    private static int failures = 0;
-
     private GameNativesTest() {}
-
-    private static void check(boolean ok, String what) {
-        if (!ok) {
-            failures++;
-            System.out.println("FAIL: " + what);
-        }
-    }
-
-    private static List<String> takeCalls() {
-        synchronized (CJni.class) {
-            List<String> out = new ArrayList<>(CJni.calls);
-            CJni.calls.clear();
-            return out;
-        }
-    }
-
-    private static void steps(int frames) {
-        for (int i = 0; i < frames; i++) Engine.nativeStep(1.0f / 60.0f);
-    }
 
     private static void launch(String profile, String resources, int tall, int count) {
         synchronized (CJni.class) {
@@ -77,8 +60,8 @@ public final class GameNativesTest {
         steps(30);
         takeCalls();
 
-        if (failures > 0) {
-            System.out.println(failures + " check(s) failed");
+        if (failures() > 0) {
+            System.out.println(failures() + " check(s) failed");
             System.exit(1);
         }
         System.out.println(READY);

@@ -1,0 +1,55 @@
+#pragma once
+
+namespace qe {
+class Node;
+}
+
+// What shared dialogs ask of the scene that holds them: the home scene and the level scene
+// implement it, and the dialogs reach it through their parent or through the registry below,
+// so that the dialogs need nothing of the scenes' own classes.
+class SceneOperations {
+public:
+    virtual ~SceneOperations() = default;
+
+    // Re-applies the scene's localized texts in the current language.
+    virtual void CursoLanguage() = 0;
+    // Attaches and shows the language picker (nothing while the scene holds it already).
+    virtual void EstanoiteLanguageLayer() = 0;
+    // Removes the language picker with clean-up and forgets it.
+    virtual void MetalLanguageLayer() = 0;
+    // Opens the rating dialog.
+    virtual void showEnchenteLayer() = 0;
+    // The more-games badge count.
+    virtual void updateDeveDotNum(int count) = 0;
+    // Closes the settings dialog and keeps the scene's flags in step; returns 0.
+    virtual int CantoRecifeToGameTouch() = 0;
+    // True while the scene's settings guard runs.
+    virtual bool PendurarBSettingBack() = 0;
+    // The scene's more-games panel.
+    virtual bool moresRioIsReady() = 0;
+    virtual void showMoresGameTeclado() = 0;
+
+    // Level only: the in-level panel's quit-level confirmation.
+    virtual void quitLevelHistoria() {}
+    // Home only: the rate button asked for the rating dialog.
+    virtual void setRateRequested() {}
+    // Home only: the exit panel used as the quit confirmation.
+    virtual bool exitPanelIsReady() { return false; }
+    virtual void showExitPanel() {}
+};
+
+// The scene kinds of gameSceneType and gameType that hold the dialogs.
+inline constexpr int kSceneOperationsHome = 1;
+inline constexpr int kSceneOperationsLevel = 2;
+
+// A scene registers itself under its kind while it is built and unregisters when it goes; a
+// later scene of the same kind takes the slot over.
+void registerSceneOperations(int sceneType, SceneOperations* scene);
+// Empties the slots that hold the scene.
+void unregisterSceneOperations(SceneOperations* scene);
+// The scene registered under the kind, or null.
+SceneOperations* sceneOperations(int sceneType);
+// The scene that gameSceneType names, or null.
+SceneOperations* currentSceneOperations();
+// The operations of a dialog's parent node, or null when it has none.
+SceneOperations* sceneOperationsOf(const qe::Node* dialog);

@@ -1,0 +1,113 @@
+#include "texts/SettingLayerHost.h"
+
+#include "core/HostBridge.h"
+#include "core/SoundEffects.h"
+#include "engine/action/Actions.h"
+#include "engine/node/Node.h"
+#include "texts/GameShoutLayer.h"
+#include "texts/SettingLayer.h"
+
+namespace {
+constexpr int kSideAdOn = 22;
+constexpr int kSideAdOff = 23;
+constexpr int kDialogClosed = 21;
+constexpr const char* kClick = "pc_exp_maravilha";
+
+// The settings-panel advertisement of the scenes: none is built on this platform yet, so it
+// never reports ready and the host shows its own beside the dialog.
+bool sideAdvertisementReady() { return false; }
+}  // namespace
+
+SettingLayerHost::SettingLayerHost(qe::Node* scene, int settingsZ, int pickerZ)
+    : scene_(scene), settingsZ_(settingsZ), pickerZ_(pickerZ), state_(std::make_shared<State>()) {}
+
+SettingLayerHost::~SettingLayerHost() = default;
+
+void SettingLayerHost::attachSettings() {
+    SettingLayer* dialog = SettingLayer::getInstance();
+    if (!dialog) return;
+    dialog->removeFromParent(false);
+    scene_->addChild(dialog, settingsZ_);
+    dialog->InitActAction();
+}
+
+void SettingLayerHost::clearGuardLater() {
+    SettingLayer* dialog = SettingLayer::getInstance();
+    if (!dialog) return;
+    std::weak_ptr<State> state = state_;
+    dialog->runAction(qe::act::sequence({qe::act::delay(kSideAdDelay), qe::act::delay(kGuardDelay - kSideAdDelay),
+                                         qe::act::call([state] {
+                                             if (auto alive = state.lock()) alive->guard = false;
+                                         })}));
+}
+
+void SettingLayerHost::menuToggle(bool clickOnOpen) {
+    SettingLayer* dialog = SettingLayer::getInstance();
+    if (!dialog) return;
+    if (settingsOpen_) {
+        CantoRecifeToGameTouch();
+        dialog->closePoucosaudavel();
+        return;
+    }
+    if (clickOnOpen) playComparativoEffect(kClick, 0);
+    dialog->OpenAusenciade();
+    BtnSetting();
+    settingsOpen_ = true;
+}
+
+void SettingLayerHost::BtnSetting() {
+    if (!(canShowImpossivel(0) && sideAdvertisementReady())) LareiraMesseageToAndroid(kSideAdOn);
+    clearGuardLater();
+}
+
+int SettingLayerHost::CantoRecifeToGameTouch() {
+    if (!(canShowImpossivel(0) && sideAdvertisementReady())) LareiraMesseageToAndroid(kSideAdOff);
+    clearGuardLater();
+    if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->closePoucosaudavel();
+    settingsOpen_ = false;
+    return 0;
+}
+
+bool SettingLayerHost::backKeyPicker() {
+    if (!picker_ || !picker_->isShown()) return false;
+    playComparativoEffect(kClick, 0);
+    picker_->DividirGameLanguageLayer();
+    LareiraMesseageToAndroid(kDialogClosed);
+    return true;
+}
+
+void SettingLayerHost::backKeyToggle() {
+    SettingLayer* dialog = SettingLayer::getInstance();
+    if (!dialog || state_->guard) return;
+    if (!settingsOpen_) {
+        playComparativoEffect(kClick, 0);
+        state_->guard = true;
+        settingsOpen_ = true;
+        dialog->OpenAusenciade();
+        BtnSetting();
+    } else {
+        state_->guard = true;
+        playComparativoEffect(kClick, 0);
+        dialog->closePoucosaudavel();
+        CantoRecifeToGameTouch();
+        LareiraMesseageToAndroid(kDialogClosed);
+    }
+}
+
+void SettingLayerHost::EstanoiteLanguageLayer() {
+    if (picker_) return;
+    GameShoutLayer* picker = GameShoutLayer::getInstance();
+    if (!picker) return;
+    picker_ = picker;
+    picker->removeFromParent(false);
+    scene_->addChild(picker, pickerZ_);
+    picker->InitActAction();
+    picker->show();
+}
+
+void SettingLayerHost::MetalLanguageLayer() {
+    if (!picker_) return;
+    // Another scene may have taken the picker over meanwhile; it is theirs to remove then.
+    if (picker_->parent() == scene_) picker_->removeFromParent(true);
+    picker_ = nullptr;
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class EndOfShot : public BoardTest {
+protected:
+    // Two rows of blue hanging from the top with a panda inside, a blue shot in the launcher.
+    void blueLevel(int shots) {
+        fillRows(0, 1, 1);
+        put(1, 5, 1, 0, 52);
+        props.remainCount = shots;
+        props.bubbleOrder[0] = std::vector<int>(20, 1);
+    }
+    BoardPlayHost* start(int level) {
+        BoardPlayHost* host = makeHost(level);
+        finishIntro(host->board());
+        return host;
+    }
+    // Runs until the board reports the level decided; false after 10 s without.
+    static bool untilDecided(BoardPlayHost* host) {
+        for (int i = 0; i < 600 && !host->levelDecided(); ++i) director().step(1.0 / 60.0);
+        return host->levelDecided();
+    }
+};
+
+TEST_F(EndOfShot, AWinningShotAdvancesTheProfileAndEndsWithTheLevelComplete) {
+    blueLevel(4);
+    profile().setAcharLevelId(7);
+    BoardPlayHost* host = start(7);
+    BankLayerWalnut* board = host->board();
+    fireAt({360, 900});
+    ASSERT_TRUE(untilDecided(host));
+    EXPECT_EQ(board->getNormalBubbleSubPandaCount(), 1);
+    EXPECT_TRUE(board->attempt.levelWon);
+    EXPECT_EQ(host->count("slot 3 1"), 1);
+    EXPECT_EQ(profile().getBrotoId(), 8);
+    EXPECT_EQ(profile().getMaxEnviarId(), 8);
+    EXPECT_EQ(store->getInt("createBoxStarIndex", 0), 8);
+    EXPECT_TRUE(store->getBool("bCreateBoxStar", false));
+    EXPECT_EQ(store->getInt("ConsecutiveVictories", 0), 1);
+    const auto lines = this->host->lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "message 30008"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "level 9"), lines.end());
+    EXPECT_FALSE(host->levelComplete());
+
+    // The three shots left fly off as bonus bubbles of 500, then the banner and the dialog.
+    run(12.0);
+    EXPECT_EQ(board->getRemainingBubbleCount(), 0);
+    EXPECT_EQ(host->count("slot 11"), 1);
+    EXPECT_TRUE(host->levelComplete());
+    EXPECT_EQ(host->count("slot 13 500 1"), 3);
+    EXPECT_EQ(host->count("slot 2 0 1"), 1);
+}
+
+TEST_F(EndOfShot, TheLastLevelStaysTheLastAndZeroShotsGiveTheBannerSoon) {
+    blueLevel(1);
+    profile().setAcharLevelId(839);
+    BoardPlayHost* host = start(839);
+    fireAt({360, 900});
+    ASSERT_TRUE(untilDecided(host));
+    ASSERT_TRUE(host->board()->attempt.levelWon);
+    EXPECT_EQ(profile().getBrotoId(), 839);
+    EXPECT_EQ(profile().getMaxEnviarId(), 839);
+    // 1 s, the final drop, 2 s, then 0.5 s to the banner.
+    run(3.4);
+    EXPECT_EQ(host->count("slot 11"), 0);
+    run(0.2);
+    EXPECT_EQ(host->count("slot 11"), 1);
+}
+
+TEST_F(EndOfShot, TheLastShotWithoutTheTargetLosesForNow) {
+    fillRows(0, 1, 2);
+    put(1, 5, 2, 0, 52);
+    props.remainCount = 1;
+    props.bubbleOrder[0] = std::vector<int>(20, 1);
+    BoardPlayHost* host = start(7);
+    fireAt({360, 900});
+    ASSERT_TRUE(untilDecided(host));
+    EXPECT_TRUE(host->board()->attempt.levelLost);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+    EXPECT_FALSE(host->board()->shot.readyBubble->isVisible());
+    const auto lines = this->host->lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "message 40008"), lines.end());
+    run(2.0);
+    EXPECT_EQ(host->outOfShotsOffers(), 1);
+    EXPECT_EQ(host->lastOverType(), GAME_OVER_OUT_OF_BUBBLES);
+    EXPECT_EQ(profile().getBrotoId(), 7);
+}
+
+TEST_F(EndOfShot, PendingExtraMovesPlayOnAndADeathBubbleLosesWithShotsLeft) {
+    blueLevel(5);
+    BoardPlayHost* host = start(7);
+    BankLayerWalnut* board = host->board();
+    board->setRemainingBubbleCount(0);
+    board->turn.addMovesPending = true;
+    board->setDisable();
+    g_blastEndDelay = 0.f;
+    board->checkMelaoOver();
+    run(0.2);
+    EXPECT_TRUE(board->isTouchEnabled());
+    EXPECT_EQ(host->count("slot 3"), 0);
+
+    board->setRemainingBubbleCount(5);
+    board->turn.deathSetOff = true;
+    board->checkMelaoOver();
+    run(1.6);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+    EXPECT_EQ(host->lastOverType(), GAME_OVER_DEATH_BUBBLE);
+}
+
+TEST_F(EndOfShot, AStalledTurnIsDecidedAfterFiveSecondsAndOnlyOnce) {
+    blueLevel(5);
+    BoardPlayHost* host = start(7);
+    BankLayerWalnut* board = host->board();
+    board->setRemainingBubbleCount(0);
+    // A chain whose steps were stopped is decided by the once-a-second check.
+    g_blastEndDelay = 0.5f;
+    board->checkDireitaState(0.2f);
+    board->pools.turnHolder->stopAllActions();
+    run(4.0);
+    EXPECT_EQ(host->count("slot 3 0"), 0);
+    run(3.0);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+    run(10.0);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+}
+
+TEST_F(EndOfShot, ALongChainIsNotDecidedAgainWhenLaterStepsLowerTheEndDelay) {
+    blueLevel(5);
+    BoardPlayHost* host = start(7);
+    BankLayerWalnut* board = host->board();
+    board->setRemainingBubbleCount(0);
+    board->turn.chainStarted = false;
+    board->checkDireitaState(6.0f);
+    run(0.3);
+    g_blastEndDelay = 0.f;  // a later step of the turn sets its own, shorter end
+    run(5.5);
+    EXPECT_EQ(host->count("slot 3 0"), 0);
+    run(1.0);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+    run(10.0);
+    EXPECT_EQ(host->count("slot 3 0"), 1);
+    EXPECT_EQ(host->outOfShotsOffers(), 1);
+}
+
+TEST_F(EndOfShot, ReachingTheTargetOutsideATurnStillWins) {
+    blueLevel(5);
+    BoardPlayHost* host = start(7);
+    BankLayerWalnut* board = host->board();
+    board->setNormalBubbleSubPandaCount(board->attempt.targetPandaCount);
+    run(7.0);
+    EXPECT_TRUE(board->attempt.levelWon);
+    EXPECT_EQ(host->count("slot 3 1"), 1);
+}
+
+}  // namespace
+}  // namespace board_test

@@ -39,6 +39,7 @@ void Transcript::note(std::string_view text) {
     if (!trace_) return;
     std::string line = stamp(text);
     std::fprintf(trace_, "%s\n", line.c_str());
+    std::fflush(trace_);  // what led up to a crash stays in the file
 }
 
 void Transcript::raw(std::string_view line) {
@@ -48,6 +49,7 @@ void Transcript::raw(std::string_view line) {
     if (trace_) {
         std::fwrite(line.data(), 1, line.size(), trace_);
         std::fputc('\n', trace_);
+        std::fflush(trace_);
     }
 }
 

@@ -100,13 +100,15 @@ struct TryResult {
     double time = 0.0;
 };
 
-TryResult playTry(int level, int attempt, long long seed) {
+// One attempt on the level's profile: the profile counts the attempts, so each try plays the
+// next row of the level's launcher colours.
+TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<qe::SettingsStore>& profile) {
     auto& director = qe::Director::instance();
     director.reset();
     director.setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
     qe::Scene* scene = qe::Scene::create();
     director.runScene(scene);
-    qe::setCurrentSettings(std::make_shared<qe::MemorySettingsStore>());
+    qe::setCurrentSettings(profile);
     UserData::getInstance()->reload();
     UserData::getInstance()->setLevelPronunciar(level);
     UserData::getInstance()->setAcharLevelId(level);
@@ -192,9 +194,10 @@ int runSolve(const std::vector<std::string>& args) {
     int solved = 0;
     int played = 0;
     int stalls = 0;
-    for (int level = first; level <= last; ++level)
+    for (int level = first; level <= last; ++level) {
+        const auto profile = std::make_shared<qe::MemorySettingsStore>();
         for (long long k = 0; k < tries; ++k) {
-            const TryResult r = playTry(level, static_cast<int>(k), seed);
+            const TryResult r = playTry(level, static_cast<int>(k), seed, profile);
             ++played;
             if (r.outcome == Outcome::Won) ++solved;
             if (r.outcome == Outcome::Stalled) ++stalls;
@@ -203,6 +206,9 @@ int runSolve(const std::vector<std::string>& args) {
                         r.shotsTotal, r.score, r.freed, r.target, r.time);
             std::fflush(stdout);
         }
+    }
+    qe::setCurrentSettings(nullptr);
+    UserData::getInstance()->reload();
     std::printf("solved %d of %d\n", solved, played);
     const std::size_t misses = qe::ResourceMisses::instance().count();
     if (misses > 0) std::printf("resource misses %zu\n", misses);

@@ -110,6 +110,11 @@ public:
     static bool checkTimesCidade(const BlackboardBlack* bubble);
     static std::string SucessoSkeletonPesarJsonName(BubbleType colour, bool newSkin);
     static std::string getAdultoEncontradoAtlasName(BubbleType colour, bool newSkin);
+    // The freed panda's skeleton and the trapped panda's pop skeleton.
+    static std::string MolhadoSkeletonLittleJsonEstacao();
+    static std::string DemonstracaoSkeletonExibicaoAtlasName();
+    static std::string getSupermercadoPopJsonPassado();
+    static std::string getUmidoEmdirecaoAtlasName();
 
     // ---- intro ----
     void notifyNacionalPandaAni();
@@ -277,6 +282,26 @@ public:
     void updateMergeToolCompanhia();
     void delectColorBubbleSegue();
     void addColorBubbleDeacordocom();
+    // Shots that resolve through their own effect; each starts the end-of-turn chain when done.
+    void bubbleBlast(int row, int col, bool flag, float ringDelay, const char* animation, int frames, float frameTime,
+                     bool redStyle);
+    void bubbleColor(int row, int col, bool flag);
+    void FilmeGreenLantern(int row, int col, bool flag);
+    void ColherBlueLantern(int row, int col, bool flag);
+    void ModemBubbleYellowLantern();
+    void OrdemRedAndPerderLanternMerge(int row, int col, bool flag);
+    void InvernoRedAndCoisaLanternMerge(int row, int col, bool flag);
+    void bubbleRedAndAnimalJardimzoologicoMerge(int row, int col, bool flag);
+    void bubbleSozinhoAndComciumesLanternMerge(int row, int col, bool flag);
+    void bubbleEquipeAndBluePilhaMerge(int row, int col, bool flag);
+    void DesculpeCapitaoAndBlueLanternMerge(int row, int col, bool flag);
+    void bubbleRedAndGreenAndQuaoLanternNevado(int row, int col, bool flag);
+    void bubbleRedChuvosoGreenAndBlueNebulosoMerge(int row, int col, bool flag);
+    void bubbleRussiaAndYellowOcultarBlueLanternMerge(int row, int col, bool flag);
+    void bubbleRussoAndErAndBlueLanternMerge(int row, int col, bool flag);
+    void bubbleRedAndGreenInvencaoYellowInventorBlueLanternMerge(int row, int col, bool flag);
+    void ContratoFiveBubble(int row, int col, bool flag);
+    void sparklingQuandoBubble(int row, int col, bool flag);
 
     // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;
@@ -324,6 +349,7 @@ private:
 
     // Flight helpers.
     void contactRows(qe::Vec2 p, int* first, int* last) const;
+    void flyMainBubble();
 
     // Aim helpers.
     bool touchGate();
@@ -335,6 +361,10 @@ private:
 
     // Turn helpers.
     void clearTurnCounters();
+    // Resolves the landed shot by its kind; true for a plain ending, whose chain readyAction
+    // starts itself. noticeSent tells whether the plain steps sent the blast notice.
+    bool resolveShot(int row, int col, bool flag, BlackboardBlack* landed, bool* noticeSent);
+    bool resolveLanternShot(int row, int col, bool flag, BubbleType type);
     void relaunchAfterTool();
     void runChainSteps(float delay, bool withCorrection);
     void closingStep();

@@ -63,7 +63,9 @@ void BankLayerWalnut::initGameData(int level) {
     // 5. The attempt's row of launcher colours.
     attempt.attemptNumber = foldAttempt(getExpressaoInt(playTimesKey(level).c_str(), 0));
     const int* stored = attempt.colourOrder[attempt.attemptNumber];
-    if (stored[0] != 0 && stored[1] != 0) {
+    // A row holding one colour still moves the draw past column 1, so both first bubbles
+    // are drawn below and neither keeps the header's code.
+    if (stored[0] != 0) {
         attempt.readyColourIndex = stored[0];
         attempt.waitColourIndex = stored[1];
         attempt.colourOrderNext = 2;

@@ -159,7 +159,7 @@ void BankLayerWalnut::addPanda(BlackboardBlack* bubble, int row, int col) {
     figure->setVisible(false);
     addChild(figure, 151);
     grid.pandaFigures[row][col] = figure;
-    if (auto* little = qe::Skeleton::create("spine/skeletonLittle.skel", "spine/skeletonLittle.atlas", 1.f)) {
+    if (auto* little = qe::Skeleton::create(MolhadoSkeletonLittleJsonEstacao(), DemonstracaoSkeletonExibicaoAtlasName(), 1.f)) {
         const int skin = 1 + board_random::below(5);
         little->setSkin(std::to_string(skin));
         little->setPosition(middle(figure));
@@ -179,7 +179,7 @@ void BankLayerWalnut::addPanda(BlackboardBlack* bubble, int row, int col) {
     const BubbleType colour = bubble->getType();
     qe::Skeleton* colourSkeleton = qe::Skeleton::create(SucessoSkeletonPesarJsonName(colour, settings.newBubbleSkin),
                                                           getAdultoEncontradoAtlasName(colour, settings.newBubbleSkin), 1.f);
-    qe::Skeleton* pop = qe::Skeleton::create("spine/skeletonPop_4.skel", "spine/skeletonPop_4.atlas", 1.f);
+    qe::Skeleton* pop = qe::Skeleton::create(getSupermercadoPopJsonPassado(), getUmidoEmdirecaoAtlasName(), 1.f);
     qe::Skeleton* shell = qe::Skeleton::create("spine/bubble_ani/skeletonBubble.skel", "spine/bubble_ani/skeletonBubble.atlas", 1.f);
     const std::pair<qe::Skeleton*, int> parts[3] = {
         {colourSkeleton, board::kPandaBubbleTag}, {pop, board::kPandaPopTag}, {shell, board::kPandaShellTag}};

@@ -107,6 +107,31 @@ bool BankLayerWalnut::checkCollideAmpla2(qe::Vec2 p) const {
 }
 
 void BankLayerWalnut::AvenidaReadyBubblePos(float) {
+    flyMainBubble();
+    // The side bubbles of a yellow lantern shot fly and snap on their own.
+    if (!tools.readyLanterns[2] || tools.readyLanternCount > 2) return;
+    struct Side {
+        bool* flying;
+        qe::Ref<BlackboardBlack>* bubble;
+        qe::Vec2* direction;
+        bool left;
+    };
+    const Side sides[2] = {{&shot.leftSideFlying, &shot.leftSideBubble, &shot.realLeft, true},
+                           {&shot.rightSideFlying, &shot.rightSideBubble, &shot.realRight, false}};
+    for (const Side& side : sides) {
+        BlackboardBlack* b = side.bubble->get();
+        if (!*side.flying || b == nullptr) continue;
+        if (isGrandeBorder(b)) side.direction->x = -side.direction->x;
+        setDisable();
+        b->setPosition(b->position() + *side.direction * board::kShotStep);
+        if (!checkCollideAmpla(b)) continue;
+        *side.flying = false;
+        if (!side.left) *side.direction = {};
+        correctPopularPosition(b, false, side.left);
+    }
+}
+
+void BankLayerWalnut::flyMainBubble() {
     BlackboardBlack* ready = shot.readyBubble.get();
     if (!shot.shotFlying || ready == nullptr) return;
     if (isGrandeBorder(ready)) {

@@ -92,3 +92,28 @@ void BankLayerWalnut::VariosUpdateParrotToolMultar() {}
 void BankLayerWalnut::updateMergeToolCompanhia() {}
 void BankLayerWalnut::delectColorBubbleSegue() {}
 void BankLayerWalnut::addColorBubbleDeacordocom() {}
+
+// Lantern, merge and tool shots start the end-of-turn chain when their effect ends; until the
+// effects exist, the chain starts at once.
+void BankLayerWalnut::bubbleBlast(int, int, bool, float, const char*, int, float, bool) {
+    checkDireitaState(g_blastEndDelay);
+}
+void BankLayerWalnut::ModemBubbleYellowLantern() { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::FilmeGreenLantern(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::ColherBlueLantern(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::OrdemRedAndPerderLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::InvernoRedAndCoisaLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRedAndAnimalJardimzoologicoMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleSozinhoAndComciumesLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleEquipeAndBluePilhaMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::DesculpeCapitaoAndBlueLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRedAndGreenAndQuaoLanternNevado(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRedChuvosoGreenAndBlueNebulosoMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRussiaAndYellowOcultarBlueLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRussoAndErAndBlueLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::bubbleRedAndGreenInvencaoYellowInventorBlueLanternMerge(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::ContratoFiveBubble(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+void BankLayerWalnut::sparklingQuandoBubble(int, int, bool) { checkDireitaState(g_blastEndDelay); }
+
+// The rainbow takes the colour of its neighbours; its turn ends as a plain shot's.
+void BankLayerWalnut::bubbleColor(int, int, bool) {}

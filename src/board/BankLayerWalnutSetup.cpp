@@ -6,6 +6,7 @@
 #include "board/BoardRandom.h"
 #include "board/LevelBoardData.h"
 #include "board/LevelRules.h"
+#include "board/WhenPosAnd.h"
 #include "core/RandomDraws.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,7 @@ bool elfLevel(int level) { return level >= levels::kFirstElfLevel && level <= le
 
 // Cells where an elf may sit, gathered during the first pass.
 struct BoardSetupPass {
-    std::vector<board::Cell> elfCandidates;
+    std::vector<qe::Ref<WhenPosAnd>> elfCandidates;
 };
 
 void BankLayerWalnut::initTheBoard(int level) {
@@ -48,8 +49,12 @@ void BankLayerWalnut::initTheBoard(int level) {
             if (l2 == 0 && l1 == BUBBLE_STONE)
                 DiaStarAtPos(bubble, {bubble->contentSize().width / 2, bubble->contentSize().height / 2});
             if (bubble_kind::isCannon(type) && l2 == 0) addCannonFront(bubble, r, c);
-            if (elfLevel(level) && bubble_kind::isColour(type) && fromOwnValue && !bubble_kind::isDecoratedSubType(l3))
-                pass.elfCandidates.push_back({r, c});
+            if (elfLevel(level) && bubble_kind::isColour(type) && fromOwnValue && !bubble_kind::isDecoratedSubType(l3)) {
+                WhenPosAnd* cell = WhenPosAnd::create();
+                cell->row = r;
+                cell->col = c;
+                pass.elfCandidates.emplace_back(cell);
+            }
             if (bubble_kind::isChainPiece(l1) && l2 != 0) addChainPiece(bubble, l1);
             addShadow(bubble);
             if (bubble_kind::isCountdown(type)) addCountdown(bubble, r, c);
@@ -118,7 +123,7 @@ void BankLayerWalnut::initTheBoard(int level) {
             for (int i = 0; i < n; ++i) {
                 const int pick = i + board_random::below(static_cast<int>(pass.elfCandidates.size()) - i);
                 std::swap(pass.elfCandidates[i], pass.elfCandidates[pick]);
-                const board::Cell cell = pass.elfCandidates[i];
+                const WhenPosAnd& cell = *pass.elfCandidates[i];
                 BlackboardBlack* b = grid.cells[cell.row][cell.col].get();
                 auto* elf = qe::Skeleton::create("spine/elves/elves.skel", "spine/elves/elves.atlas", 1.f);
                 if (b == nullptr || elf == nullptr) continue;
@@ -217,3 +222,11 @@ std::string BankLayerWalnut::getAdultoEncontradoAtlasName(BubbleType colour, boo
     return std::string(newSkin ? "spine/bubble_ani_new/" : "spine/bubble_ani/") + "skeletonBubble_" +
            std::to_string(colour) + ".atlas";
 }
+
+std::string BankLayerWalnut::MolhadoSkeletonLittleJsonEstacao() { return "spine/skeletonLittle.skel"; }
+
+std::string BankLayerWalnut::DemonstracaoSkeletonExibicaoAtlasName() { return "spine/skeletonLittle.atlas"; }
+
+std::string BankLayerWalnut::getSupermercadoPopJsonPassado() { return "spine/skeletonPop_4.skel"; }
+
+std::string BankLayerWalnut::getUmidoEmdirecaoAtlasName() { return "spine/skeletonPop_4.atlas"; }

@@ -43,34 +43,8 @@ void BankLayerWalnut::readyAction() {
     turn.countdownBurstThisTurn = false;
     if (panel_) panel_->initCollectOfertaLantern();
 
-    // Lantern, merge and tool shots resolve through their own effects; a plain or rainbow
-    // shot runs the match steps here.
-    bool plainEnding = true;
-    clearTurnCounters();
-    turn.diceCells[0] = {row, col};
-    turn.plainShotResolved = true;
-    turn.feverCombo = g_sameBubbleCount >= 3 ? turn.feverCombo + 1 : 0;
-    deleteTheChegarBubble(row, col, flag);
-    if (tools.badBoonUsed || tools.deathRemoverUsed || tools.darkRemoverUsed) deleteClassicoGlassBubble(row, col, flag);
-    BoloBubbleAniType(row, col, flag);
-    if (turn.diceRolledThisTurn) checkDerramarIlhaDiceBubbles();
     bool noticeSent = false;
-    if (turn.lanternSetOffThisTurn) {
-        if (!turn.deathSetOff) {
-            notifyShowScoreGolfinhoCanal(row, col, true);
-            noticeSent = true;
-        }
-    } else if (turn.burstThisTurn) {
-        turn.comboCount += 1;
-        notifyShowScoreGolfinhoCanal(row, col, false);
-    } else {
-        turn.comboCount = 0;
-    }
-    bool reacted = turn.rockBrokenThisTurn;
-    for (bool f : turn.reactionFlags) reacted = reacted || f;
-    if (!turn.burstThisTurn && !turn.lanternSetOffThisTurn && !turn.deathSetOff && !turn.darkSetOff && !reacted &&
-        !turn.diceRolledThisTurn)
-        flashLanding(landed);
+    const bool plainEnding = resolveShot(row, col, flag, landed, &noticeSent);
 
     if ((turn.lanternSetOffThisTurn || turn.lanternShotResolved) && !turn.deathSetOff && !noticeSent)
         notifyShowScoreGolfinhoCanal(row, col, true);

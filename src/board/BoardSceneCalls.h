@@ -53,6 +53,12 @@ public:
     virtual void EsculturadegeloBadBoonRemainingGelo(float delay, bool add, qe::Vec2 from, qe::Vec2 to,
                                                      float duration) = 0;
     virtual void EnigmaAlmostThere() = 0;
+    // Adds count seeds to the panel's total (the kind is not read); a panel without seeds
+    // keeps this empty body.
+    virtual void updateOvelhaVar(int count, BubbleType kind) {
+        (void)count;
+        (void)kind;
+    }
 
     // Panel state read by the touch handlers.
     virtual bool tipsGuideOpen() const = 0;

@@ -30,6 +30,10 @@ struct BoardGrid {
     qe::Ref<qe::Skeleton> littlePandas[board::kRows][board::kCols];
     qe::Ref<BlackboardBlack> pandaFigures[board::kRows][board::kCols];
     board::Cell leafOwners[board::kRows][board::kCols];
+    int leafSides[board::kRows][board::kCols] = {};    // grown leaves on a bubble: 0, 1 or 2
+    int plantStates[board::kRows][board::kCols] = {};  // leaf plants: 0..3
+    bool plantOpen[board::kRows][board::kCols] = {};
+    bool plantReset[board::kRows][board::kCols] = {};
     qe::Ref<qe::Node> cannonFronts[board::kRows][board::kCols];
     bool cannonEnabled[6] = {};
 };
@@ -170,6 +174,7 @@ struct BoardTurn {
     bool giftBagInReach = false;
     bool lanternShotResolved = false;
     int lanternFiredCount = 0;
+    bool fireLanternNoticeSent = false;  // the fire lantern's bar notice of level index 4, once per attempt
     bool deathSetOff = false;
     bool darkSetOff = false;
     bool burstThisTurn = false;
@@ -189,6 +194,7 @@ struct BoardTurn {
     bool skyLanternPopped = false;
     bool allNeighboursRock = false;
     bool togglesDoneThisShot = false;
+    board::Cell leafCell;  // the leaf plant met by the running blast; (-1, -1) when none
     // Each started chain is one turn; a turn is decided once (see the stalled-turn check).
     int serial = 0;
     int decidedSerial = -1;

@@ -60,6 +60,18 @@ enum : BubbleType {
     BUBBLE_SUB_HALF_LEAF = 891,
 };
 
+// Families of several values, each named by its first value; the predicates below tell
+// membership.
+enum : BubbleType {
+    BUBBLE_CHAIN_END = 17,      // 17-19, 36-41
+    BUBBLE_CHAIN_LINK = 20,     // 20-22, 45-50
+    BUBBLE_RANDOM = 23,         // 23, 24, 30, 31, 34, 35, 42-44, 51, 59
+    BUBBLE_GROUP_RANDOM = 28,   // 28, 29, 53-58, 60-62
+    BUBBLE_GIFT_BAG = BUBBLE_GIFT_BAG_FIRST,
+    BUBBLE_CANNON = BUBBLE_CANNON_FIRST,
+    BUBBLE_COUNTDOWN = BUBBLE_COUNTDOWN_FIRST,
+};
+
 namespace bubble_kind {
 
 constexpr bool isColour(BubbleType t) { return (t >= 1 && t <= 4) || t == BUBBLE_PURPLE || t == BUBBLE_CYAN; }

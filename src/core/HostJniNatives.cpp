@@ -5,20 +5,9 @@
 #include "core/HostBridge.h"
 #include "core/HostNatives.h"
 #include "core/PendingCredits.h"
-#include "engine/base/Log.h"
+#include "engine/host/JniSupport.h"
 
-namespace {
-
-template <class F>
-void guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        qe::logf("host: %s failed with an exception", what);
-    }
-}
-
-}  // namespace
+using qe::jni::guarded;
 
 extern "C" {
 

@@ -3,12 +3,15 @@
 #include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
+#include "shop/RollerskatingMoresGame.h"
 #include "engine/input/KeyListener.h"
 #include "engine/ui/Widget.h"
+#include "shop/NodeBigWashingtonSkate.h"
 #include "texts/SettingLayer.h"
 #include "texts/SettingLayerHost.h"
 
 namespace {
+constexpr int kMoreGamesZ = 1000;
 const bool registered = (registerTargetScene(TARGET_SCENE_HOME, &TopicMapWaikikiLayer::createScene), true);
 }
 
@@ -31,6 +34,13 @@ bool TopicMapWaikikiLayer::init() {
     rateRequested_ = false;
     settings_ = std::make_unique<SettingLayerHost>(this, kSettingsZ, kPickerZ);
     settings_->attachSettings();
+
+    exitPanel_ = NodeBigWashingtonSkate::getInstance();
+    exitPanel_->removeFromParent(false);
+    addChild(exitPanel_, kExitPanelZ);
+    exitPanel_->intActAction();
+    exitPanel_->setVisible(false);
+    exitPanel_->hideBottomButtom();
 
     auto* keys = qe::KeyListener::create();
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
@@ -83,8 +93,27 @@ void TopicMapWaikikiLayer::updateDeveDotNum(int count) {
 int TopicMapWaikikiLayer::CantoRecifeToGameTouch() { return settings_->CantoRecifeToGameTouch(); }
 bool TopicMapWaikikiLayer::PendurarBSettingBack() { return settings_->PendurarBSettingBack(); }
 
-// The more-games panel is not built yet, so it is never ready.
-bool TopicMapWaikikiLayer::moresRioIsReady() { return false; }
-void TopicMapWaikikiLayer::showMoresGameTeclado() { sendStatistics("more_game_level_menu_dialog_open"); }
+bool TopicMapWaikikiLayer::moresRioIsReady() { return RollerskatingMoresGame::getInstance()->moresRioIsReady(); }
+
+void TopicMapWaikikiLayer::showMoresGameTeclado() {
+    sendStatistics("more_game_level_menu_dialog_open");
+    RollerskatingMoresGame* panel = RollerskatingMoresGame::getInstance();
+    // The panel is shared by the scenes: it joins this one when another scene still holds it.
+    if (panel->parent() != this) {
+        panel->removeFromParent(false);
+        addChild(panel, kMoreGamesZ);
+        panel->intActAction();
+    }
+    panel->show(0);
+}
+
+bool TopicMapWaikikiLayer::exitPanelIsReady() { return exitPanel_ && exitPanel_->moresRioIsReady(); }
+
+void TopicMapWaikikiLayer::showExitPanel() {
+    if (!exitPanel_)
+        return;
+    exitPanel_->show(1);
+    exitPanel_->showBottomButtom();
+}
 
 bool TopicMapWaikikiLayer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }

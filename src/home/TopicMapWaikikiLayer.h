@@ -7,6 +7,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 
+class NodeBigWashingtonSkate;
 class SettingLayerHost;
 namespace qe {
 class Event;
@@ -19,6 +20,7 @@ class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations {
 public:
     static constexpr int kSettingsZ = 3;
     static constexpr int kPickerZ = 10;
+    static constexpr int kExitPanelZ = 1001;
 
     static qe::Scene* createScene();
     static TopicMapWaikikiLayer* create() { return qe::create<TopicMapWaikikiLayer>(); }
@@ -41,6 +43,8 @@ public:
     bool moresRioIsReady() override;
     void showMoresGameTeclado() override;
     void setRateRequested() override { rateRequested_ = true; }
+    bool exitPanelIsReady() override;
+    void showExitPanel() override;
 
     bool settingsOpen() const;
     bool rateRequested() const { return rateRequested_; }
@@ -49,6 +53,9 @@ public:
 
 private:
     std::unique_ptr<SettingLayerHost> settings_;
+    // The full-screen promotion panel, shared by the scenes; the settings dialog's quit button
+    // opens it as the exit confirmation.
+    NodeBigWashingtonSkate* exitPanel_ = nullptr;
     bool coinsFlying_ = false;
     bool rateRequested_ = false;
 };

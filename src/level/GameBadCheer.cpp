@@ -3,11 +3,13 @@
 #include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
+#include "shop/RollerskatingMoresGame.h"
 #include "engine/input/KeyListener.h"
 #include "texts/SettingLayer.h"
 #include "texts/SettingLayerHost.h"
 
 namespace {
+constexpr int kMoreGamesZ = 1000;
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, &GameBadCheer::createScene), true);
 }
 
@@ -68,9 +70,19 @@ void GameBadCheer::updateDeveDotNum(int count) {
 int GameBadCheer::CantoRecifeToGameTouch() { return settings_->CantoRecifeToGameTouch(); }
 bool GameBadCheer::PendurarBSettingBack() { return settings_->PendurarBSettingBack(); }
 
-// The more-games panel is not built yet, so it is never ready.
-bool GameBadCheer::moresRioIsReady() { return false; }
-void GameBadCheer::showMoresGameTeclado() { sendStatistics("more_game_game_menu_dialog_open"); }
+bool GameBadCheer::moresRioIsReady() { return RollerskatingMoresGame::getInstance()->moresRioIsReady(); }
+
+void GameBadCheer::showMoresGameTeclado() {
+    sendStatistics("more_game_game_menu_dialog_open");
+    RollerskatingMoresGame* panel = RollerskatingMoresGame::getInstance();
+    // The panel is shared by the scenes: it joins this one when another scene still holds it.
+    if (panel->parent() != this) {
+        panel->removeFromParent(false);
+        addChild(panel, kMoreGamesZ);
+        panel->intActAction();
+    }
+    panel->show(0);
+}
 
 // The quit-level confirmation belongs to the in-level panel, not built yet: the settings
 // dialog closes.

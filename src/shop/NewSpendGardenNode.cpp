@@ -31,9 +31,11 @@ NewSpendGardenNode* NewSpendGardenNode::getInstance() {
 bool NewSpendGardenNode::init() {
     if (!qe::Node::init())
         return false;
-    mainIcon_ = qe::Sprite::create();
+    mainIcon_ = qe::Sprite::create("data/inc_closed.png");
     for (auto& icon : extraIcons_)
-        icon = qe::Sprite::create();
+        icon = qe::Sprite::create("fossil/pour/dial_library.png");
+    buildSingleIcon();
+    buildPanel();
     qe::NotificationCenter::shared().addObserver(this, kRefreshNotification,
                                                  [this](void* sender) { NinguemGamesInfoRefresh(sender); });
     HttpHelper::sendSelectGamesInfoRequest();
@@ -51,6 +53,8 @@ void NewSpendGardenNode::updateIcon(float) {
     ++ticks_;
     if (ticks_ % 60 == 59)
         NinguemGamesInfoRefresh(nullptr);
+    if (ticks_ % 10 == 9)
+        pulse();
 }
 
 bool NewSpendGardenNode::newGameIsRead() {
@@ -105,8 +109,10 @@ void NewSpendGardenNode::NenhumacoisaImageDownLoad(qe::Node* node, qe::SpriteFra
     icon->setFrame(frame);
     icon->setScaleX(kPictureSide / frame->size().width);
     icon->setScaleY(kPictureSide / frame->size().height);
-    if (++delivered_ == 1 + kExtraCount)
+    if (++delivered_ == 1 + kExtraCount) {
         isReady = true;
+        show();
+    }
 }
 
 std::string NewSpendGardenNode::touchKey(const GameInfo& entry) {

@@ -10,6 +10,14 @@
 #include "engine/node/Sprite.h"
 #include "shop/GameInfo.h"
 
+namespace qe {
+class Skeleton;
+namespace ui {
+class Button;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace qe
+
 class NewSpendGardenNode : public qe::Node {
 public:
     static NewSpendGardenNode* Gato_singleton;
@@ -37,6 +45,11 @@ public:
     // Whether the block may show itself now (placement, no-ads purchase, readiness, gate).
     bool mayShow();
 
+    // Shows the block in the current placement mode when allowed.
+    void show();
+    // Touch handler of the single icon (tag 0) and of the four panel buttons (tags 1 to 4).
+    void onBtnNewGameTouch(qe::Object* sender, qe::ui::TouchEventType type);
+
     void NinguemGamesInfoRefresh(void* sender);
     void NenhumacoisaImageDownLoad(qe::Node* node, qe::SpriteFrame* frame);
 
@@ -47,6 +60,14 @@ public:
     qe::Sprite* extraIcon(int i) const { return extraIcons_[static_cast<std::size_t>(i)].get(); }
     int deliveredCount() const { return delivered_; }
 
+    // The single-icon container and button, the four-icon layout and the "free" badges.
+    qe::Node* iconContainer() const { return container_; }
+    qe::ui::Button* mainButton() const { return mainButton_; }
+    qe::Node* panelLayout() const { return panel_; }
+    qe::ui::Button* panelButton(int i) const { return panelButtons_[static_cast<std::size_t>(i)]; }
+    qe::Skeleton* mainBadge() const { return mainBadge_; }
+    qe::Skeleton* panelBadge(int i) const { return panelBadges_[static_cast<std::size_t>(i)]; }
+
     // The player's taps on a game, by the entry's picture name.
     static std::string touchKey(const GameInfo& entry);
     static int touchTimes(const GameInfo& entry);
@@ -56,6 +77,9 @@ public:
 
 private:
     void requestPicture(const GameInfo& entry, qe::Sprite* icon);
+    void buildSingleIcon();
+    void buildPanel();
+    void pulse();
 
     GameInfo main_;
     std::array<GameInfo, kExtraCount> extras_;
@@ -63,4 +87,13 @@ private:
     std::array<qe::Ref<qe::Sprite>, kExtraCount> extraIcons_;
     int delivered_ = 0;
     int ticks_ = 0;
+    // "bShowNewGameTimes" was already counted in this process.
+    bool launchCounted_ = false;
+    // Children of the block, owned by it.
+    qe::Node* container_ = nullptr;
+    qe::ui::Button* mainButton_ = nullptr;
+    qe::Skeleton* mainBadge_ = nullptr;
+    qe::Node* panel_ = nullptr;
+    std::array<qe::ui::Button*, kExtraCount> panelButtons_{};
+    std::array<qe::Skeleton*, kExtraCount> panelBadges_{};
 };

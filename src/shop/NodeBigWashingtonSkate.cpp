@@ -17,21 +17,38 @@ namespace {
 const bool registered = (registerLaunchService(LaunchService::BigAdPanel, [] { NodeBigWashingtonSkate::getInstance(); }), true);
 }
 
+NodeBigWashingtonSkate* NodeBigWashingtonSkate::instance_ = nullptr;
+
 NodeBigWashingtonSkate* NodeBigWashingtonSkate::getInstance() {
-    static NodeBigWashingtonSkate* instance = nullptr;
-    if (instance == nullptr) {
-        instance = qe::create<NodeBigWashingtonSkate>();
-        instance->retain();
+    if (instance_ == nullptr) {
+        instance_ = qe::create<NodeBigWashingtonSkate>();
+        instance_->retain();
     }
-    return instance;
+    return instance_;
+}
+
+void NodeBigWashingtonSkate::releaseInstance() {
+    NodeBigWashingtonSkate* panel = instance_;
+    instance_ = nullptr;
+    if (panel == nullptr)
+        return;
+    panel->removeFromParent();
+    panel->release();
+}
+
+NodeBigWashingtonSkate::~NodeBigWashingtonSkate() {
+    qe::NotificationCenter::shared().removeAllObservers(this);
+    if (instance_ == this)
+        instance_ = nullptr;
 }
 
 bool NodeBigWashingtonSkate::init() {
     if (!qe::Layer::init())
         return false;
-    panelPicture_ = qe::Sprite::create();
-    fullPicture_ = qe::Sprite::create();
-    cachePicture_ = qe::Sprite::create();
+    panelPicture_ = qe::Sprite::create(kPictureImage);
+    fullPicture_ = qe::Sprite::create(kPictureImage);
+    cachePicture_ = qe::Sprite::create(kPictureImage);
+    buildView();
     ready_ = false;
     startReady_ = false;
     isEntryAdShown = false;

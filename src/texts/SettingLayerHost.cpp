@@ -4,6 +4,7 @@
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/node/Node.h"
+#include "shop/SkiSettingFunnyGame.h"
 #include "texts/GameShoutLayer.h"
 #include "texts/SettingLayer.h"
 
@@ -13,9 +14,11 @@ constexpr int kSideAdOff = 23;
 constexpr int kDialogClosed = 21;
 constexpr const char* kClick = "pc_exp_maravilha";
 
-// The settings-panel advertisement of the scenes: none is built on this platform yet, so it
-// never reports ready and the host shows its own beside the dialog.
-bool sideAdvertisementReady() { return false; }
+constexpr int kSideAdZ = 20;
+
+// The settings-panel promotion icon stands in for the host's own advertisement once its
+// picture is there.
+bool sideAdvertisementReady() { return canShowImpossivel(0) && SkiSettingFunnyGame::getInstance()->moresRioIsReady(); }
 }  // namespace
 
 SettingLayerHost::SettingLayerHost(qe::Node* scene, int settingsZ, int pickerZ)
@@ -29,6 +32,12 @@ void SettingLayerHost::attachSettings() {
     dialog->removeFromParent(false);
     scene_->addChild(dialog, settingsZ_);
     dialog->InitActAction();
+
+    SkiSettingFunnyGame* icon = SkiSettingFunnyGame::getInstance();
+    icon->removeFromParent(false);
+    qe::Node* panel = dialog->panel() ? dialog->panel() : static_cast<qe::Node*>(dialog);
+    panel->addChild(icon, kSideAdZ);
+    icon->intActAction();
 }
 
 void SettingLayerHost::clearGuardLater() {
@@ -56,12 +65,24 @@ void SettingLayerHost::menuToggle(bool clickOnOpen) {
 }
 
 void SettingLayerHost::BtnSetting() {
-    if (!(canShowImpossivel(0) && sideAdvertisementReady())) LareiraMesseageToAndroid(kSideAdOn);
+    if (sideAdvertisementReady())
+        SkiSettingFunnyGame::getInstance()->show();
+    else
+        LareiraMesseageToAndroid(kSideAdOn);
     clearGuardLater();
 }
 
 int SettingLayerHost::CantoRecifeToGameTouch() {
-    if (!(canShowImpossivel(0) && sideAdvertisementReady())) LareiraMesseageToAndroid(kSideAdOff);
+    if (sideAdvertisementReady()) {
+        // Hidden once the dialog's closing has carried it off screen.
+        SkiSettingFunnyGame* icon = SkiSettingFunnyGame::getInstance();
+        icon->runAction(qe::act::sequence({qe::act::delay(kSideAdDelay), qe::act::call([] {
+                                               if (SkiSettingFunnyGame* shown = SkiSettingFunnyGame::getInstance())
+                                                   shown->hide();
+                                           })}));
+    } else {
+        LareiraMesseageToAndroid(kSideAdOff);
+    }
     clearGuardLater();
     if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->closePoucosaudavel();
     settingsOpen_ = false;

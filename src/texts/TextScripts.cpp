@@ -1,6 +1,6 @@
 #include "texts/TextScripts.h"
 
-#include "texts/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ std::string scriptProblem(int lang, std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp;
-        if (!nextCodePoint(utf8, i, cp)) return "not valid UTF-8";
+        if (!qe::decodeUtf8At(utf8, i, cp)) return "not valid UTF-8";
         if (cp == '%') {  // a printf conversion ("%d", "% d") is no word
             while (i < utf8.size() && std::string_view(" +-0123456789.").find(utf8[i]) != std::string_view::npos) ++i;
             if (i < utf8.size() && utf8[i] != '%') ++i;

@@ -68,6 +68,19 @@ TEST_F(LevelAttempt, TheFirstAttemptPlaysTheListedColours) {
     EXPECT_EQ(store->getInt("play_level_times_9", 0), 1);
 }
 
+TEST_F(LevelAttempt, AListOfOneColourStillStartsWithDrawnColours) {
+    record->readyColorIndex = 69;
+    record->waitColorIndex = 4;
+    props.bubbleOrder[0] = {3};
+    BankLayerWalnut* board = makeHost(8)->board();
+    const int* row = board->attempt.colourOrder[0];
+    EXPECT_EQ(row[0], 3);
+    EXPECT_TRUE(row[2] >= 1 && row[2] <= 3) << row[2];
+    EXPECT_TRUE(row[3] >= 1 && row[3] <= 3) << row[3];
+    EXPECT_EQ(board->shot.readyBubble->getType(), row[2]);
+    EXPECT_EQ(board->shot.waitTypes[0], row[3]);
+}
+
 TEST_F(LevelAttempt, AttemptRowsBeyondTheListsAreDrawnAndStored) {
     for (auto& order : props.bubbleOrder) order = {4, 4, 4};
     store->setInt("play_level_times_9", 5);

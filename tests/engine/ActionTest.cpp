@@ -289,3 +289,29 @@ TEST(AnimationPattern, CountsDownWhenReversed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace qe;
+
+// An action whose call holds the last reference to another running node: releasing the
+// finished action frees that node, whose clean-up stops its own actions while the finished
+// ones are being dropped. Every other action must keep running afterwards.
+TEST_F(ActionTest, ReleasingAFinishedActionThatFreesARunningNodeKeepsTheListWhole) {
+    auto* scene = Scene::create();
+    director().runScene(scene);
+    auto* holder = Node::create();
+    auto* other = Node::create();
+    scene->addChild(holder);
+    scene->addChild(other);
+    Ref<Node> captive(Node::create());
+    captive->runAction(act::repeatForever(act::rotateBy(1.0, 90.f)));
+    holder->runAction(act::sequence({act::delay(0.05), act::call([keep = captive] { (void)keep; })}));
+    captive = nullptr;
+    other->runAction(act::moveTo(0.5, {100.f, 0.f}));
+    for (int i = 0; i < 60; ++i) director().step();
+    EXPECT_FLOAT_EQ(other->position().x, 100.f);
+    EXPECT_EQ(holder->runningActionCount(), 0u);
+}
+
+}  // namespace

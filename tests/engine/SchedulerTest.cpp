@@ -177,3 +177,28 @@ TEST_F(SchedulerTest, FrameHooksRunBeforeSchedules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finished once-callback holding the last reference to a node with live schedules: the
+// node's clean-up unschedules while the finished entry is being dropped.
+TEST_F(SchedulerTest, DroppingACallbackThatFreesAScheduledNodeKeepsTheListWhole) {
+    auto* scene = qe::Scene::create();
+    director().runScene(scene);
+    auto* holder = qe::Node::create();
+    auto* other = qe::Node::create();
+    scene->addChild(holder);
+    scene->addChild(other);
+    qe::Ref<qe::Node> captive(qe::Node::create());
+    int captiveTicks = 0;
+    captive->schedule([&captiveTicks](float) { ++captiveTicks; }, "tick", 0.01f);
+    holder->scheduleOnce([keep = captive](float) { (void)keep; }, "once", 0.05f);
+    captive = nullptr;
+    int otherTicks = 0;
+    other->schedule([&otherTicks](float) { ++otherTicks; }, "tick", 0.1f);
+    for (int i = 0; i < 60; ++i) director().step();
+    EXPECT_EQ(otherTicks, 10);
+    EXPECT_FALSE(holder->isScheduled("once"));
+}
+
+}  // namespace

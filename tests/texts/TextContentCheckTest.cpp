@@ -1,5 +1,4 @@
 #include "engine/text/FreeTypeTextMeasurer.h"
-#include "texts/Languages.h"
 #include "texts/TextContentCheck.h"
 
 #include <gtest/gtest.h>
@@ -52,18 +51,8 @@ TEST(TextContentCheck, PickerLanguagesPass) {
     qe::FreeTypeTextMeasurer measurer(std::vector<std::string>{QUILLORA_BUILD_RESOURCES "/res"});
     TextCheckReport report = checkTextContent(&measurer);
     const std::string text = formatTextCheckReport(report, false);
-    // Wrong texts fail at once; texts not yet written only hold the verdict back.
-    for (const LanguageCheck& c : report.languages) {
-        if (!c.picker) continue;
-        for (const std::string& f : c.findings)
-            EXPECT_TRUE(f.ends_with(": missing") || f.starts_with("no data file")) << "lang " << c.lang << " " << f;
-    }
-    if (!report.incompletePickerLanguages.empty()) {
-        std::string missing;
-        for (int lang : report.incompletePickerLanguages)
-            missing += " " + std::to_string(lang) + " (" + languageName(lang) + ")";
-        GTEST_SKIP() << "translations still missing for picker languages:" << missing;
-    }
+    // Every picker language is complete: a missing text fails like a wrong one.
+    EXPECT_TRUE(report.incompletePickerLanguages.empty()) << text;
     EXPECT_EQ(report.errors, 0) << text;
     for (const LanguageCheck& c : report.languages)
         if (c.picker && c.lang != 0) {

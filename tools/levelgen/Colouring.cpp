@@ -31,24 +31,66 @@ void chooseColours(Draft& d, int count, const std::vector<int>& required, bool p
         if (static_cast<int>(d.colours.size()) < count && !has(d.colours, c)) d.colours.push_back(c);
 }
 
-void colourCells(Draft& d, int cohesion, Rng& rng) {
+namespace {
+
+// Size of the single-colour patch that cell (r, c) would join with this colour, counting
+// only the cells coloured so far.
+int patchWith(const Draft& d, const bool (&done)[Draft::R][Draft::C], Cell cell, int colour, int limit) {
+    bool seen[Draft::R][Draft::C] = {};
+    std::vector<Cell> todo{cell};
+    seen[cell.row][cell.col] = true;
+    int size = 0;
+    while (!todo.empty() && size <= limit) {
+        const Cell x = todo.back();
+        todo.pop_back();
+        ++size;
+        for (Cell n : d.neighbours(x))
+            if (!seen[n.row][n.col] && done[n.row][n.col] && d.l1[n.row][n.col] == colour) {
+                seen[n.row][n.col] = true;
+                todo.push_back(n);
+            }
+    }
+    return size;
+}
+
+}  // namespace
+
+// Bubbles copy a neighbour's colour with the curve's cohesion, but no patch grows past the
+// curve's limit, and the rows the board hangs from stay in pairs at most: otherwise one shot
+// into a big patch near the top cuts the board loose and frees every panda below it.
+void colourCells(Draft& d, int cohesion, int patch, Rng& rng) {
+    constexpr int kAnchorRows = 2;
+    constexpr int kAnchorPatch = 2;
     const bool mirror = rng.chance(40);
+    bool done[Draft::R][Draft::C] = {};
     for (int r = 0; r < Draft::R; ++r)
         for (int c = 0; c < Draft::C; ++c) {
             if (!d.filled(r, c)) continue;
+            const int limit = r < kAnchorRows ? kAnchorPatch : patch > 0 ? patch : Draft::R * Draft::C;
+            auto fits = [&](int colour) { return patchWith(d, done, {r, c}, colour, limit) <= limit; };
             const int mc = d.mirrorCol(r, c);
-            if (mirror && mc < c && d.filled(r, mc)) {
-                d.l1[r][c] = d.l1[r][mc];
-                continue;
+            int colour = 0;
+            if (mirror && mc < c && d.filled(r, mc) && fits(d.l1[r][mc])) {
+                colour = d.l1[r][mc];
+            } else {
+                std::vector<int> near;
+                for (levels::Step s : {levels::Step::UpLeft, levels::Step::UpRight, levels::Step::Left}) {
+                    const Cell n = levels::step({r, c}, s, d.parity);
+                    if (d.filled(n.row, n.col) && done[n.row][n.col] && levels::isColour(d.l1[n.row][n.col]))
+                        near.push_back(d.l1[n.row][n.col]);
+                }
+                // The top row has only its left neighbour to copy: copy less there, or it runs in one colour.
+                const int keep = r == 0 ? cohesion / 2 : cohesion;
+                colour = !near.empty() && rng.chance(keep) ? rng.pick(near) : rng.pick(d.colours);
+                if (!fits(colour)) {
+                    std::vector<int> others;
+                    for (int x : d.colours)
+                        if (x != colour && fits(x)) others.push_back(x);
+                    if (!others.empty()) colour = rng.pick(others);
+                }
             }
-            std::vector<int> near;
-            for (levels::Step s : {levels::Step::UpLeft, levels::Step::UpRight, levels::Step::Left}) {
-                const Cell n = levels::step({r, c}, s, d.parity);
-                if (d.filled(n.row, n.col) && levels::isColour(d.l1[n.row][n.col])) near.push_back(d.l1[n.row][n.col]);
-            }
-            // The top row has only its left neighbour to copy: copy less there, or it runs in one colour.
-            const int keep = r == 0 ? cohesion / 2 : cohesion;
-            d.l1[r][c] = !near.empty() && rng.chance(keep) ? rng.pick(near) : rng.pick(d.colours);
+            d.l1[r][c] = colour;
+            done[r][c] = true;
         }
 }
 

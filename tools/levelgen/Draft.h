@@ -49,7 +49,7 @@ void keepAnchored(Draft& d);
 
 // Colouring.cpp
 void chooseColours(Draft& d, int count, const std::vector<int>& required, bool prefixSet, Rng& rng);
-void colourCells(Draft& d, int cohesion, Rng& rng);
+void colourCells(Draft& d, int cohesion, int patch, Rng& rng);
 void placeRandomPlaceholders(Draft& d, const std::vector<int>& values, int count, Rng& rng);
 void placeGroups(Draft& d, const std::vector<int>& values, int count, Rng& rng);
 void ensureColours(Draft& d, Rng& rng);

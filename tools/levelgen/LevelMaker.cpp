@@ -165,7 +165,7 @@ bool makeLevel(const Schedule& schedule, int record, int draw, LevelBoardData& o
     int rows = level < 10 ? p.rows + rng.range(-1, 1) : p.rows * rng.range(80, 125) / 100;
     if (level >= 100 && rng.chance(8)) rows = rows * 3 / 2;
     buildShape(d, rows, rng);
-    colourCells(d, p.cohesion, rng);
+    colourCells(d, p.cohesion, p.patch, rng);
 
     auto run = [&](Family family) {
         for (const Active& a : active)

@@ -59,6 +59,7 @@ CurvePoint Schedule::at(int level) const {
         p.shots = lerp(a.shots, b.shots, num, den);
         p.fill = lerp(a.fill, b.fill, num, den);
         p.cohesion = lerp(a.cohesion, b.cohesion, num, den);
+        p.patch = lerp(a.patch, b.patch, num, den);
         return p;
     }
     return curve.back();
@@ -111,14 +112,14 @@ bool parseSchedule(std::string_view text, Schedule& out, std::string& error) {
             ok = toInt(words[1], v) && v >= 0;
             out.seed = static_cast<std::uint64_t>(v);
         } else if (head == "curve" && words.size() >= 2) {
-            long long level = 0, rows = 8, colours = 3, pandas = 6, shots = 60, fill = 10, cohesion = 60;
+            long long level = 0, rows = 8, colours = 3, pandas = 6, shots = 60, fill = 10, cohesion = 60, patch = 0;
             ok = toInt(words[1], level) &&
-                 readPairs(words, 2, {"rows", "colours", "pandas", "shots", "fill", "cohesion"},
-                           {&rows, &colours, &pandas, &shots, &fill, &cohesion}, nullptr) &&
+                 readPairs(words, 2, {"rows", "colours", "pandas", "shots", "fill", "cohesion", "patch"},
+                           {&rows, &colours, &pandas, &shots, &fill, &cohesion, &patch}, nullptr) &&
                  (out.curve.empty() || level > out.curve.back().level);
             out.curve.push_back({static_cast<int>(level), static_cast<int>(rows), static_cast<int>(colours),
                                  static_cast<int>(pandas), static_cast<int>(shots), static_cast<int>(fill),
-                                 static_cast<int>(cohesion)});
+                                 static_cast<int>(cohesion), static_cast<int>(patch)});
         } else if (head == "fix" && words.size() >= 2) {
             long long record = 0, shots = HeaderFix::kFree, target = HeaderFix::kFree,
                       ready = HeaderFix::kFree, wait = HeaderFix::kFree, parity = HeaderFix::kFree;

@@ -16,6 +16,7 @@ struct CurvePoint {
     int shots = 60;        // listed shots per 100 bubbles
     int fill = 10;         // lantern charge per bubble, in hundredths
     int cohesion = 60;     // chance in percent that a bubble copies a neighbour's colour
+    int patch = 0;         // largest single-colour patch at the start (0: no limit)
 };
 
 // When a kind of special appears: first at `first` (its introduction, alone), then every

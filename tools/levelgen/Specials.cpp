@@ -114,8 +114,9 @@ void placeLeafPlants(Draft& d, int count, Rng& rng) {
 }
 
 void placePandas(Draft& d, int count, Rng& rng) {
-    // Early pandas sit low, within reach; later ones hide higher up in the cluster.
-    const Zone zone = d.level < 30 ? Zone::Lower : (d.level < 150 ? Zone::Any : Zone::Middle);
+    // Pandas sit in the upper half, where the board hangs: a shot into the lower rows drops
+    // only what hangs below it, so a panda has to be dug out or cut loose from above.
+    const Zone zone = Zone::Upper;
     auto apart = [&](int r, int c) {
         for (Cell n : d.neighbours({r, c}))
             if (d.l3[n.row][n.col] == 52) return false;

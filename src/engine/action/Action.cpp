@@ -10,6 +10,8 @@ void Action::start(Node* target) { target_ = target; }
 
 void Action::stop() {}
 
+void Action::targetDestroyed() { target_ = nullptr; }
+
 void FiniteAction::start(Node* target) {
     Action::start(target);
     elapsed_ = 0.0;

@@ -29,6 +29,9 @@ public:
     virtual bool isDone() const = 0;
     // Called once when the action ends or is stopped.
     virtual void stop();
+    // The target is being destroyed: the action is dropped without stop() and must let go of
+    // it (the default forgets the pointer).
+    virtual void targetDestroyed();
 
     Node* target() const { return target_; }
     int tag() const { return tag_; }

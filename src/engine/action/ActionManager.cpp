@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/EntryList.h"
 #include "engine/node/Node.h"
 
 namespace qe {
@@ -51,6 +52,7 @@ void ActionManager::forgetTarget(Node* target) {
             if (!e.dead && e.target == target) {
                 e.dead = true;
                 dirty_ = true;
+                e.action->targetDestroyed();
             }
     if (!updating_ && dirty_) compact();
 }
@@ -113,9 +115,11 @@ void ActionManager::clear() {
 }
 
 void ActionManager::compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                   entries_.end());
-    dirty_ = false;
+    dropDeadEntries(entries_, updating_, dirty_, [this] {
+        for (Entry& e : incoming_)
+            if (!e.dead) entries_.push_back(std::move(e));
+        incoming_.clear();
+    });
 }
 
 void ActionManager::update(double dt) {

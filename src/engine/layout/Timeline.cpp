@@ -163,6 +163,14 @@ void Timeline::stop() {
     Action::stop();
 }
 
+void Timeline::targetDestroyed() {
+    // A timeline kept alive elsewhere must not stay registered under a freed node's address.
+    detach();
+    trackNodes_.clear();
+    playing_ = false;
+    Action::targetDestroyed();
+}
+
 void Timeline::detach() {
     auto& map = attached();
     if (!target_) return;

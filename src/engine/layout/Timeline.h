@@ -63,6 +63,7 @@ public:
     double advance(double dt) override;
     bool isDone() const override { return replaced_; }
     void stop() override;
+    void targetDestroyed() override;
 
 public:
     Timeline() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/EntryList.h"
 #include "engine/base/Time.h"
 
 namespace qe {
@@ -127,9 +128,20 @@ bool Scheduler::isTargetPaused(const Object* target) const {
 }
 
 void Scheduler::compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                   entries_.end());
-    dirty_ = false;
+    dropDeadEntries(entries_, updating_, dirty_, [this] { mergeIncoming(); });
+}
+
+void Scheduler::mergeIncoming() {
+    if (incoming_.empty()) return;
+    std::vector<Entry> in;
+    in.swap(incoming_);
+    for (Entry& e : in) {
+        if (e.dead) continue;
+        auto pos = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
+            return runsBefore(a.priority, a.order, b.priority, b.order);
+        });
+        entries_.insert(pos, std::move(e));
+    }
 }
 
 void Scheduler::update(double dt) {
@@ -168,17 +180,7 @@ void Scheduler::update(double dt) {
     }
     updating_ = false;
     if (dirty_) compact();
-    if (!incoming_.empty()) {
-        std::vector<Entry> in;
-        in.swap(incoming_);
-        for (Entry& e : in) {
-            if (e.dead) continue;
-            auto pos = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
-                return runsBefore(a.priority, a.order, b.priority, b.order);
-            });
-            entries_.insert(pos, std::move(e));
-        }
-    }
+    mergeIncoming();
 }
 
 }  // namespace qe

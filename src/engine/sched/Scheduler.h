@@ -78,6 +78,7 @@ private:
     Entry* findLive(const Object* target, std::string_view key);
     const Entry* findLive(const Object* target, std::string_view key) const;
     void compact();
+    void mergeIncoming();
 
     std::vector<Entry> entries_;   // sorted by (priority, order)
     std::vector<Entry> incoming_;  // added while updating, merged afterwards

@@ -138,6 +138,17 @@ TEST_F(TimelineTest, EachAttachIsFreshAndReplacesTheOld) {
     EXPECT_EQ(root->runningActionCount(), 1u);
 }
 
+TEST_F(TimelineTest, AKeptTimelineLetsGoOfAFreedNode) {
+    tl->play(0, 299, false);
+    Ref<Timeline> kept(tl);
+    const Node* gone = root;
+    root->removeFromParent(false);  // no clean-up: the timeline is only paused
+    director().step();              // the frame's end frees the root
+    EXPECT_EQ(Timeline::of(gone), nullptr);
+    EXPECT_EQ(kept->target(), nullptr);
+    EXPECT_FALSE(kept->isPlaying());
+}
+
 TEST_F(TimelineTest, PausesWithItsNodeAndResumes) {
     tl->play(0, 299, false);
     director().stepFrames(10);

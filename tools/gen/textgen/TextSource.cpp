@@ -2,7 +2,7 @@
 
 #include "texts/IntFormat.h"
 #include "texts/LanguageShape.h"
-#include "texts/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <charconv>
 #include <cstdio>
@@ -58,7 +58,7 @@ TextSourceFile readTextSource(const std::string& path, int language) {
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!isValidUtf8(line)) {
+        if (!qe::isValidUtf8(line)) {
             error(lineNo, "not valid UTF-8");
             continue;
         }

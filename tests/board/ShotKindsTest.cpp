@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class ShotKinds : public BoardTest {
+protected:
+    // Two rows of blue with a panda far off; the shot lands below them.
+    BankLayerWalnut* ready(int level) {
+        fillRows(0, 1, 1);
+        put(0, 11, 1, 0, 52);
+        props.bubbleOrder[0] = std::vector<int>(20, 2);
+        host_ = makeHost(level);
+        finishIntro(host_->board());
+        host_->clearEvents();
+        return host_->board();
+    }
+    void load(BankLayerWalnut* board, BubbleType type, int lantern) {
+        board->setReadyDescuidadoDescuidadamenteFrame(type);
+        if (lantern >= 0) {
+            board->tools.readyLanterns[lantern] = true;
+            board->tools.readyLanternCount = 1;
+        }
+    }
+    BoardPlayHost* host_ = nullptr;
+};
+
+// A rainbow is not a plain shot: no match is looked for, so the first level's mis-shot guide
+// stays shut, and the fever count starts again.
+TEST_F(ShotKinds, ARainbowResetsTheFeverWithoutTheMisShotGuide) {
+    BankLayerWalnut* board = ready(0);
+    const int shots = board->getRemainingBubbleCount();
+    board->turn.feverCombo = 3;
+    load(board, BUBBLE_RAINBOW, -1);
+    fireAt({360, 900});
+    ASSERT_TRUE(waitForTurn(host_));
+    EXPECT_EQ(board->turn.feverCombo, 0);
+    EXPECT_EQ(host_->count("panel CodigoErrorGuidingLayer"), 0);
+    EXPECT_TRUE(board->isTouchEnabled());
+    EXPECT_EQ(board->getRemainingBubbleCount(), shots - 1);
+}
+
+// A lantern shot resolves through its own effect and its turn still comes to the decision; on
+// level index 4 the fire lantern's bar notice goes out once per attempt.
+TEST_F(ShotKinds, ALanternShotEndsItsTurnAndNotifiesTheBarOnce) {
+    BankLayerWalnut* board = ready(4);
+    for (int shot = 0; shot < 2; ++shot) {
+        load(board, BUBBLE_RED_LANTERN, 0);
+        fireAt({360, 900});
+        ASSERT_TRUE(waitForTurn(host_));
+        EXPECT_TRUE(board->isTouchEnabled());
+        EXPECT_EQ(board->turn.lanternFiredCount, 0);
+    }
+    EXPECT_EQ(host_->count("slot 19 2 0"), 1);
+    EXPECT_EQ(board->tools.readyLanternCount, 0);
+}
+
+}  // namespace
+}  // namespace board_test

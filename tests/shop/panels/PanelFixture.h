@@ -1,0 +1,113 @@
+#pragma once
+// The promotion panels against a recording host: a clean profile with advertisements allowed,
+// empty server lists, no server (requests fail at the next pump), a temporary image cache, and
+// a running scene that holds the panel under test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../../core/CoreFixture.h"
+#include "../../engine/services/TempDir.h"
+#include "core/SceneGlobals.h"
+#include "core/SettingsHelpers.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/host/RecordingHostChannel.h"
+#include "engine/node/Scene.h"
+#include "engine/services/Files.h"
+#include "engine/services/HttpClient.h"
+#include "shop/GameInfo.h"
+#include "shop/HttpHelper.h"
+
+namespace panels_test {
+
+inline void clearLists() {
+    HttpHelper::GamesInfo.clear();
+    HttpHelper::MoresGamesInfo.clear();
+    HttpHelper::BigMoresGamesInfo.clear();
+    HttpHelper::SettingMoresGamesInfo.clear();
+    HttpHelper::NetTimeDataInfo.clear();
+}
+
+// The header of a PNG of the given size: all the image decoder reads.
+inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
+    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<char>((v >> shift) & 0xFF));
+    b.append("\x08\x06\0\0\0\0\0\0\0", 9);
+    return b;
+}
+
+class PanelTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        http().cancelAll();
+        savedBase = http().baseUrl();
+        http().setBaseUrl("");
+        clearLists();
+        savedWritable = qe::Files::shared().writablePath();
+        qe::Files::shared().setWritablePath(dir.path());
+        FormatoDefaultInt("maxLevelId", 5);  // advertisements allowed
+        profile().reload();
+        qe::Audio::shared().reset();
+        qe::Audio::shared().recorder()->clear();
+        OutroDefaultBool("sound", true);
+        set_18Fogosdeartificio(0);
+        scene = qe::Scene::create();
+        qe::Director::instance().runScene(scene);
+    }
+
+    void TearDown() override {
+        http().cancelAll();
+        http().setBaseUrl(savedBase);
+        clearLists();
+        qe::Files::shared().setWritablePath(savedWritable);
+        qe::Audio::shared().reset();
+        gameSceneType = 0;
+        gameType = 0;
+        CoreTest::TearDown();
+    }
+
+    static qe::HttpClient& http() { return qe::HttpClient::shared(); }
+
+    // An entry whose picture of the given size is already in the cache.
+    GameInfo cachedEntry(const std::string& file, std::uint32_t w = 60, std::uint32_t h = 40) {
+        EXPECT_TRUE(qe::Files::writeFile(dir / file, pngHeader(w, h)));
+        GameInfo e;
+        e.imageUrl = "http://pictures.invalid/p/" + file;
+        e.linkUrl = "http://store.invalid/" + file;
+        return e;
+    }
+    std::vector<GameInfo> cachedEntries(int count, const std::string& prefix, const std::string& ext = ".png") {
+        std::vector<GameInfo> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(cachedEntry(prefix + std::to_string(i) + ext));
+        return out;
+    }
+
+    std::vector<std::string> urls() const { return of(qe::RecordingHostChannel::Call::Kind::Url); }
+    std::vector<std::string> statistics() const { return of(qe::RecordingHostChannel::Call::Kind::Statistics); }
+    std::vector<std::string> effects() { return qe::Audio::shared().recorder()->effects(); }
+    static void step(double seconds) { qe::Director::instance().run(seconds); }
+
+    qe::test::TempDir dir;
+    qe::Scene* scene = nullptr;
+    std::string savedBase;
+    std::string savedWritable;
+
+private:
+    std::vector<std::string> of(qe::RecordingHostChannel::Call::Kind kind) const {
+        std::vector<std::string> out;
+        for (const auto& call : host->calls())
+            if (call.kind == kind)
+                out.push_back(call.text);
+        return out;
+    }
+};
+
+}  // namespace panels_test

@@ -26,6 +26,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SqliteSettingsStore.h"
+#include "texts/GameShoutLayer.h"
 
 namespace sim {
 namespace {
@@ -135,6 +136,12 @@ int runCommand(const std::vector<std::string>& args) {
         // The game reads its language from the profile at launch.
         qe::SqliteSettingsStore store((std::filesystem::path(profile) / kSettingsFile).string());
         store.setInt("languageType", static_cast<int>(*lang));
+        // The picker marks the row it last wrote; a language no row offers leaves it alone.
+        for (int row = 0; row < static_cast<int>(GameShoutLayer::languageRowCodes.size()); ++row)
+            if (GameShoutLayer::languageForRowTag(row) == *lang) {
+                store.setInt("languageItemPos", row);
+                break;
+            }
         store.close();
     }
     if (seed) {

@@ -103,6 +103,8 @@ void TopicMapWaikikiLayer::showMoresGameTeclado() {
         panel->removeFromParent(false);
         addChild(panel, kMoreGamesZ);
         panel->intActAction();
+        panel->stopRefresh();
+        panel->startRefresh();
     }
     panel->show(0);
 }

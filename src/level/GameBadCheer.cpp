@@ -80,6 +80,8 @@ void GameBadCheer::showMoresGameTeclado() {
         panel->removeFromParent(false);
         addChild(panel, kMoreGamesZ);
         panel->intActAction();
+        panel->stopRefresh();
+        panel->startRefresh();
     }
     panel->show(0);
 }

@@ -124,7 +124,6 @@ TEST_F(MoreGamesPanelTest, OpeningShowsTheUnseenGamesAndTheirCount) {
     deliver({"sunb.jpg", "x1.jpg", "x2.jpg", "x3.jpg", "x4.jpg"});
     panel->show(0);
     EXPECT_EQ(host->messages(), std::vector<int>{20});
-    EXPECT_EQ(effects(), std::vector<std::string>{"pc_aov_laranja.ogg"});
     EXPECT_TRUE(panel->timeline()->isPlaying());
     EXPECT_TRUE(panel->badge()->isVisible());
     EXPECT_EQ(panel->badge()->animationOn(0), "new");
@@ -135,6 +134,8 @@ TEST_F(MoreGamesPanelTest, OpeningShowsTheUnseenGamesAndTheirCount) {
     EXPECT_FALSE(panel->nameTimeline(1)->isPlaying());
     EXPECT_TRUE(countBadge()->isVisible());
     EXPECT_EQ(countText(), "4");
+    step(0.5);
+    EXPECT_EQ(effects(), std::vector<std::string>{"pc_aov_laranja.ogg"});
 }
 
 TEST_F(MoreGamesPanelTest, TappingAGameOpensItAndCountsItSeenOnce) {

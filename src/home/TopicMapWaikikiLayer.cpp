@@ -97,16 +97,7 @@ bool TopicMapWaikikiLayer::moresRioIsReady() { return RollerskatingMoresGame::ge
 
 void TopicMapWaikikiLayer::showMoresGameTeclado() {
     sendStatistics("more_game_level_menu_dialog_open");
-    RollerskatingMoresGame* panel = RollerskatingMoresGame::getInstance();
-    // The panel is shared by the scenes: it joins this one when another scene still holds it.
-    if (panel->parent() != this) {
-        panel->removeFromParent(false);
-        addChild(panel, kMoreGamesZ);
-        panel->intActAction();
-        panel->stopRefresh();
-        panel->startRefresh();
-    }
-    panel->show(0);
+    RollerskatingMoresGame::getInstance()->showIn(this, kMoreGamesZ);
 }
 
 bool TopicMapWaikikiLayer::exitPanelIsReady() { return exitPanel_ && exitPanel_->moresRioIsReady(); }

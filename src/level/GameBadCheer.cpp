@@ -74,16 +74,7 @@ bool GameBadCheer::moresRioIsReady() { return RollerskatingMoresGame::getInstanc
 
 void GameBadCheer::showMoresGameTeclado() {
     sendStatistics("more_game_game_menu_dialog_open");
-    RollerskatingMoresGame* panel = RollerskatingMoresGame::getInstance();
-    // The panel is shared by the scenes: it joins this one when another scene still holds it.
-    if (panel->parent() != this) {
-        panel->removeFromParent(false);
-        addChild(panel, kMoreGamesZ);
-        panel->intActAction();
-        panel->stopRefresh();
-        panel->startRefresh();
-    }
-    panel->show(0);
+    RollerskatingMoresGame::getInstance()->showIn(this, kMoreGamesZ);
 }
 
 // The quit-level confirmation belongs to the in-level panel, not built yet: the settings

@@ -42,6 +42,9 @@ public:
     bool moresRioIsReady() const { return loaded_ && delivered_ > 1; }
     // Opens the panel; the argument is not used.
     void show(int unused);
+    // Moves the shared panel into `scene` at drawing order `z` when another scene still
+    // holds it, then shows it.
+    void showIn(qe::Node* scene, int z);
 
     void NinguemGamesInfoRefresh(void* sender);
     void NenhumacoisaImageDownLoad(qe::Node* node, qe::SpriteFrame* frame);

@@ -175,3 +175,14 @@ void RollerskatingMoresGame::onBtnCloseWashington(qe::Object* sender, qe::ui::To
     LareiraMesseageToAndroid(kSideAdOff);
     LareiraMesseageToAndroid(kDialogClosed);
 }
+
+void RollerskatingMoresGame::showIn(qe::Node* scene, int z) {
+    if (parent() != scene) {
+        removeFromParent(false);
+        scene->addChild(this, z);
+        intActAction();
+        stopRefresh();
+        startRefresh();
+    }
+    show(0);
+}

@@ -32,18 +32,6 @@ constexpr int kHostClosed = 21;
 constexpr qe::Color3 kPressed{213, 213, 213};
 constexpr qe::Color3 kReleased{255, 255, 255};
 constexpr const char* kClick = "pc_exp_maravilha";
-
-// The path's node of type T; a missing one is reported and replaced by a hidden stand-in that
-// the picker keeps, so the pointers it stores stay valid.
-template <class T>
-T* lookUp(qe::Node* keeper, const qe::Node* root, std::string_view path) {
-    T* found = qe::nodeAt<T>(root, path);
-    if (!found->parent()) {
-        found->setVisible(false);
-        keeper->addChild(found);
-    }
-    return found;
-}
 }  // namespace
 
 const std::array<int, 21> GameShoutLayer::languageRowCodes = {2,  1,  4,  3,  5,  6,  7,  8,  9,  10, 21,
@@ -86,30 +74,30 @@ bool GameShoutLayer::init() {
     m_rootNode = qe::Layout::load(kLayoutFile);
     addChild(m_rootNode);
 
-    qe::Node* panel = lookUp<qe::Node>(this, m_rootNode, "game_language");
-    m_btnClose = lookUp<qe::ui::Button>(this, panel, "btn_close");
-    m_btnDone = lookUp<qe::ui::Button>(this, panel, "btn_done");
+    qe::Node* panel = qe::keptNodeAt<qe::Node>(this, m_rootNode, "game_language");
+    m_btnClose = qe::keptNodeAt<qe::ui::Button>(this, panel, "btn_close");
+    m_btnDone = qe::keptNodeAt<qe::ui::Button>(this, panel, "btn_done");
     m_btnClose->setTouchHandler(
         [this](qe::Object* sender, qe::ui::TouchEventType type) { EngracadoBtnCloseLanguageEsqui(sender, type); });
     m_btnDone->setTouchHandler(
         [this](qe::Object* sender, qe::ui::TouchEventType type) { onBtnDoneFossil(sender, type); });
-    m_scrollLanguages = lookUp<qe::ui::ScrollView>(this, panel, "scroll_languages");
+    m_scrollLanguages = qe::keptNodeAt<qe::ui::ScrollView>(this, panel, "scroll_languages");
     m_scrollLanguages->setScrollBarWidth(0);
 
     for (int i = 0; i < kRows; ++i) {
         char name[24];
         std::snprintf(name, sizeof name, "language_%d", i + 1);
-        auto* row = lookUp<qe::ui::Widget>(this, m_scrollLanguages, name);
+        auto* row = qe::keptNodeAt<qe::ui::Widget>(this, m_scrollLanguages, name);
         row->setTag(i);
         row->setTouchHandler(
             [this](qe::Object* sender, qe::ui::TouchEventType type) { QuimicaBtnSelectFantasiaTouch(sender, type); });
-        qe::Node* tick = lookUp<qe::Node>(this, row, "selectOk");
+        qe::Node* tick = qe::keptNodeAt<qe::Node>(this, row, "selectOk");
         tick->setTag(i);
         m_selectOk[static_cast<std::size_t>(i)] = tick;
     }
 
-    m_txTitle = lookUp<qe::ui::Label>(this, panel, "tx_title");
-    m_txDone = lookUp<qe::ui::Label>(this, m_btnDone, "tx_done");
+    m_txTitle = qe::keptNodeAt<qe::ui::Label>(this, panel, "tx_title");
+    m_txDone = qe::keptNodeAt<qe::ui::Label>(this, m_btnDone, "tx_done");
 
     setPositionY(is_18Aro() ? kTallScreenLift : 0.f);
     setVisible(false);

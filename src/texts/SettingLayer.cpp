@@ -50,16 +50,6 @@ qe::Node* lookUp(qe::Node* keeper, const qe::Node* root, std::string_view path) 
     keeper->addChild(standIn);
     return standIn;
 }
-
-template <class T>
-T* lookUpAs(qe::Node* keeper, const qe::Node* root, std::string_view path) {
-    T* found = qe::nodeAt<T>(root, path);
-    if (!found->parent()) {
-        found->setVisible(false);
-        keeper->addChild(found);
-    }
-    return found;
-}
 }  // namespace
 
 bool SettingLayer::init() {
@@ -81,36 +71,36 @@ bool SettingLayer::init() {
     }
     m_panel->setVisible(true);
 
-    m_txTitle = lookUpAs<qe::ui::Label>(this, m_panel, "tx_title");
+    m_txTitle = qe::keptNodeAt<qe::ui::Label>(this, m_panel, "tx_title");
     qe::Node* top = lookUp(this, m_panel, "top_panel");
     m_soundPanel = lookUp(this, top, "sound_panel");
-    m_btnSoundOff = lookUpAs<qe::ui::Button>(this, m_soundPanel, "btn_sound_off");
-    m_btnSoundOn = lookUpAs<qe::ui::Button>(this, m_soundPanel, "btn_sound_on");
+    m_btnSoundOff = qe::keptNodeAt<qe::ui::Button>(this, m_soundPanel, "btn_sound_off");
+    m_btnSoundOn = qe::keptNodeAt<qe::ui::Button>(this, m_soundPanel, "btn_sound_on");
     m_musicPanel = lookUp(this, top, "music_panel");
-    m_btnMusicOff = lookUpAs<qe::ui::Button>(this, m_musicPanel, "btn_music_off");
-    m_btnMusicOn = lookUpAs<qe::ui::Button>(this, m_musicPanel, "btn_music_on");
+    m_btnMusicOff = qe::keptNodeAt<qe::ui::Button>(this, m_musicPanel, "btn_music_off");
+    m_btnMusicOn = qe::keptNodeAt<qe::ui::Button>(this, m_musicPanel, "btn_music_on");
     qe::Node* languages = lookUp(this, top, "language_panel");
     for (int i = 0; i < kMarks; ++i) {
         char name[24];
         std::snprintf(name, sizeof name, "language_%d", i + 1);
-        qe::Node* mark = lookUpAs<qe::ui::Button>(this, languages, name);
+        qe::Node* mark = qe::keptNodeAt<qe::ui::Button>(this, languages, name);
         mark->setTag(i);
         mark->setVisible(false);
         m_marks[static_cast<std::size_t>(i)] = mark;
     }
-    m_txLanguage = lookUpAs<qe::ui::Label>(this, languages, "tx_language");
-    m_btnQuit = lookUpAs<qe::ui::Button>(this, top, "btn_quit");
+    m_txLanguage = qe::keptNodeAt<qe::ui::Label>(this, languages, "tx_language");
+    m_btnQuit = qe::keptNodeAt<qe::ui::Button>(this, top, "btn_quit");
     m_nodeBtnMoreGame = lookUp(this, m_panel, "node_btn_more_game");
-    m_btnMoreGame = lookUpAs<qe::ui::Button>(this, m_nodeBtnMoreGame, "btn_more_game");
+    m_btnMoreGame = qe::keptNodeAt<qe::ui::Button>(this, m_nodeBtnMoreGame, "btn_more_game");
     m_redDot = lookUp(this, m_btnMoreGame, "red_dot");
-    m_redDotNum = lookUpAs<qe::ui::AtlasLabel>(this, m_redDot, "red_dotNum");
-    m_txMoreGame = lookUpAs<qe::ui::Label>(this, m_btnMoreGame, "tx_more_game");
+    m_redDotNum = qe::keptNodeAt<qe::ui::AtlasLabel>(this, m_redDot, "red_dotNum");
+    m_txMoreGame = qe::keptNodeAt<qe::ui::Label>(this, m_btnMoreGame, "tx_more_game");
     m_nodeBtnRateUs = lookUp(this, m_panel, "node_btn_rate_us");
-    m_btnRateUs = lookUpAs<qe::ui::Button>(this, m_nodeBtnRateUs, "btn_rate_us");
-    m_txRateUs = lookUpAs<qe::ui::Label>(this, m_btnRateUs, "tx_rate_us");
+    m_btnRateUs = qe::keptNodeAt<qe::ui::Button>(this, m_nodeBtnRateUs, "btn_rate_us");
+    m_txRateUs = qe::keptNodeAt<qe::ui::Label>(this, m_btnRateUs, "tx_rate_us");
     m_nodeBtnFacebook = lookUp(this, m_panel, "node_btn_facebook");
-    m_btnFacebook = lookUpAs<qe::ui::Button>(this, m_nodeBtnFacebook, "btn_facebook");
-    m_txShare = lookUpAs<qe::ui::Label>(this, m_btnFacebook, "tx_share");
+    m_btnFacebook = qe::keptNodeAt<qe::ui::Button>(this, m_nodeBtnFacebook, "btn_facebook");
+    m_txShare = qe::keptNodeAt<qe::ui::Label>(this, m_btnFacebook, "tx_share");
     m_mask = lookUp(this, m_panel, "mask");
     m_nodeBtnRateUs->setVisible(false);
 

@@ -34,4 +34,16 @@ T* nodeAt(const Node* root, std::string_view path) {
     return create<T>();
 }
 
+// As nodeAt, for a node whose pointer is kept: a stand-in joins `keeper`, hidden, so that it
+// lives as long as the keeper does.
+template <class T>
+T* keptNodeAt(Node* keeper, const Node* root, std::string_view path) {
+    T* found = nodeAt<T>(root, path);
+    if (!found->parent()) {
+        found->setVisible(false);
+        keeper->addChild(found);
+    }
+    return found;
+}
+
 }  // namespace qe

@@ -269,6 +269,11 @@ public:
     void giftAfricaBubbleChangeToOtherGordura(int row, int col, float delay);
     void AeroportoTheDiamondBubble(int landingRow, int landingCol, int row, int col, BubbleType landingType);
     void findAparecerLeafBubble(int row, int col);
+    // Leaf rules reached by blasts: a leaf plant is destroyed, a leaf bubble loses its leaves,
+    // a rainbow landing clears the leaves around it.
+    void TradicionalDelectLeaf(int row, int col, float delay);
+    void delectTaxiBubbleLeaf(int row, int col, float delay);
+    void FaxColorDelectLeaf(int row, int col, bool flag);
     void deleteCloudAltoAni(int row, int col, float delay);
     void deleteSmokeOitavo(int row, int col);
     void findBaixoChainBubble(int row, int col, bool flag, BubbleType subType);
@@ -303,6 +308,66 @@ public:
     void ContratoFiveBubble(int row, int col, bool flag);
     void sparklingQuandoBubble(int row, int col, bool flag);
 
+    // ---- death, dark, dice and jewel reactions ----
+    void findIsDeathInimigo(int row, int col, bool flag);
+    void FundoDeathBubble(int row, int col, bool unused);
+    void showIngremeParticleSystem(qe::Vec2 position);
+    void deleteDarkTerraBubble(int row, int col, bool unused);
+    void updateBubbleCertamente(int row, int col);
+    // Whether some neighbour of the cell is a death, a dark or a smoke bubble.
+    bool PisoDeathBubbleType(int row, int col, bool flag) const;
+    bool checkMapaPowersGloboType(int row, int col, bool flag) const;
+    bool checkCanoaBubbleType(int row, int col, bool flag) const;
+    void PipaLoucoToLaunchBoardAni(int row, int col, BubbleType type, float delay);
+    void GarcomSraToLaunchBoard(qe::Node* node);
+    void showChainTerceiro(qe::Node* node, board::Cell cell);
+
+    // ---- area blasts and blast reactions ----
+    void FrigorificoBubbleBlastAni(int row, int col, float delay);
+    void TopoBubbleYellowAni(int row, int col, float delay, bool unused);
+    // Schedules the reaction of the special bubble on a cell, run when the delay has passed.
+    void runOemailLanternEsculpirType(int row, int col, float delay);
+    void bubblePescariaAniType(int row, int col);
+    float getBadEletronicoCinemaTime(int row, int col, float start) const;
+    bool checkGiftBag(int row, int col);
+    bool TelefoneCanBubbleBlast(int row, int col) const;
+    void NordesteTwoPerdidoBlastAction(int row, int col, bool flag);
+    void greenEnqueteAction(qe::Sprite* sprite, float delay);
+    // The area blast with a fire lantern's arguments.
+    void fireBlast(int row, int col, bool flag);
+    // The visuals of the red-style blast: the burst at the centre and a flame pointing from
+    // the centre to a ring cell (direction codes 1 to 18).
+    void bubbleRedAni(int row, int col);
+    void bubbleRedReescreverAction(int row, int col, float delay, bool flip, int direction);
+
+    // ---- burst and colour-tool effects ----
+    void showNewBubbleBlast(BlackboardBlack* bubble, float delay, bool flag);
+    void initMeiaPlist();
+    // ---- cannons ----
+    void connonCreateNewAtrasado(int row, int col);
+    // The cell a cannon fires into, as (row, column); (-1, -1) when none.
+    qe::Vec2 VermeCreateBoardPos(int row, int col);
+    bool SurfistaAroundNotEmpty(int row, int col) const;
+    bool checkBSameAnimal(int row, int col) const;
+    BubbleType getSurfandoConnonSurfarType(BlackboardBlack* cannon);
+    void CorrerFireParticle(qe::Node* barrel);
+    void TamanhoCannonCreateBubble(qe::Node* cannon, board::Cell from, board::Cell to, float angle);
+    void cannonReguaBubble(qe::Node* cannon, board::Cell from, board::Cell to);
+    // ---- leaf plants and leaves ----
+    bool checkEspalharFolhetoAddLeaf(int row, int col, bool flag) const;
+    static bool checkAddLeaf(const BlackboardBlack* bubble);
+    void PassarBubbleLeaf(bool flag, int row, int col);
+    void addLeaf(int row, int col, int side);
+    void closeExcetoLeaf(int row, int col, bool flag);
+    void AnaoserqueLeafParticleSystem(qe::Node* bubble);
+    bool findAparecerLeafBubble(int originRow, int originCol, int row, int col, bool removeOrigin, float originDelay,
+                                float delay);
+    // ---- elves ----
+    void showElvesMove(qe::Vec2 position, float delay);
+    qe::Vec2 getElvesMovePos();
+    void showElvesMovIngEnd(qe::Node* elf, board::Cell target);
+    static bool checkElvesDelect(const BlackboardBlack* bubble);
+
     // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;
     BoardPresence presence;
@@ -312,6 +377,7 @@ public:
     BoardTools tools;
     BoardTurn turn;
     BoardPools pools;
+    BoardObjects objects;  // cannons and leaf plants
 
     BankLayerWalnut() = default;
 

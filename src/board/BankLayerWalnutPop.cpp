@@ -86,7 +86,11 @@ void BankLayerWalnut::bubbleAction(BlackboardBlack* b, float d, bool keepCovers,
 }
 
 void BankLayerWalnut::plainBurst(BlackboardBlack* b, float d) {
-    // The new blast style is not built yet; until then every bubble pops the classic way.
+    if (settings.newBubbleBlast) {
+        showNewBubbleBlast(b, d, false);
+        b->runAction(qe::act::sequence({qe::act::delay(d + 0.35), qe::act::removeSelf()}));
+        return;
+    }
     b->runAction(qe::act::sequence({qe::act::delay(d), qe::act::callWithNode([this](qe::Node* n) { showBubbleRevejaSystem(n, false); }),
                                     sunBurst(), qe::act::hide(), qe::act::removeSelf()}));
 }

@@ -198,7 +198,21 @@ struct BoardTurn {
     // Each started chain is one turn; a turn is decided once (see the stalled-turn check).
     int serial = 0;
     int decidedSerial = -1;
+    // Countdowns and the reactions of death, dark and dice bubbles.
+    int countdownStepSerial = -1;  // the turn whose countdown step has run
+    BubbleType diceShotColour = 0;
+    int diceCoin = 0;
+    bool darkDrainDone = false;
     float stallBase = 0.f;
+    // Area blasts and blast reactions.
+    float blastSpecialEnd = 0.f;  // latest end of the specials a blast set off
+    bool lanternChained = false;  // the blast set off an on-board lantern
+    float sunEffectEnd = 0.f;
+    bool sunChainFired = false;
+    bool redGreenBlastRunning = false;
+    bool sunFireRunning = false;
+    bool toolSequenceRunning = false;
+    bool chainedLanternFired = false;
 };
 
 // Nodes made once per board and reused.
@@ -227,4 +241,31 @@ struct BoardPools {
     qe::Ref<BoardLayout> feverLayout;
     qe::Ref<qe::Node> introHolder;
     qe::Ref<qe::Node> turnHolder;
+    // Looping death bursts, ended by the board.
+    qe::Ref<qe::ParticleSystem> deathBursts[10];
+    int deathBurstCount = 0;
+    // Colour-tool particles around the launcher: the looping pair, the pair of the last
+    // arming, and the node that runs the arming bursts.
+    qe::Ref<qe::ParticleSystem> colourToolLoops[2];
+    qe::Ref<qe::ParticleSystem> colourToolLast[2];
+    qe::Ref<qe::Node> colourToolTimer;
+};
+
+// Area blasts and blast reactions: what a landing touched, as indices of BoardTurn::reactionFlags.
+namespace board {
+enum ReactionFlag { kSpikesHit = 0, kSpikeRockHit = 1, kSmokeHit = 2, kCloudHit = 3 };
+}  // namespace board
+
+// Cannons and leaf plants: the turn state of the board objects.
+struct BoardObjects {
+    bool cannonPhase = false;  // slow cannons fire when set, warn when clear
+    bool anchoredCannonSeen = false;
+    board::Cell cannonClaims[30];
+    int cannonClaimCount = 0;
+    int cannonStepSerial = -1;  // the turn whose cannon step has run
+    int leafStepSerial = -1;    // the turn whose leaf step has run
+    // Elves: the pool of flying figures, and the cells of the running flight.
+    qe::Ref<qe::Skeleton> elfSkeletons[20];
+    bool elvesPending = false;
+    board::Cell elfTargets[20];
 };

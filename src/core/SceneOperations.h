@@ -36,11 +36,23 @@ public:
     // Home only: the exit panel used as the quit confirmation.
     virtual bool exitPanelIsReady() { return false; }
     virtual void showExitPanel() {}
+
+    // Coin operations of the scenes that take purchases (home, level, coin drop).
+    // Credits coins with the coin toast; the flags mark the first-purchase pack and the piggy
+    // bank's gold.
+    virtual void PimentaGoldNum(int /*coins*/, bool /*firstPurchase*/, bool /*piggyBank*/) {}
+    // Shows a bought bundle by its index.
+    virtual void ShowCoinsBonusLayer(int /*index*/) {}
+    // Opens the coin shop.
+    virtual void EsquiStoreCoinsLayer() {}
+    // The coin shop once the scene has opened it, else null.
+    virtual qe::Node* storeCoinsLayer() { return nullptr; }
 };
 
 // The scene kinds of gameSceneType and gameType that hold the dialogs.
 inline constexpr int kSceneOperationsHome = 1;
 inline constexpr int kSceneOperationsLevel = 2;
+inline constexpr int kSceneOperationsCoinDrop = 6;
 
 // A scene registers itself under its kind while it is built and unregisters when it goes; a
 // later scene of the same kind takes the slot over.

@@ -7,11 +7,14 @@
 #include "engine/input/KeyListener.h"
 #include "engine/ui/Widget.h"
 #include "shop/NodeBigWashingtonSkate.h"
+#include "shop/ScenePurchases.h"
+#include "shop/StoreCoinsLayer.h"
 #include "texts/SettingLayer.h"
 #include "texts/SettingLayerHost.h"
 
 namespace {
 constexpr int kMoreGamesZ = 1000;
+constexpr int kCoinShopZ = 11;
 const bool registered = (registerTargetScene(TARGET_SCENE_HOME, &TopicMapWaikikiLayer::createScene), true);
 }
 
@@ -41,6 +44,8 @@ bool TopicMapWaikikiLayer::init() {
     exitPanel_->intActAction();
     exitPanel_->setVisible(false);
     exitPanel_->hideBottomButtom();
+    coinShop_ = nullptr;
+    attachPurchasePoll(this, 1.0f);
 
     auto* keys = qe::KeyListener::create();
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
@@ -110,3 +115,9 @@ void TopicMapWaikikiLayer::showExitPanel() {
 }
 
 bool TopicMapWaikikiLayer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }
+
+void TopicMapWaikikiLayer::PimentaGoldNum(int coins, bool, bool) { creditSceneCoins(coins, coinShop_); }
+
+void TopicMapWaikikiLayer::EsquiStoreCoinsLayer() { coinShop_ = openCoinShop(this, coinShop_, kCoinShopZ); }
+
+qe::Node* TopicMapWaikikiLayer::storeCoinsLayer() { return coinShop_; }

@@ -8,6 +8,7 @@
 #include "engine/node/Scene.h"
 
 class NodeBigWashingtonSkate;
+class StoreCoinsLayer;
 class SettingLayerHost;
 namespace qe {
 class Event;
@@ -45,6 +46,9 @@ public:
     void setRateRequested() override { rateRequested_ = true; }
     bool exitPanelIsReady() override;
     void showExitPanel() override;
+    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void EsquiStoreCoinsLayer() override;
+    qe::Node* storeCoinsLayer() override;
 
     bool settingsOpen() const;
     bool rateRequested() const { return rateRequested_; }
@@ -58,4 +62,6 @@ private:
     NodeBigWashingtonSkate* exitPanel_ = nullptr;
     bool coinsFlying_ = false;
     bool rateRequested_ = false;
+    // The shared coin shop once this scene has opened it.
+    StoreCoinsLayer* coinShop_ = nullptr;
 };

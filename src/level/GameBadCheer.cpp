@@ -4,12 +4,15 @@
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
 #include "shop/RollerskatingMoresGame.h"
+#include "shop/ScenePurchases.h"
+#include "shop/StoreCoinsLayer.h"
 #include "engine/input/KeyListener.h"
 #include "texts/SettingLayer.h"
 #include "texts/SettingLayerHost.h"
 
 namespace {
 constexpr int kMoreGamesZ = 1000;
+constexpr int kCoinShopZ = 21;
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, &GameBadCheer::createScene), true);
 }
 
@@ -36,6 +39,8 @@ bool GameBadCheer::init() {
     settings_ = std::make_unique<SettingLayerHost>(this, kSettingsZ, kPickerZ);
     settings_->attachSettings();
     if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->setLevelScene(this);
+    coinShop_ = nullptr;
+    attachPurchasePoll(this, 1.0f);
 
     auto* keys = qe::KeyListener::create();
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
@@ -82,3 +87,9 @@ void GameBadCheer::showMoresGameTeclado() {
 void GameBadCheer::quitLevelHistoria() { CantoRecifeToGameTouch(); }
 
 bool GameBadCheer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }
+
+void GameBadCheer::PimentaGoldNum(int coins, bool, bool) { creditSceneCoins(coins, coinShop_); }
+
+void GameBadCheer::EsquiStoreCoinsLayer() { coinShop_ = openCoinShop(this, coinShop_, kCoinShopZ); }
+
+qe::Node* GameBadCheer::storeCoinsLayer() { return coinShop_; }

@@ -8,6 +8,7 @@
 #include "engine/node/Scene.h"
 
 class SettingLayerHost;
+class StoreCoinsLayer;
 namespace qe {
 class Event;
 }
@@ -41,9 +42,14 @@ public:
     bool moresRioIsReady() override;
     void showMoresGameTeclado() override;
     void quitLevelHistoria() override;
+    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void EsquiStoreCoinsLayer() override;
+    qe::Node* storeCoinsLayer() override;
 
     bool settingsOpen() const;
 
 private:
     std::unique_ptr<SettingLayerHost> settings_;
+    // The shared coin shop once this scene has opened it.
+    StoreCoinsLayer* coinShop_ = nullptr;
 };

@@ -27,19 +27,18 @@ protected:
     BoardPlayHost* host_ = nullptr;
 };
 
-// A rainbow is not a plain shot: no match is looked for, so the first level's mis-shot guide
-// stays shut, and the fever count starts again.
+// A rainbow is not a plain shot: the first level's mis-shot guide stays shut and the fever
+// count starts again. It takes the blue group it touches, the panda with it, so the level is won.
 TEST_F(ShotKinds, ARainbowResetsTheFeverWithoutTheMisShotGuide) {
     BankLayerWalnut* board = ready(0);
-    const int shots = board->getRemainingBubbleCount();
     board->turn.feverCombo = 3;
     load(board, BUBBLE_RAINBOW, -1);
     fireAt({360, 900});
     ASSERT_TRUE(waitForTurn(host_));
     EXPECT_EQ(board->turn.feverCombo, 0);
     EXPECT_EQ(host_->count("panel CodigoErrorGuidingLayer"), 0);
-    EXPECT_TRUE(board->isTouchEnabled());
-    EXPECT_EQ(board->getRemainingBubbleCount(), shots - 1);
+    EXPECT_TRUE(host_->levelComplete());
+    EXPECT_EQ(board->bubbleAt(0, 0), nullptr);
 }
 
 // A lantern shot resolves through its own effect and its turn still comes to the decision; on

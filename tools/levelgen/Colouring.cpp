@@ -10,29 +10,6 @@ bool has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end()
 
 bool plainLiteral(const Draft& d, int r, int c) { return d.plain(r, c) && levels::isColour(d.l1[r][c]); }
 
-}  // namespace
-
-void chooseColours(Draft& d, int count, const std::vector<int>& required, bool prefixSet, Rng& rng) {
-    count = std::clamp(count, 3, 6);
-    d.colours.clear();
-    if (prefixSet) {
-        d.colours.assign(boardRandomColors, boardRandomColors + count);
-        return;
-    }
-    for (int c : required)
-        if (!has(d.colours, c)) d.colours.push_back(c);
-    // The four lantern colours come first; purple and cyan join as the fifth and sixth.
-    std::vector<int> lanterns{1, 2, 3, 4}, extra{70, 71};
-    rng.shuffle(lanterns);
-    rng.shuffle(extra);
-    for (int c : lanterns)
-        if (static_cast<int>(d.colours.size()) < std::min(count, 4) && !has(d.colours, c)) d.colours.push_back(c);
-    for (int c : extra)
-        if (static_cast<int>(d.colours.size()) < count && !has(d.colours, c)) d.colours.push_back(c);
-}
-
-namespace {
-
 // Size of the single-colour patch that cell (r, c) would join with this colour, counting
 // only the cells coloured so far.
 int patchWith(const Draft& d, const bool (&done)[Draft::R][Draft::C], Cell cell, int colour, int limit) {
@@ -54,6 +31,25 @@ int patchWith(const Draft& d, const bool (&done)[Draft::R][Draft::C], Cell cell,
 }
 
 }  // namespace
+
+void chooseColours(Draft& d, int count, const std::vector<int>& required, bool prefixSet, Rng& rng) {
+    count = std::clamp(count, 3, 6);
+    d.colours.clear();
+    if (prefixSet) {
+        d.colours.assign(boardRandomColors, boardRandomColors + count);
+        return;
+    }
+    for (int c : required)
+        if (!has(d.colours, c)) d.colours.push_back(c);
+    // The four lantern colours come first; purple and cyan join as the fifth and sixth.
+    std::vector<int> lanterns{1, 2, 3, 4}, extra{70, 71};
+    rng.shuffle(lanterns);
+    rng.shuffle(extra);
+    for (int c : lanterns)
+        if (static_cast<int>(d.colours.size()) < std::min(count, 4) && !has(d.colours, c)) d.colours.push_back(c);
+    for (int c : extra)
+        if (static_cast<int>(d.colours.size()) < count && !has(d.colours, c)) d.colours.push_back(c);
+}
 
 // Bubbles copy a neighbour's colour with the curve's cohesion, but no patch grows past the
 // curve's limit, and the rows the board hangs from stay in pairs at most: otherwise one shot

@@ -1,0 +1,153 @@
+#include "board/BankLayerWalnut.h"
+
+#include <algorithm>
+
+// The rainbow shot: it takes the colour of every neighbour at once and removes each
+// neighbour's group, however small.
+
+namespace {
+
+int chargeIndex(BubbleType colour) {
+    switch (colour) {
+        case BUBBLE_RED: return 0;
+        case BUBBLE_GREEN: return 1;
+        case BUBBLE_BLUE: return 2;
+        case BUBBLE_YELLOW: return 3;
+        default: return -1;
+    }
+}
+
+// bombFill is kept as red, blue, green, yellow.
+int fillIndex(BubbleType colour) {
+    switch (colour) {
+        case BUBBLE_RED: return 0;
+        case BUBBLE_BLUE: return 1;
+        case BUBBLE_GREEN: return 2;
+        case BUBBLE_YELLOW: return 3;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
+    if (!board::inGrid(row, col)) return;
+    g_blastEndDelay = 0.f;
+    g_sameBubbleCount = 0;
+    if (!shot.landedOnShell) {
+        bubble132Cardapio(row, col);
+        if (BlackboardBlack* l = bubbleAt(row, col)) l->setIsSame(true);
+    } else {
+        changeAlfaiateJuizToBubble132(row, col);
+        runPorScoreAni(row, col, 0.6f, false, {}, false);
+        bubble132Cardapio(row, col);
+    }
+    g_sameBubbleCount += 1;
+
+    board::Cell around[6];
+    neighbours(row, col, flag, around);
+    bool deadlyNeighbour = false;
+    for (const board::Cell& n : around)
+        if (const BlackboardBlack* nb = bubbleAt(n.row, n.col)) {
+            const BubbleType t = nb->getType();
+            deadlyNeighbour = deadlyNeighbour || t == BUBBLE_DEATH || t == BUBBLE_DARK || bubble_kind::isSmoke(t);
+        }
+    for (const board::Cell& n : around)
+        if (const BlackboardBlack* nb = bubbleAt(n.row, n.col)) findTheSameColapso(n.row, n.col, nb->getFlag(), nb->getType());
+
+    const qe::Vec2 origin = getPointByResponderAndAcertar(row, col);
+    bool charged[4] = {};
+    bool giftOpened = false;
+    for (int r = 0; r <= lastRowInUse(); ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            BlackboardBlack* b = grid.cells[r][c].get();
+            if (b == nullptr || !b->getIsSame()) continue;
+            const float d = 0.0009f * origin.distance(getPointByResponderAndAcertar(r, c));
+            g_blastEndDelay = std::max(g_blastEndDelay, d);
+            const BubbleType type = b->getType();
+            const BubbleType sub = b->getSubType();
+            if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[r][c]) boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
+            if (bubble_kind::isBoardLantern(type)) {
+                if (type == BUBBLE_FIRE_LANTERN) fireBlast(r, c, b->getFlag());
+                else bubblePescariaAniType(r, c);
+                turn.lanternFiredCount += 1;
+                continue;
+            }
+            if (bubble_kind::isChainLink(sub)) {
+                TelefoneAndDeleteBateriaBubble(r, c, b->getFlag(), sub, d);
+                continue;
+            }
+            if (sub == BUBBLE_SUB_BADBOON) {
+                bVisitanteRemainingCount(r, c, d, false);
+                continue;
+            }
+            if (sub == BUBBLE_SUB_ADD_MOVES) {
+                bVisitanteRemainingCount(r, c, d, true);
+                bubbleAction(b, d, false, false);
+                removeBubble(r, c);
+                continue;
+            }
+            if (type == BUBBLE_DEATH) {
+                bubblePescariaAniType(r, c);
+                continue;
+            }
+            if (type == BUBBLE_DARK || bubble_kind::isSmoke(type)) {
+                bubblePescariaAniType(r, c);
+                if (BlackboardBlack* l = bubbleAt(row, col)) {
+                    bubbleAction(l, 0.f, false, false);
+                    removeBubble(row, col);
+                }
+                continue;
+            }
+            if (type == BUBBLE_CLOUD) {
+                deleteCloudAltoAni(r, c, d);
+                continue;
+            }
+            if (sub == BUBBLE_SUB_TOOL) {
+                addToolType(r, c, d);
+                continue;
+            }
+            if (r == row && c == col && deadlyNeighbour) continue;
+            const float extra = settings.newBubbleBlast && settings.bubbleBlastTimeTest ? 0.2f : 0.f;
+            runPorScoreAni(r, c, d + 0.4f + extra, false, {}, false);
+            AeroportoTheDiamondBubble(row, col, r, c, BUBBLE_RAINBOW);
+            if (findMuitoGiftbagBubble(row, col, r, c)) {
+                giftOpened = true;
+                turn.giftBagInReach = true;
+            }
+            const int fill = fillIndex(type);
+            if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
+                if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(type, b->position());
+                charged[chargeIndex(type)] = true;
+            }
+            if (!bubble_kind::isGiftBag(type)) {
+                bubbleAction(b, d, false, false);
+                if (presence.leaves) findAparecerLeafBubble(r, c);
+                removeBubble(r, c);
+            }
+        }
+
+    // What stays for its own effect must not stay marked, or the next search would skip it.
+    for (int r = 0; r <= lastRowInUse(); ++r)
+        for (int c = 0; c < board::kCols; ++c)
+            if (BlackboardBlack* b = grid.cells[r][c].get(); b && b->getIsSame() && !(r == row && c == col)) b->setIsSame(false);
+
+    if (presence.leaves) FaxColorDelectLeaf(row, col, flag);
+    static constexpr BubbleType kNoticeColour[4] = {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW};
+    for (int k = 0; k < 4; ++k)
+        if (charged[k] && listener_) listener_->bubbleLayerFaUpdateEnigmaLoadingBar(kNoticeColour[k], false);
+    if (giftOpened) {
+        g_blastEndDelay += 2.3f;
+        checkDireitaState(g_blastEndDelay);
+    }
+
+    if (BlackboardBlack* l = bubbleAt(row, col)) {
+        if (turn.deathSetOff) {
+            showIngremeParticleSystem(origin);
+            bubbleAction(l, 0.f, false, false);
+        } else if (l->getIsSame()) {
+            bubbleAction(l, 0.f, false, false);
+        }
+        removeBubble(row, col);
+    }
+}

@@ -1,0 +1,38 @@
+#include "shop/ScenePurchases.h"
+
+#include "core/SceneOperations.h"
+#include "shop/CoinCredit.h"
+#include "shop/StoreCoinsData.h"
+#include "shop/StoreCoinsLayer.h"
+
+void attachPurchasePoll(qe::Node* scene, float interval) {
+    StoreCoinsData* poller = StoreCoinsData::getInstance();
+    poller->removeFromParent(false);
+    scene->addChild(poller, StoreCoinsData::kSceneZ);
+    scene->schedule(
+        [scene](float dt) {
+            StoreCoinsData::getInstance()->GostoBoughtItem(dt);
+            if (auto* ops = dynamic_cast<SceneOperations*>(scene))
+                if (auto* shop = dynamic_cast<StoreCoinsLayer*>(ops->storeCoinsLayer()))
+                    shop->updateTime(dt);
+        },
+        "purchase_poll", interval);
+}
+
+StoreCoinsLayer* openCoinShop(qe::Node* scene, StoreCoinsLayer* held, int z) {
+    if (!held) {
+        held = StoreCoinsLayer::getInstance();
+        held->removeFromParent(false);
+        scene->addChild(held, z);
+        held->setVisible(false);
+        held->InitActAction();
+    }
+    held->show();
+    return held;
+}
+
+void creditSceneCoins(int coins, StoreCoinsLayer* held) {
+    creditProfileCoins(coins);
+    if (held)
+        held->updateNodeAtrasado();
+}

@@ -1,0 +1,106 @@
+#include <set>
+#include <utility>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class Cannons : public BoardTest {
+protected:
+    // A full top row of red with cannons hanging below it; the cells further down are empty.
+    BankLayerWalnut* ready(std::initializer_list<std::pair<int, int>> cannons) {
+        fillRows(0, 0, BUBBLE_RED);
+        for (auto [r, c] : cannons) put(r, c, BUBBLE_CANNON_FIRST);
+        props.bubbleOrder[0] = std::vector<int>(30, 2);
+        host_ = makeHost(3);
+        BankLayerWalnut* board = host_->board();
+        finishIntro(board);
+        for (auto [r, c] : cannons) board->bubbleAt(r, c)->setIsPass(true);
+        return board;
+    }
+    // One cannon step as a new turn, and the time for its bubbles to land.
+    static void step(BankLayerWalnut* board) {
+        board->turn.serial += 1;
+        board->fireComerCreatePiscinaBubbleType();
+        run(1.0);
+    }
+    static std::set<std::pair<int, int>> occupied(BankLayerWalnut* board) {
+        std::set<std::pair<int, int>> cells;
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (board->bubbleAt(r, c)) cells.insert({r, c});
+        return cells;
+    }
+    BoardPlayHost* host_ = nullptr;
+};
+
+TEST_F(Cannons, EachAnchoredCannonFillsItsOwnCellNextToTheBoardAndKeepsItsColour) {
+    BankLayerWalnut* board = ready({{1, 3}, {1, 4}});
+    board->grid.cannonEnabled[0] = true;
+    const auto before = occupied(board);
+    step(board);
+    const auto after = occupied(board);
+    ASSERT_EQ(after.size(), before.size() + 2) << "two cannons, two distinct cells";
+    EXPECT_TRUE(board->objects.anchoredCannonSeen);
+    EXPECT_TRUE(board->turn.cannonsPresent);
+    const BubbleType colour = board->bubbleAt(1, 3)->getConnonType();
+    EXPECT_NE(colour, 0);
+    for (auto cell : after) {
+        if (before.count(cell)) continue;
+        EXPECT_TRUE(board->SurfistaAroundNotEmpty(cell.first, cell.second));
+        EXPECT_EQ(board->bubbleAt(cell.first, cell.second)->getFlag(), board->rowUnshifted(cell.first));
+    }
+    step(board);
+    EXPECT_EQ(board->bubbleAt(1, 3)->getConnonType(), colour) << "a cannon keeps its colour for the level";
+    EXPECT_EQ(occupied(board).size(), before.size() + 4);
+}
+
+TEST_F(Cannons, ASlowCannonWarnsOneTurnAndFiresTheNext) {
+    BankLayerWalnut* board = ready({{1, 5}});
+    board->grid.cannonEnabled[0] = false;
+    board->objects.cannonPhase = false;
+    const size_t start = occupied(board).size();
+    step(board);
+    qe::Node* charge = board->grid.cannonFronts[1][5]->childByTag(board::kCannonFrontTag);
+    ASSERT_NE(charge, nullptr);
+    EXPECT_TRUE(charge->isVisible());
+    EXPECT_EQ(occupied(board).size(), start);
+    step(board);
+    EXPECT_FALSE(charge->isVisible()) << "the charge goes with the shot";
+    EXPECT_EQ(occupied(board).size(), start + 1);
+}
+
+TEST_F(Cannons, ADetachedCannonDoesNothingAndTheStepRunsOncePerTurn) {
+    BankLayerWalnut* board = ready({{1, 5}});
+    board->grid.cannonEnabled[0] = true;
+    board->bubbleAt(1, 5)->setIsPass(false);
+    const size_t start = occupied(board).size();
+    step(board);
+    EXPECT_FALSE(board->objects.anchoredCannonSeen);
+    EXPECT_EQ(occupied(board).size(), start);
+    board->bubbleAt(1, 5)->setIsPass(true);
+    board->fireComerCreatePiscinaBubbleType();  // same turn again
+    run(1.0);
+    EXPECT_EQ(occupied(board).size(), start);
+}
+
+TEST_F(Cannons, TargetSearchSkipsClaimedCellsAndCellsWithoutNeighbours) {
+    BankLayerWalnut* board = ready({{1, 5}});
+    EXPECT_FALSE(board->SurfistaAroundNotEmpty(5, 5));
+    EXPECT_TRUE(board->SurfistaAroundNotEmpty(1, 0));
+    EXPECT_FALSE(board->SurfistaAroundNotEmpty(150, 0));
+    board->objects.cannonClaimCount = 0;
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 6; ++i) {
+        const qe::Vec2 t = board->VermeCreateBoardPos(1, 5);
+        if (t.x < 0) break;
+        const std::pair<int, int> cell{static_cast<int>(t.x), static_cast<int>(t.y)};
+        EXPECT_TRUE(seen.insert(cell).second) << "claimed cell chosen twice";
+        EXPECT_TRUE(board->checkBSameAnimal(cell.first, cell.second));
+    }
+    EXPECT_GE(seen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace board_test

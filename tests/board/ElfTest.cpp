@@ -1,0 +1,83 @@
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class Elves : public BoardTest {
+protected:
+    BankLayerWalnut* ready() {
+        props.bubbleOrder[0] = std::vector<int>(30, 2);
+        host_ = makeHost(3);
+        BankLayerWalnut* board = host_->board();
+        finishIntro(board);
+        return board;
+    }
+    static int count(BankLayerWalnut* board) {
+        int n = 0;
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 12; ++c) n += board->bubbleAt(r, c) != nullptr;
+        return n;
+    }
+    BoardPlayHost* host_ = nullptr;
+};
+
+TEST_F(Elves, TwoReleasedElvesTakeTwoDifferentBubblesAndTheChainRunsAgain) {
+    fillRows(0, 2, BUBBLE_BLUE);
+    BankLayerWalnut* board = ready();
+    const int before = count(board);
+    const int serial = board->turn.serial;
+    board->showElvesMove({300, 600}, 0.f);
+    board->showElvesMove({400, 600}, 0.f);
+    EXPECT_EQ(board->turn.elfCount, 2);
+    board->showElvesMovIng();
+    EXPECT_FALSE(board->isTouchEnabled());
+    EXPECT_TRUE(waitForTurn(host_));
+    EXPECT_EQ(count(board), before - 2);
+    EXPECT_GT(board->turn.serial, serial) << "the end-of-shot chain ran again";
+    EXPECT_EQ(board->turn.elfCount, 0);
+    EXPECT_FALSE(board->objects.elvesPending);
+}
+
+TEST_F(Elves, WithoutAnEligibleBubbleNearTheBottomNoElfFlies) {
+    fillRows(0, 0, BUBBLE_BLUE);
+    for (int c = 0; c < 12; ++c) put(1, c, BUBBLE_CANNON_FIRST);
+    BankLayerWalnut* board = ready();
+    const int before = count(board);
+    const int serial = board->turn.serial;
+    EXPECT_LT(board->getElvesMovePos().x, 0.f);
+    board->showElvesMove({300, 600}, 0.f);
+    board->showElvesMovIng();
+    run(1.5);
+    EXPECT_EQ(count(board), before);
+    EXPECT_EQ(board->turn.serial, serial);
+}
+
+TEST_F(Elves, EveryCandidateTakenLeavesTheNextElfWithoutATarget) {
+    fillRows(0, 0, BUBBLE_BLUE);
+    BankLayerWalnut* board = ready();
+    int taken = 0;
+    for (int c = 0; c < 12; ++c)
+        if (board->bubbleAt(0, c)) board->objects.elfTargets[taken++] = {0, c};
+    EXPECT_LT(board->getElvesMovePos().x, 0.f);
+    for (int i = 0; i < 25; ++i) board->showElvesMove({300, 600}, 0.f);  // past the pool
+    EXPECT_EQ(board->turn.elfCount, 20);
+}
+
+TEST_F(Elves, OnlyPlainKindsAreTargets) {
+    struct Case {
+        int type;
+        int sub;
+        bool eligible;
+    };
+    for (const Case& k : {Case{BUBBLE_RED, 0, true}, Case{BUBBLE_RED, BUBBLE_SUB_PANDA, true}, Case{BUBBLE_DIAMOND, 0, true},
+                          Case{BUBBLE_LEAF_HIDDEN, 0, false}, Case{BUBBLE_CANNON_FIRST, 0, false},
+                          Case{BUBBLE_RED, BUBBLE_SUB_ELF, false}, Case{BUBBLE_RED, BUBBLE_SUB_HALF_LEAF, false}}) {
+        qe::Ref<BlackboardBlack> b(BlackboardBlack::initWithType(k.type));
+        ASSERT_TRUE(b);
+        b->setSubType(k.sub);
+        EXPECT_EQ(BankLayerWalnut::checkElvesDelect(b.get()), k.eligible) << k.type << "/" << k.sub;
+    }
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,105 @@
+#pragma once
+// Purchases against a recording host: a clean profile, a running scene whose layer takes
+// purchases (it credits coins as the scenes do and records what the grant asks of it), and
+// fresh shop singletons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../core/CoreFixture.h"
+#include "core/SceneGlobals.h"
+#include "core/SceneOperations.h"
+#include "core/SettingsHelpers.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Scene.h"
+#include "shop/ScenePurchases.h"
+#include "shop/StoreCoinsData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "shop/StoreCoinsLayer.h"
+
+namespace purchases_test {
+
+class FakePurchaseScene : public qe::Layer, public SceneOperations {
+public:
+    static FakePurchaseScene* create() { return qe::create<FakePurchaseScene>(); }
+    ~FakePurchaseScene() override { unregisterSceneOperations(this); }
+
+    void CursoLanguage() override {}
+    void EstanoiteLanguageLayer() override {}
+    void MetalLanguageLayer() override {}
+    void showEnchenteLayer() override {}
+    void updateDeveDotNum(int) override {}
+    int CantoRecifeToGameTouch() override { return 0; }
+    bool PendurarBSettingBack() override { return false; }
+    bool moresRioIsReady() override { return false; }
+    void showMoresGameTeclado() override {}
+
+    struct Credit {
+        int coins;
+        bool firstPurchase;
+        bool piggyBank;
+        bool operator==(const Credit&) const = default;
+    };
+    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override {
+        credits.push_back({coins, firstPurchase, piggyBank});
+        creditSceneCoins(coins, shop);
+    }
+    void ShowCoinsBonusLayer(int index) override { bonuses.push_back(index); }
+    void EsquiStoreCoinsLayer() override { shop = openCoinShop(this, shop, 11); }
+    qe::Node* storeCoinsLayer() override { return shop; }
+
+    StoreCoinsLayer* shop = nullptr;
+    std::vector<Credit> credits;
+    std::vector<int> bonuses;
+};
+
+class PurchaseTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        qe::Audio::shared().reset();
+        set_18Fogosdeartificio(0);
+        StoreCoinsLayer::resetCloseCount();
+        root = qe::Scene::create();
+        qe::Director::instance().runScene(root);
+        enterScene(kSceneOperationsHome);
+    }
+
+    void TearDown() override {
+        StoreCoinsLayer::releaseInstance();
+        StoreCoinsData::releaseInstance();
+        qe::Director::instance().reset();
+        scene = nullptr;
+        gameSceneType = 0;
+        gameType = 0;
+        qe::Audio::shared().reset();
+        CoreTest::TearDown();
+    }
+
+    // A new scene of the kind becomes the current one (as a scene's building makes it).
+    void enterScene(int kind) {
+        if (scene)
+            scene->removeFromParent();
+        scene = FakePurchaseScene::create();
+        root->addChild(scene);
+        gameType = kind;
+        gameSceneType = kind == kSceneOperationsCoinDrop ? gameSceneType : kind;
+        registerSceneOperations(kind, scene);
+    }
+
+    void poll() { StoreCoinsData::getInstance()->GostoBoughtItem(0); }
+    void frames(double seconds) { qe::Director::instance().run(seconds); }
+    int coins() { return profile().getDialogoCount(); }
+
+    qe::Scene* root = nullptr;
+    FakePurchaseScene* scene = nullptr;
+};
+
+}  // namespace purchases_test

@@ -1,0 +1,202 @@
+#include <climits>
+#include <functional>
+
+#include "PurchaseFixture.h"
+#include "core/BridgeState.h"
+#include "core/PendingCredits.h"
+#include "shop/CoinCredit.h"
+
+namespace {
+
+using purchases_test::FakePurchaseScene;
+using purchases_test::PurchaseTest;
+using PurchaseGrant = PurchaseTest;
+using Credit = FakePurchaseScene::Credit;
+
+bool setting(const char* key) { return getDefaultAtuacao(key, 0) != 0; }
+
+// Every id the host may notify, granted in the home scene without the shop open.
+TEST_F(PurchaseGrant, TheGrantTableByItemId) {
+    struct Case {
+        int id;
+        bool noAd;
+        bool add2HR;
+        bool extraCoins;
+        int coins;  // credited through the scene
+        std::function<bool(UserData&)> granted;
+    };
+    auto flag = [](const char* key) { return [key](UserData&) { return setting(key); }; };
+    auto nothing = [](UserData&) { return true; };
+    const Case cases[] = {
+        {1, true, false, true, 150, nothing},
+        {2, true, false, true, 500, nothing},
+        {3, true, true, true, 1000, nothing},
+        {4, true, true, true, 2500, nothing},
+        {5, true, true, true, 5000, nothing},
+        {6, true, true, true, 10000, nothing},
+        {12, false, false, false, 0, flag("buy_starter_pack")},
+        {13, true, false, true, 125, nothing},
+        {15, false, false, false, 0, [](UserData& p) { return p.getBaixoPlanetGift(); }},
+        {16, false, false, false, 0, [](UserData& p) { return p.PisoLugarcolocarSpecialLimitedOffer(); }},
+        {17, false, false, false, 0, [](UserData& p) { return p.SegundoBBuyLivesBundle(); }},
+        {18, false, false, false, 0, [](UserData& p) { return p.NenhumnumeroBBuyBirdBundle(); }},
+        {19, false, false, false, 0, [](UserData& p) { return p.ParaBBuyEmBubbleIndex() == 19; }},
+        {21, false, false, false, 0, [](UserData& p) { return p.ParaBBuyEmBubbleIndex() == 21; }},
+        {22, true, false, false, 0, [](UserData& p) { return p.getBBuyLanternaForDelectCertoBubble(); }},
+        {23, false, false, false, 0, [](UserData& p) { return p.getVazioColapsoCoinsIndex() == 23; }},
+        {25, false, false, false, 0, [](UserData& p) { return p.getVazioColapsoCoinsIndex() == 25; }},
+        {26, true, false, false, 0, flag("buy_daily_delivery")},
+        {27, true, false, false, 0, flag("buy_premium_delivery")},
+        {28, true, false, false, 0, [](UserData& p) { return p.getBBuyImpressoraAds(); }},
+        {29, true, false, false, 0, [](UserData& p) { return p.getCertamenteCoinsGift() == 29; }},
+        {33, true, false, false, 0, [](UserData& p) { return p.getCertamenteCoinsGift() == 33; }},
+        {34, false, false, false, 0, [](UserData& p) { return p.GloboBBuySmallStarterMapa(); }},
+        {0, false, false, false, 0, nothing},
+        {35, false, false, false, 0, nothing},
+        {-2, false, false, false, 0, nothing},
+    };
+    for (const Case& c : cases) {
+        core_test::useStore(std::make_shared<qe::MemorySettingsStore>());
+        scene->credits.clear();
+        notifyItemBought(c.id);
+        poll();
+        EXPECT_EQ(g_boughtItemId.load(), -1) << "id " << c.id;
+        EXPECT_EQ(pendingItemCount(), 0) << "id " << c.id;
+        EXPECT_EQ(getExpressaoInt("no_ad", 0) == 100, c.noAd) << "id " << c.id;
+        EXPECT_EQ(setting("add2HR"), c.add2HR) << "id " << c.id;
+        EXPECT_EQ(profile().AlcancarBShowExtraCoinsEstrada(), c.extraCoins) << "id " << c.id;
+        EXPECT_EQ(coins(), c.coins) << "id " << c.id;
+        if (c.coins > 0)
+            EXPECT_EQ(scene->credits, (std::vector<Credit>{{c.coins, c.id == 13, false}})) << "id " << c.id;
+        else
+            EXPECT_TRUE(scene->credits.empty()) << "id " << c.id;
+        EXPECT_TRUE(c.granted(profile())) << "id " << c.id;
+    }
+}
+
+TEST_F(PurchaseGrant, ThePiggyBankCreditsItsGoldWithoutRemovingAds) {
+    profile().VigesimoBiggyBankGold(700);
+    OutroDefaultBool("piggy_bank_full_showen", true);
+    OutroDefaultBool("piggy_bank_full_first", true);
+    notifyItemBought(14);
+    poll();
+    EXPECT_EQ(scene->credits, (std::vector<Credit>{{700, false, true}}));
+    EXPECT_EQ(coins(), 700);
+    EXPECT_NE(getExpressaoInt("no_ad", 0), 100);
+    EXPECT_FALSE(profile().AlcancarBShowExtraCoinsEstrada());
+    EXPECT_FALSE(setting("piggy_bank_full_showen"));
+    EXPECT_FALSE(setting("piggy_bank_full_first"));
+}
+
+TEST_F(PurchaseGrant, GiftPacksGrantCoinsAndBoostersOnceAndShowTheBonus) {
+    struct Case { int id; bool shopOpen; int coins; int boosters; };
+    for (const Case c : {Case{7, false, 200, 1}, Case{9, false, 1000, 3}, Case{11, false, 5000, 8},
+                         Case{7, true, 200, 1}, Case{9, true, 1000, 3}}) {
+        core_test::useStore(std::make_shared<qe::MemorySettingsStore>());
+        enterScene(kSceneOperationsLevel);
+        if (c.shopOpen)
+            scene->EsquiStoreCoinsLayer();
+        notifyItemBought(c.id);
+        poll();
+        UserData& p = profile();
+        EXPECT_EQ(coins(), c.coins) << "id " << c.id;
+        for (int count : {p.SeguroColorBubbleCount(), p.getBadCoisaCount(), p.DoisSuperSwapCount(),
+                          p.ColherParrotCount(), p.LesteDeathCount(), p.getOcultarSightCount()})
+            EXPECT_EQ(count, c.boosters) << "id " << c.id;
+        EXPECT_EQ(scene->bonuses, std::vector<int>{c.id - 7}) << "id " << c.id;
+        EXPECT_EQ(getExpressaoInt("no_ad", 0), 100);
+    }
+}
+
+TEST_F(PurchaseGrant, TheFirstPurchaseRetiresTheShopRowOnlyWhenTheSceneOpenedTheShop) {
+    notifyItemBought(13);
+    poll();
+    EXPECT_FALSE(setting("bFirstPurchase"));
+    scene->EsquiStoreCoinsLayer();
+    notifyItemBought(13);
+    poll();
+    EXPECT_TRUE(setting("bFirstPurchase"));
+    EXPECT_EQ(coins(), 250);
+    frames(3.0);
+    EXPECT_EQ(scene->shop->coinCounter()->textAsInt(), 250);
+}
+
+TEST_F(PurchaseGrant, CoinCreditsStopAtTheCap) {
+    struct Case { int coins; int amount; int expected; };
+    for (const Case c : {Case{0, 150, 150}, Case{999999000, 999, 999999999}, Case{999999000, 1000, 999999999},
+                         Case{999999999, 10000, 999999999}, Case{INT_MAX, INT_MAX, 999999999},
+                         Case{-500, 150, 0}})
+        EXPECT_EQ(cappedCoinSum(c.coins, c.amount), c.expected) << c.coins << " + " << c.amount;
+
+    profile().setTorontoCount(999999990);
+    notifyItemBought(6);
+    poll();
+    EXPECT_EQ(coins(), 999999999);
+    // The credit is a durable write.
+    EXPECT_EQ(store->getInt("goldCount", 0), 999999999);
+}
+
+// The host's notification survives a restart until the poll grants it, and a granted item is
+// never granted again after one.
+TEST_F(PurchaseGrant, EachPurchaseIsCreditedExactlyOnceAcrossARestart) {
+    notifyItemBought(2);
+    notifyOfferwallGotCoins(40);
+    core_test::useStore(store);  // the process restarts on the same store
+    EXPECT_EQ(g_boughtItemId.load(), 2);
+    poll();
+    EXPECT_EQ(coins(), 540);
+    core_test::useStore(store);
+    EXPECT_EQ(g_boughtItemId.load(), -1);
+    EXPECT_EQ(g_offerwallGotCoins.load(), -1);
+    poll();
+    poll();
+    EXPECT_EQ(coins(), 540);
+    EXPECT_EQ(scene->credits, (std::vector<Credit>{{500, false, false}, {40, false, false}}));
+}
+
+TEST_F(PurchaseGrant, OnePurchaseAPollInTheOrderBought) {
+    notifyItemBought(1);
+    notifyItemBought(2);
+    poll();
+    EXPECT_EQ(coins(), 150);
+    poll();
+    EXPECT_EQ(coins(), 650);
+}
+
+// A coin credit polled where no scene takes it waits for one rather than being lost.
+TEST_F(PurchaseGrant, ACreditWaitsWhileNoSceneTakesPurchases) {
+    unregisterSceneOperations(scene);
+    gameType = kSceneOperationsCoinDrop;
+    notifyItemBought(3);
+    notifyOfferwallGotCoins(25);
+    notifyItemBought(99);
+    poll();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(g_boughtItemId.load(), 3);
+    EXPECT_EQ(g_offerwallGotCoins.load(), 25);
+    enterScene(kSceneOperationsHome);
+    poll();
+    EXPECT_EQ(coins(), 1025);
+    poll();  // the unknown id is dropped
+    EXPECT_EQ(pendingItemCount(), 0);
+}
+
+TEST_F(PurchaseGrant, OfferwallCoinsRollTheShopCounterWhenTheSceneHoldsTheShop) {
+    enterScene(kSceneOperationsCoinDrop);
+    scene->EsquiStoreCoinsLayer();
+    notifyOfferwallGotCoins(30);
+    poll();
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(scene->credits, (std::vector<Credit>{{30, false, false}}));
+    frames(3.0);
+    EXPECT_EQ(scene->shop->coinCounter()->textAsInt(), 30);
+}
+
+TEST_F(PurchaseGrant, TheOwnAdvertisementRequestIsClearedOutsideHomeAndLevel) {
+    enterScene(kSceneOperationsCoinDrop);
+    g_bShowOurBigAd = true;
+    poll();
+    EXPECT_FALSE(g_bShowOurBigAd.load());
+}
+
+}  // namespace

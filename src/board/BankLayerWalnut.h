@@ -367,6 +367,17 @@ public:
     qe::Vec2 getElvesMovePos();
     void showElvesMovIngEnd(qe::Node* elf, board::Cell target);
     static bool checkElvesDelect(const BlackboardBlack* bubble);
+    // A shot is flying or a turn's chain is running.
+    bool boardBusy() const;
+    // ---- gift-bag rewards ----
+    // Turns an opened bag into its reward (nothing for a level or bag kind without one).
+    void giftAfricaBubbleChangeToOtherGordura(BlackboardBlack* bag);
+    // The reward token drawn for a bag kind on a level ("6".."9", "c", "cr", "cb", "cy", "m"); empty for none.
+    static std::string_view giftBagReward(int level, BubbleType bag);
+    BubbleType getGiftBagCorderosaBubbleVento();
+    void changeBubbleEncenacaoTypeTb(BlackboardBlack* bubble, BubbleType lantern);
+    void changeBubbleClassificarCompartilharFill(BlackboardBlack* bubble, BubbleType colour);
+    void changeBubbleToTypeMinutoTumulo(BlackboardBlack* bubble, BubbleType colour);
 
     // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;

@@ -164,7 +164,7 @@ void BankLayerWalnut::FrigorificoBubbleBlastAni(int row, int col, float d) {
     if (b == nullptr) return;
     const BubbleType type = b->getType();
     const BubbleType sub = b->getSubType();
-    const float popDelay = settings.newBubbleBlast ? 0.72f : 0.5f;
+    const float popDelay = turn.sunFireRunning ? 0.45f : settings.newBubbleBlast ? 0.72f : 0.5f;
     if (sub == BUBBLE_SUB_GHOST) return;
     if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[row][col]) boardSimboloAni(row, col, popDelay + d, grid.pandaIcons[row][col]->position());
     if (bubble_kind::isBoardLantern(type)) {

@@ -50,6 +50,8 @@ void BankLayerWalnut::moveElvesAni(qe::Skeleton* elf, int row, int col) {
                                       })}));
 }
 
+bool BankLayerWalnut::boardBusy() const { return shot.shotFlying || !shot.canShoot || turn.turnPending; }
+
 void BankLayerWalnut::releaseElf(qe::Vec2 from) { showElvesMove(from, 0.f); }
 
 void BankLayerWalnut::showElvesMove(qe::Vec2 position, float delay) {
@@ -88,6 +90,9 @@ qe::Vec2 BankLayerWalnut::getElvesMovePos() {
 
 void BankLayerWalnut::showElvesMovIng() {
     if (!objects.elvesPending || attempt.levelWon) return;
+    // The turn's touch may already be back and a new shot on its way: the elves then wait
+    // for that turn's chain rather than start a second chain beside it.
+    if (boardBusy()) return;
     objects.elvesPending = false;
     float tMax = 0.f;
     bool flew = false;
@@ -118,6 +123,8 @@ void BankLayerWalnut::showElvesMovIng() {
     auto* timer = qe::Node::create();
     addChild(timer);
     timer->runAction(qe::act::sequence({qe::act::delay(tMax + 0.3), qe::act::call([this] {
+                                            turn.elfCount = 0;
+                                            if (boardBusy()) return;  // that shot's chain decides
                                             clearTurnCounters();
                                             turn.elfCount = 0;
                                             turn.chainStarted = false;

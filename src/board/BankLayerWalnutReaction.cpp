@@ -132,6 +132,7 @@ void BankLayerWalnut::giftAfricaBubbleChangeToOtherGordura(int row, int col, flo
             if (b == nullptr) return;
             b->setVisible(true);
             b->stopAllActions();
+            giftAfricaBubbleChangeToOtherGordura(b);
         }),
     }));
 }

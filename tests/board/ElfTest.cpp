@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "engine/node/SpriteFrameCache.h"
 
 namespace board_test {
 namespace {
@@ -23,6 +24,7 @@ protected:
 
 TEST_F(Elves, TwoReleasedElvesTakeTwoDifferentBubblesAndTheChainRunsAgain) {
     fillRows(0, 2, BUBBLE_BLUE);
+    put(0, 11, BUBBLE_BLUE, 0, BUBBLE_SUB_PANDA);  // keeps the level from being won
     BankLayerWalnut* board = ready();
     const int before = count(board);
     const int serial = board->turn.serial;
@@ -39,8 +41,9 @@ TEST_F(Elves, TwoReleasedElvesTakeTwoDifferentBubblesAndTheChainRunsAgain) {
 }
 
 TEST_F(Elves, WithoutAnEligibleBubbleNearTheBottomNoElfFlies) {
+    // Blue on top, eleven rows of cannons below it: the blue row is out of the elves' reach.
     fillRows(0, 0, BUBBLE_BLUE);
-    for (int c = 0; c < 12; ++c) put(1, c, BUBBLE_CANNON_FIRST);
+    fillRows(1, 11, BUBBLE_CANNON_FIRST);
     BankLayerWalnut* board = ready();
     const int before = count(board);
     const int serial = board->turn.serial;
@@ -64,6 +67,8 @@ TEST_F(Elves, EveryCandidateTakenLeavesTheNextElfWithoutATarget) {
 }
 
 TEST_F(Elves, OnlyPlainKindsAreTargets) {
+    // Bubbles made without a board: their frames come from the board's sheet.
+    qe::SpriteFrameCache::instance().addSheet("board_bubbles.plist");
     struct Case {
         int type;
         int sub;

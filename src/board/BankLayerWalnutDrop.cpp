@@ -10,25 +10,6 @@
 
 namespace {
 
-// bombFill order (red, blue, green, yellow) and the seen flags' order (red, green, blue, yellow).
-int fillIndex(BubbleType colour) {
-    switch (colour) {
-        case BUBBLE_RED: return 0;
-        case BUBBLE_BLUE: return 1;
-        case BUBBLE_GREEN: return 2;
-        case BUBBLE_YELLOW: return 3;
-        default: return -1;
-    }
-}
-int seenIndex(BubbleType colour) {
-    switch (colour) {
-        case BUBBLE_RED: return 0;
-        case BUBBLE_GREEN: return 1;
-        case BUBBLE_BLUE: return 2;
-        case BUBBLE_YELLOW: return 3;
-        default: return -1;
-    }
-}
 constexpr BubbleType kSeenColour[4] = {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW};
 
 }  // namespace
@@ -153,9 +134,9 @@ void BankLayerWalnut::downBubble() {
                 b->setIsSmoke(true);
                 deleteSmokeOitavo(r, c);
             } else {
-                const int fill = fillIndex(type);
+                const int fill = bubble_kind::fillIndex(type);
                 if (turn.plainShotResolved && fill >= 0 && attempt.bombFill[fill] > 0.f)
-                    turn.lanternChargeSeen[seenIndex(type)] = true;
+                    turn.lanternChargeSeen[bubble_kind::chargeIndex(type)] = true;
                 downBubbleGrato(b, r, c);
                 grid.cells[r][c] = nullptr;
             }
@@ -203,7 +184,7 @@ void BankLayerWalnut::downBubbleGratoCallBack(BlackboardBlack* bubble) {
     if (bubble_kind::isChainLink(sub))
         if (qe::Node* link = bubble->childByTag(sub)) link->setVisible(false);
     if (type != BUBBLE_STONE && type != BUBBLE_SPIKE_ROCK && !bubble_kind::isChainEnd(sub) && sub != BUBBLE_SUB_ROCK) {
-        const int fill = fillIndex(type);
+        const int fill = bubble_kind::fillIndex(type);
         if (turn.plainShotResolved && !turn.countdownBurstThisTurn && fill >= 0 && attempt.bombFill[fill] > 0.f && listener_)
             listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(type, bubble->position());
         for (int i = 0; i < 4; ++i)

@@ -20,16 +20,6 @@ bool neverEntered(const BlackboardBlack* b) {
            bubble_kind::isCountdown(t) || s == BUBBLE_SUB_GHOST;
 }
 
-// Lantern colours: the bombFill index and the order the charge notices go out in.
-int fillIndex(BubbleType colour) {
-    switch (colour) {
-        case BUBBLE_RED: return 0;
-        case BUBBLE_BLUE: return 1;
-        case BUBBLE_GREEN: return 2;
-        case BUBBLE_YELLOW: return 3;
-        default: return -1;
-    }
-}
 
 }  // namespace
 
@@ -130,7 +120,7 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
                         continue;
                     }
                 }
-                const int fill = fillIndex(b->getType());
+                const int fill = bubble_kind::fillIndex(b->getType());
                 if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
                     if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(b->getType(), b->position());
                     charged[fill] = true;

@@ -5,31 +5,6 @@
 // The rainbow shot: it takes the colour of every neighbour at once and removes each
 // neighbour's group, however small.
 
-namespace {
-
-int chargeIndex(BubbleType colour) {
-    switch (colour) {
-        case BUBBLE_RED: return 0;
-        case BUBBLE_GREEN: return 1;
-        case BUBBLE_BLUE: return 2;
-        case BUBBLE_YELLOW: return 3;
-        default: return -1;
-    }
-}
-
-// bombFill is kept as red, blue, green, yellow.
-int fillIndex(BubbleType colour) {
-    switch (colour) {
-        case BUBBLE_RED: return 0;
-        case BUBBLE_BLUE: return 1;
-        case BUBBLE_GREEN: return 2;
-        case BUBBLE_YELLOW: return 3;
-        default: return -1;
-    }
-}
-
-}  // namespace
-
 void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
     if (!board::inGrid(row, col)) return;
     g_blastEndDelay = 0.f;
@@ -115,10 +90,10 @@ void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
                 giftOpened = true;
                 turn.giftBagInReach = true;
             }
-            const int fill = fillIndex(type);
+            const int fill = bubble_kind::fillIndex(type);
             if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
                 if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(type, b->position());
-                charged[chargeIndex(type)] = true;
+                charged[bubble_kind::chargeIndex(type)] = true;
             }
             if (!bubble_kind::isGiftBag(type)) {
                 bubbleAction(b, d, false, false);

@@ -112,4 +112,26 @@ constexpr bool isDecoratedSubType(BubbleType t) {
            isMask(t) || t == BUBBLE_SUB_LEAF || t == BUBBLE_SUB_ROCK;
 }
 
+// A lantern colour's slot in the property list's "bombFill" order (red, blue, green, yellow).
+constexpr int fillIndex(BubbleType colour) {
+    switch (colour) {
+        case BUBBLE_RED: return 0;
+        case BUBBLE_BLUE: return 1;
+        case BUBBLE_GREEN: return 2;
+        case BUBBLE_YELLOW: return 3;
+        default: return -1;
+    }
+}
+
+// A lantern colour's slot in the order the charge notices go out in (red, green, blue, yellow).
+constexpr int chargeIndex(BubbleType colour) {
+    switch (colour) {
+        case BUBBLE_RED: return 0;
+        case BUBBLE_GREEN: return 1;
+        case BUBBLE_BLUE: return 2;
+        case BUBBLE_YELLOW: return 3;
+        default: return -1;
+    }
+}
+
 }  // namespace bubble_kind

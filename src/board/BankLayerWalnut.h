@@ -457,5 +457,6 @@ private:
     void hideMarkers(BlackboardBlack* bubble, float delay, bool keepCovers);
     void removeBubble(int row, int col);
     void pandaMood(int row, int col, bool happy);
+    void staggerLandedPandas(bool happy);
     void feverOff();
 };

@@ -49,15 +49,7 @@ void BankLayerWalnut::checkMelaoOver() {
         if (shot.readyBubble) shot.readyBubble->setVisible(false);
         if (listener_) listener_->MamaeLayerNotifyMaePandaHappy(true);
         if (shot.colourGuideActive) delectColorBubbleSegue();
-        for (int r = 0; r < grid.rowSpanAtStart[0] && r < board::kRows; ++r)
-            for (int c = 0; c < board::kCols; ++c)
-                if (grid.littlePandas[r][c] && grid.pandaFigures[r][c] && grid.pandaFigures[r][c]->getIsFloor()) {
-                    auto* node = qe::Node::create();
-                    addChild(node);
-                    node->runAction(qe::act::sequence({qe::act::delay(0.1 * board_random::below(4)),
-                                                       qe::act::call([this, r, c] { subGirandoDownHappy(r, c); }),
-                                                       qe::act::removeSelf()}));
-                }
+        staggerLandedPandas(true);
         feverOff();
         runAction(qe::act::sequence({qe::act::delay(1.0), qe::act::call([this] {
                                          turn.dropDoneThisTurn = false;
@@ -123,14 +115,20 @@ void BankLayerWalnut::subGirandoDownHappy(int row, int col) { pandaMood(row, col
 
 void BankLayerWalnut::subCriticoDownCry(int row, int col) { pandaMood(row, col, false); }
 
-void BankLayerWalnut::setFecharPandaFecharCry() {
+void BankLayerWalnut::setFecharPandaFecharCry() { staggerLandedPandas(false); }
+
+// Each landed panda shows its mood after its own random wait of 0, 0.1, 0.2 or 0.3 s.
+void BankLayerWalnut::staggerLandedPandas(bool happy) {
     for (int r = 0; r < grid.rowSpanAtStart[0] && r < board::kRows; ++r)
         for (int c = 0; c < board::kCols; ++c)
             if (grid.littlePandas[r][c] && grid.pandaFigures[r][c] && grid.pandaFigures[r][c]->getIsFloor()) {
                 auto* node = qe::Node::create();
                 addChild(node);
                 node->runAction(qe::act::sequence({qe::act::delay(0.1 * board_random::below(4)),
-                                                   qe::act::call([this, r, c] { subCriticoDownCry(r, c); }),
+                                                   qe::act::call([this, r, c, happy] {
+                                                       if (happy) subGirandoDownHappy(r, c);
+                                                       else subCriticoDownCry(r, c);
+                                                   }),
                                                    qe::act::removeSelf()}));
             }
 }

@@ -26,7 +26,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SqliteSettingsStore.h"
-#include "texts/GameShoutLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
 
 namespace sim {
 namespace {

@@ -61,5 +61,7 @@ void releaseKeptDialog(Dialog*& slot) {
     slot = nullptr;
     if (!dialog) return;
     dialog->removeFromParent();
+    // A dialog kept detached still has its timelines attached: end them before it goes.
+    dialog->cleanup();
     dialog->release();
 }

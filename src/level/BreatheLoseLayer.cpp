@@ -58,10 +58,8 @@ bool BreatheLoseLayer::init() {
     failure_->queueAnimation(1, "animation", true);
     qe::keptNodeAt<qe::Node>(this, panel_, "spine_ani_pos")->addChild(failure_);
 
-    static_cast<qe::ui::Widget*>(btnClose_)->setTouchHandler(
-        [this](qe::Object* sender, qe::ui::TouchEventType type) { onBtnRemoDividirLayerTouch(sender, type); });
-    static_cast<qe::ui::Widget*>(btnReplay_)->setTouchHandler(
-        [this](qe::Object* sender, qe::ui::TouchEventType type) { onBtnDesenharTouch(sender, type); });
+    bindDialogTouch(this, btnClose_, &BreatheLoseLayer::onBtnRemoDividirLayerTouch);
+    bindDialogTouch(this, btnReplay_, &BreatheLoseLayer::onBtnDesenharTouch);
 
     setPosition(0, is_18Aro() ? 80.f : 0.f);
     setVisible(false);

@@ -111,11 +111,8 @@ void GameMonkeyLaterLayer::lookUpNodes() {
 }
 
 void GameMonkeyLaterLayer::bindButtons() {
-    using Handler = void (GameMonkeyLaterLayer::*)(qe::Object*, qe::ui::TouchEventType);
-    auto bind = [this](qe::Node* node, Handler handler) {
-        if (auto* widget = dynamic_cast<qe::ui::Widget*>(node))
-            widget->setTouchHandler(
-                [this, handler](qe::Object* sender, qe::ui::TouchEventType type) { (this->*handler)(sender, type); });
+    auto bind = [this](qe::Node* node, void (GameMonkeyLaterLayer::*handler)(qe::Object*, qe::ui::TouchEventType)) {
+        bindDialogTouch(this, node, handler);
     };
     for (const Offer& offer : offers_) bind(offer.button, &GameMonkeyLaterLayer::onBoaOkLivesTouch);
     bind(useButton_, &GameMonkeyLaterLayer::onBoaOkLivesTouch);

@@ -109,11 +109,8 @@ void GamePassLayer::makeAnimations() {
 }
 
 void GamePassLayer::bindButtons() {
-    using Handler = void (GamePassLayer::*)(qe::Object*, qe::ui::TouchEventType);
-    auto bind = [this](qe::Node* node, Handler handler) {
-        if (auto* widget = dynamic_cast<qe::ui::Widget*>(node))
-            widget->setTouchHandler(
-                [this, handler](qe::Object* sender, qe::ui::TouchEventType type) { (this->*handler)(sender, type); });
+    auto bind = [this](qe::Node* node, void (GamePassLayer::*handler)(qe::Object*, qe::ui::TouchEventType)) {
+        bindDialogTouch(this, node, handler);
     };
     bind(btnNext_, &GamePassLayer::onDigitarNextTouch);
     bind(rowBtnNext_, &GamePassLayer::onDigitarNextTouch);

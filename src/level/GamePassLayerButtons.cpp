@@ -96,9 +96,7 @@ void GamePassLayer::getDelaFreeSuaLayer() {
     qe::Node* free = qe::findNode(doubledPopup_, "free");
     collectButton_ = qe::nodeAt<qe::ui::Button>(free, "btn_collect");
     setMaeString(qe::nodeAt<qe::ui::Label>(collectButton_, "text"), 11, 0, 0);
-    if (auto* widget = dynamic_cast<qe::ui::Widget*>(collectButton_))
-        widget->setTouchHandler(
-            [this](qe::Object* sender, qe::ui::TouchEventType type) { onFogoVivoCollectTouch(sender, type); });
+    bindDialogTouch(this, collectButton_, &GamePassLayer::onFogoVivoCollectTouch);
     qe::Node* collect = qe::findNode(free, "free_collect");
     collect->setVisible(false);
     qe::findNode(collect, "coins")->setVisible(false);

@@ -110,11 +110,8 @@ void LakePlayLayer::makeSkeletons() {
 }
 
 void LakePlayLayer::bindButtons() {
-    using Handler = void (LakePlayLayer::*)(qe::Object*, qe::ui::TouchEventType);
-    auto bind = [this](qe::Node* node, Handler handler) {
-        if (auto* widget = dynamic_cast<qe::ui::Widget*>(node))
-            widget->setTouchHandler(
-                [this, handler](qe::Object* sender, qe::ui::TouchEventType type) { (this->*handler)(sender, type); });
+    auto bind = [this](qe::Node* node, void (LakePlayLayer::*handler)(qe::Object*, qe::ui::TouchEventType)) {
+        bindDialogTouch(this, node, handler);
     };
     bind(btnClose_, &LakePlayLayer::onBtnOffTrabalho);
     bind(btnPlay_, &LakePlayLayer::onClubePlayTouch);

@@ -4,15 +4,11 @@
 // scene and the kept-instance pattern of the process's dialogs.
 
 #include "core/SceneTargets.h"
+#include "engine/ui/Widget.h"
 
-namespace qe {
-class Node;
-class Object;
-namespace ui {
+namespace qe::ui {
 class Label;
-enum class TouchEventType;
-}  // namespace ui
-}  // namespace qe
+}  // namespace qe::ui
 
 // Host message codes the dialogs send.
 namespace dialog_host {
@@ -31,6 +27,14 @@ inline constexpr const char* kDialogClickSound = "pc_exp_maravilha";
 bool dialogButtonTapped(qe::Object* sender, qe::ui::TouchEventType type);
 // The same without the click (buttons with a sound of their own).
 bool dialogButtonReleased(qe::Object* sender, qe::ui::TouchEventType type);
+
+// Sends the widget's touches to a handler of the dialog (nothing for a node of another kind).
+template <typename Dialog>
+void bindDialogTouch(Dialog* dialog, qe::Node* node, void (Dialog::*handler)(qe::Object*, qe::ui::TouchEventType)) {
+    if (auto* widget = dynamic_cast<qe::ui::Widget*>(node))
+        widget->setTouchHandler(
+            [dialog, handler](qe::Object* sender, qe::ui::TouchEventType type) { (dialog->*handler)(sender, type); });
+}
 
 // Enables or disables the node when it is a widget.
 void setWidgetEnabled(qe::Node* node, bool enabled);

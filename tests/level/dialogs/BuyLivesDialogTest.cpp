@@ -11,17 +11,13 @@ using qe::ui::TouchEventType;
 
 class BuyLives : public LevelDialogsTest {
 protected:
-    // The home scene's way: the kept dialog detached, at order 3, timelines reloaded, shown.
+    // Attached at order 3 and shown, as the home scene does.
     GameMonkeyLaterLayer* open(int lives, int cap = 5, int livesType = 0, int stored = 0) {
         setInt("livesNum", lives);
         setInt("maxLivesNum", cap);
         FormatoDefaultInt("lives_type", livesType);
         FormatoDefaultInt("jackpotLives", stored);
-        dialog = GameMonkeyLaterLayer::getInstance();
-        dialog->removeFromParent(false);
-        scene->addChild(dialog, 3);
-        dialog->setOwner(&home);
-        dialog->InitActAction();
+        dialog = attachKept<GameMonkeyLaterLayer>(&home, 3);
         host->clear();
         clearEffects();
         dialog->show();

@@ -100,6 +100,17 @@ protected:
         CoreTest::TearDown();
     }
 
+    // The scenes' way with a kept dialog: detached from its last scene, reset, owned, added.
+    template <typename Dialog, typename Owner>
+    Dialog* attachKept(Owner* owner, int z) {
+        Dialog* dialog = Dialog::getInstance();
+        dialog->removeFromParent(false);
+        dialog->InitActAction();
+        dialog->setOwner(owner);
+        scene->addChild(dialog, z);
+        return dialog;
+    }
+
     void setInt(const char* key, int value) {
         store->setInt(key, value);
         profile().reload();

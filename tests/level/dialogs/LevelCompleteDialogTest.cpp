@@ -15,17 +15,13 @@ using qe::ui::TouchEventType;
 
 class LevelComplete : public LevelDialogsTest {
 protected:
-    // The level scene's way: the kept dialog detached, reset, owned and added at order 2.
+    // Attached at order 2, as the level scene does.
     // The board has already advanced "levelId" past the level won.
     GamePassLayer* win(int levelWon, int stars, int seeds = 40, int score = 1234) {
         setInt("levelId", levelWon + 1);
         setInt("maxLevelId", levelWon + 1);
         setInt("score", score);
-        dialog = GamePassLayer::getInstance();
-        dialog->removeFromParent(false);
-        dialog->InitActAction();
-        dialog->setOwner(&level);
-        scene->addChild(dialog, 2);
+        dialog = attachKept<GamePassLayer>(&level, 2);
         host->clear();
         clearEffects();
         dialog->show(0, static_cast<unsigned>(stars), static_cast<unsigned>(seeds), false);

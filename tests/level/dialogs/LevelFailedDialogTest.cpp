@@ -13,15 +13,11 @@ using qe::ui::TouchEventType;
 
 class LevelFailed : public LevelDialogsTest {
 protected:
-    // The level scene's way: the kept dialog detached, reset, owned, at order 2, shown.
+    // Attached at order 2 and shown, as the level scene does.
     BreatheLoseLayer* lose(int lives, int cap = 5) {
         setInt("livesNum", lives);
         setInt("maxLivesNum", cap);
-        dialog = BreatheLoseLayer::getInstance();
-        dialog->removeFromParent(false);
-        dialog->InitActAction();
-        dialog->setOwner(&level);
-        scene->addChild(dialog, 2);
+        dialog = attachKept<BreatheLoseLayer>(&level, 2);
         host->clear();
         clearEffects();
         dialog->show(0);

@@ -1,6 +1,7 @@
 #include "level/BreatheLoseLayer.h"
 
 #include <string>
+#include <utility>
 
 #include "core/DialogTimeline.h"
 #include "core/HostBridge.h"
@@ -96,7 +97,7 @@ void BreatheLoseLayer::CursoLanguage() {
 }
 
 void BreatheLoseLayer::closeLosePintor() {
-    if (owner_) owner_->gameProSinoZeroBtn();
+    if (LevelDialogOwner* owner = std::exchange(owner_, nullptr)) owner->gameProSinoZeroBtn();
 }
 
 // Close leaves the lives and the refill clock as they are.
@@ -108,7 +109,7 @@ void BreatheLoseLayer::onBtnRemoDividirLayerTouch(qe::Object* sender, qe::ui::To
     if (timeline_) timeline_->play(kCloseStart, kCloseEnd, false);
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
     RollerskatingMoresGame::getInstance()->stopRefresh();
-    if (owner_) owner_->stopSchedule();
+    if (LevelDialogOwner* owner = std::exchange(owner_, nullptr)) owner->stopSchedule();
     replaceWithLoadingScene(TARGET_SCENE_HOME);
 }
 

@@ -31,6 +31,7 @@ public:
     ~BreatheLoseLayer() override;
     std::string typeName() const override { return "BreatheLoseLayer"; }
 
+    // The level scene that attached the dialog; forgotten when the dialog leaves the level.
     void setOwner(LevelDialogOwner* owner) { owner_ = owner; }
     LevelDialogOwner* owner() const { return owner_; }
 

@@ -36,6 +36,7 @@ public:
     ~GamePassLayer() override;
     std::string typeName() const override { return "GamePassLayer"; }
 
+    // The level scene that attached the dialog; forgotten when the dialog leaves the level.
     void setOwner(LevelDialogOwner* owner) { owner_ = owner; }
     LevelDialogOwner* owner() const { return owner_; }
 

@@ -1,5 +1,6 @@
 // The level-complete dialog's buttons: next, close, the double-seeds video and its popup.
 #include <string>
+#include <utility>
 
 #include "core/DialogTimeline.h"
 #include "core/HostBridge.h"
@@ -36,7 +37,7 @@ void GamePassLayer::onDigitarNextTouch(qe::Object* sender, qe::ui::TouchEventTyp
     imgPiggy_->stopAllActions();
     removeFinger();
     ApesarBoostersUnlockedLayer();
-    if (owner_) owner_->onBtnNext();
+    if (LevelDialogOwner* owner = std::exchange(owner_, nullptr)) owner->onBtnNext();
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
 }
 
@@ -49,7 +50,7 @@ void GamePassLayer::onBtnCloseWashington(qe::Object* sender, qe::ui::TouchEventT
     for (qe::Node* next : {btnNext_, rowBtnNext_}) next->stopAllActions();
     ApesarBoostersUnlockedLayer();
     RollerskatingMoresGame::getInstance()->stopRefresh();
-    if (owner_) owner_->stopSchedule();
+    if (LevelDialogOwner* owner = std::exchange(owner_, nullptr)) owner->stopSchedule();
     replaceWithLoadingScene(TARGET_SCENE_HOME);
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
 }

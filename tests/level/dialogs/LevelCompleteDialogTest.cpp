@@ -266,6 +266,7 @@ TEST_F(LevelComplete, NextLeavesForTheNextLevel) {
     EXPECT_EQ(statistics(), std::vector<std::string>{"win_next_taped"});
     EXPECT_EQ(gameBackType, 1);
     EXPECT_EQ(level.calls, std::vector<std::string>{"next"});
+    EXPECT_EQ(dialog->owner(), nullptr);  // the level scene it leaves is not called again
     EXPECT_EQ(messages(), std::vector<int>{21});
     EXPECT_FALSE(enabled(next()));
     EXPECT_FALSE(enabled(rowNext()));

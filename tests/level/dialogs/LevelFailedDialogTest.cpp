@@ -107,6 +107,7 @@ TEST_F(LevelFailed, ReplayRefillsOrRestartsTheRefillClockThenLeaves) {
         EXPECT_TRUE(level.calls.empty());
         frames(2);  // 0.5 s
         EXPECT_EQ(level.calls, std::vector<std::string>{"leave level"});
+        EXPECT_EQ(dialog->owner(), nullptr);
         dialog->removeFromParent(false);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/GameMonkeyLaterLayer.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 
@@ -25,6 +26,8 @@ void TopicMapWaikikiLayer::ShowCoinsBonusLayer(int) {
 void TopicMapWaikikiLayer::showGold() {
     unschedule("gold_down");
     m_goldLabel->setText(std::to_string(m_gold));
+    if (m_buyLivesLayer)
+        m_buyLivesLayer->updateGoldCommedo();
 }
 
 void TopicMapWaikikiLayer::FraseChangeGoldSubtract(float) {

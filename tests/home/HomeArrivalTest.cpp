@@ -41,11 +41,25 @@ TEST_F(HomeArrival, TheNextLevelFollowsAWinOrALeaveWithLives) {
         step(0.1);
         EXPECT_EQ(running(), "LoadingScene") << c.name;
         EXPECT_EQ(messages(), std::vector<int>{20001 + c.level}) << c.name;
-        qe::Director::instance().reset();
-        releaseSharedDialogs();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
+        freshScene();
     }
+}
+
+// Next on the level-complete dialog passes through the loading and home scenes into the next
+// level, which starts without the pre-level dialog.
+TEST_F(HomeArrival, NextAfterAWinPassesThroughTheHomeIntoTheLevel) {
+    set("levelId", 1);
+    set("maxLevelId", 1);
+    gameSceneType = 2;
+    gameBackType = 1;
+    std::vector<std::string> started;
+    auto& director = qe::Director::instance();
+    const int hook = director.addSceneStartedHook([&](qe::Scene* s) { started.push_back(s->name()); });
+    director.replaceScene(LoadingScene::sceneWithDificuldadeScene(TARGET_SCENE_HOME, 0));
+    step(2.0);
+    director.removeSceneStartedHook(hook);
+    EXPECT_EQ(started, (std::vector<std::string>{"LoadingScene", "TopicMapWaikikiLayer", "LoadingScene", "GameBadCheer"}));
+    EXPECT_EQ(messages(), std::vector<int>{20002});
 }
 
 TEST_F(HomeArrival, FromTheSixthLevelThePreLevelDialogOpensAfterTheDelay) {

@@ -99,6 +99,14 @@ protected:
         return home;
     }
 
+    // A fresh running scene with nothing of the previous home left.
+    void freshScene() {
+        qe::Director::instance().reset();
+        releaseSharedDialogs();
+        scene = qe::Scene::create();
+        qe::Director::instance().runScene(scene);
+    }
+
     static void frames(int n) { qe::Director::instance().stepFrames(n); }
     static void step(double seconds) { qe::Director::instance().run(seconds); }
     static void back() { qe::Director::instance().input().keyReleased(qe::KeyCode::Back); }

@@ -10,16 +10,7 @@ namespace {
 
 using namespace home_test;
 
-class HomeSetup : public HomeTest {
-protected:
-    // A fresh scene with nothing of the previous home left.
-    void freshScene() {
-        qe::Director::instance().reset();
-        releaseSharedDialogs();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
-    }
-};
+class HomeSetup : public HomeTest {};
 
 TEST_F(HomeSetup, EntryMakesTheHomeCurrentAndTellsTheLevelOnlyAtTheFirstEntry) {
     set("levelId", 6);

@@ -16,8 +16,8 @@
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";

@@ -16,7 +16,7 @@
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";

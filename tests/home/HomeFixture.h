@@ -29,9 +29,9 @@
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/GameShoutLayer.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/GameShoutLayer.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace home_test {
 

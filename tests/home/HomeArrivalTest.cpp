@@ -75,7 +75,7 @@ TEST_F(HomeArrival, FromTheSixthLevelThePreLevelDialogOpensAfterTheDelay) {
     step(0.2);
     EXPECT_TRUE(home->playEnabled());
     EXPECT_FALSE(home->preLevelRetry());  // handed to the dialog's show
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(levelStarts().empty());
 }
 
 TEST_F(HomeArrival, AfterALossTheRefillStartsAndWithoutLivesTheBuyLivesDialogOpensAtOnce) {

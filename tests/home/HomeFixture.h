@@ -125,6 +125,13 @@ protected:
     }
 
     std::vector<int> messages() { return host->messages(); }
+    // The level starts told to the host (20001 + level index); dialogs send codes of their own.
+    std::vector<int> levelStarts() {
+        std::vector<int> out;
+        for (int code : host->messages())
+            if (code >= 20001 && code <= 20840) out.push_back(code);
+        return out;
+    }
     std::vector<std::string> statistics() {
         std::vector<std::string> out;
         for (const auto& call : host->calls())

@@ -38,7 +38,7 @@ TEST_F(HomePlay, FromTheSixthLevelThePreLevelDialogOpens) {
     for (int lives : {3, 0}) {
         TopicMapWaikikiLayer* home = homeAt(5, lives);
         play(home);
-        EXPECT_TRUE(messages().empty()) << lives;
+        EXPECT_TRUE(levelStarts().empty()) << lives;
         EXPECT_EQ(running(), "") << lives;
         ASSERT_NE(home->playLayer(), nullptr) << lives;
         EXPECT_EQ(home->playLayer()->parent(), home);
@@ -53,7 +53,7 @@ TEST_F(HomePlay, FromTheSixthLevelThePreLevelDialogOpens) {
 TEST_F(HomePlay, WithoutALifeTheFirstLevelsOpenTheBuyLivesDialog) {
     TopicMapWaikikiLayer* home = homeAt(4, 0);
     play(home);
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(levelStarts().empty());
     EXPECT_EQ(running(), "");
     ASSERT_NE(home->buyLivesLayer(), nullptr);
     EXPECT_TRUE(home->buyLivesLayer()->isShown());
@@ -115,7 +115,7 @@ TEST_F(HomePlay, TheMaximumLevelReplacesTheLevelToPlay) {
     home->ExatamenteShowMaxMaravilhosoNode();
     EXPECT_EQ(get("levelId"), 9);
     EXPECT_EQ(text(home->playButton(), "tx_level"), "Level   10");
-    EXPECT_TRUE(messages().empty());  // level 9 goes through the dialog
+    EXPECT_TRUE(levelStarts().empty());  // level 9 goes through the dialog
 }
 
 TEST_F(HomePlay, ABoosterForThePreLevelDialogIsPaidOnlyWithTheCoins) {

@@ -1,11 +1,13 @@
 // Test entry point. Every test runs with strict resources: a test that ends with a resource
 // miss it did not declare (ResourceMisses::expect), or with a declared miss that never
-// happened, fails. After each test the director is reset so that tests do not share scenes,
-// schedules or actions.
+// happened, fails. After each test the director is reset and the game's process state is put
+// back as the library's load left it, so that tests share no scenes, schedules, actions, kept
+// dialogs or globals.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/ProcessState.h"
 #include "engine/base/ResourceMisses.h"
 #include "engine/director/Director.h"
 
@@ -15,12 +17,13 @@ class StrictResources : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { qe::ResourceMisses::instance().clear(); }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        qe::Director::instance().reset();
+        resetGameProcessState();
         auto& misses = qe::ResourceMisses::instance();
         for (const auto& m : misses.unexpected())
             ADD_FAILURE() << "unexpected resource miss: " << m.kind << " " << m.name;
         for (const auto& m : misses.outstanding())
             ADD_FAILURE() << "expected resource miss did not happen: " << m.kind << " " << m.name;
-        qe::Director::instance().reset();
         misses.clear();
     }
 };

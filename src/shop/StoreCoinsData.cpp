@@ -1,6 +1,7 @@
 #include "shop/StoreCoinsData.h"
 
 #include "core/BridgeState.h"
+#include "core/KeptInstance.h"
 #include "core/PendingCredits.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
@@ -57,21 +58,9 @@ void grantGiftPack(StoreCoinsData& data, int pack) {
 }
 }  // namespace
 
-StoreCoinsData* StoreCoinsData::getInstance() {
-    if (!m_storeCoinsData) {
-        m_storeCoinsData = qe::create<StoreCoinsData>();
-        m_storeCoinsData->retain();
-    }
-    return m_storeCoinsData;
-}
+StoreCoinsData* StoreCoinsData::getInstance() { return KeptInstance<StoreCoinsData, m_storeCoinsData>::get(); }
 
-void StoreCoinsData::releaseInstance() {
-    if (!m_storeCoinsData)
-        return;
-    m_storeCoinsData->removeFromParent();
-    m_storeCoinsData->release();
-    m_storeCoinsData = nullptr;
-}
+void StoreCoinsData::releaseInstance() { KeptInstance<StoreCoinsData, m_storeCoinsData>::release(); }
 
 bool StoreCoinsData::init() {
     if (!qe::Layer::init())

@@ -1,5 +1,5 @@
 # End-to-end check of the simulator (run by ctest as sim_end_to_end):
-#  1. five game seconds print scene lines and no resource miss;
+#  1. five game seconds print scene lines and no resource miss or fault;
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
 #  3. a --max-time that is no usable number of seconds exits with status 2.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
@@ -15,6 +15,9 @@ if(NOT out MATCHES "t=0\\.000 scene [^\n]+")
 endif()
 if(out MATCHES "\n?t=[0-9.]+ miss ")
   message(FATAL_ERROR "resource misses in the transcript:\n${out}")
+endif()
+if(out MATCHES "\n?t=[0-9.]+ fault ")
+  message(FATAL_ERROR "faults in the transcript:\n${out}")
 endif()
 if(NOT out MATCHES "\nsettings [A-Za-z_0-9]+=")
   message(FATAL_ERROR "--dump-settings printed no settings:\n${out}")

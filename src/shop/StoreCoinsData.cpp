@@ -7,6 +7,7 @@
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "shop/CoinCredit.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -25,6 +26,9 @@ StoreCoinsLayer* shopOf(SceneOperations* scene) {
 }
 
 // The coins of ids 1 to 6.
+// The poll grants these credits only while a scene takes purchases.
+void noPurchaseScene() { qe::reportFaultf("purchase: granted while scene %d takes no purchases", gameType); }
+
 int packCoins(int id) {
     static constexpr int coins[] = {150, 500, 1000, 2500, 5000, 10000};
     return coins[id - 1];
@@ -33,7 +37,7 @@ int packCoins(int id) {
 void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, firstPurchase, piggyBank);
     if (piggyBank)
         return;
@@ -47,7 +51,7 @@ void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
 void grantGiftPack(StoreCoinsData& data, int pack) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     StoreCoinsLayer* shop = shopOf(scene);
     if (shop && pack == getExpressaoInt(StoreCoinsLayer::kGiftIndexKey, 0) + 1) {
         shop->PassadoGiftBagAndSupermercadoStoreState(pack);
@@ -161,7 +165,7 @@ void StoreCoinsData::CantaItemBought(int id) {
 void StoreCoinsData::handleOfferwallBestsellerCoins(int coins) {
     SceneOperations* scene = purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, false, false);
     if (StoreCoinsLayer* shop = shopOf(scene))
         shop->updateGoldCommedo();

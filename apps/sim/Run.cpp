@@ -19,6 +19,7 @@
 #include "SimHost.h"
 #include "Transcript.h"
 #include "TreeDump.h"
+#include "board/BoardPlayHost.h"
 #include "core/HostBridge.h"
 #include "core/HostNatives.h"
 #include "core/PendingCredits.h"
@@ -27,6 +28,7 @@
 #include "engine/host/EngineSession.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Clock.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
@@ -36,6 +38,9 @@ namespace sim {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.db";
+// A seeded run starts at this moment of the local clock (2023-11-14) and its clock moves with
+// game time, so that what the game reads of the time of day repeats too.
+constexpr std::int64_t kSeededStartMicros = 1700000000LL * 1000000;
 
 struct RunState {
     Transcript* transcript = nullptr;
@@ -199,6 +204,7 @@ int runCommand(const std::vector<std::string>& args) {
     if (seed) {
         qe::seedRandom48(*seed);
         qe::srand31(static_cast<std::uint32_t>(*seed));
+        qe::Clock::setSource(std::make_shared<VirtualTimeClockSource>(kSeededStartMicros));
     }
     const std::string settingsFile = (std::filesystem::path(profile) / kSettingsFile).string();
     if (!prepareProfile(settingsFile, settings, lang ? std::optional<int>(static_cast<int>(*lang)) : std::nullopt)) {
@@ -247,6 +253,7 @@ int runCommand(const std::vector<std::string>& args) {
         transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(status));
     }
     setProcessExit({});
+    qe::Clock::setSource(nullptr);
     qe::HttpClient::shared().setReplyObserver({});
     if (auto* rec = qe::Audio::shared().recorder()) rec->setObserver({});
 

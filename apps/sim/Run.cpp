@@ -19,7 +19,6 @@
 #include "SimHost.h"
 #include "Transcript.h"
 #include "TreeDump.h"
-#include "board/BoardPlayHost.h"
 #include "core/HostBridge.h"
 #include "core/HostNatives.h"
 #include "core/PendingCredits.h"
@@ -38,8 +37,8 @@ namespace sim {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.db";
-// A seeded run starts at this moment of the local clock (2023-11-14) and its clock moves with
-// game time, so that what the game reads of the time of day repeats too.
+// Without --clock a seeded run starts at this moment of the local clock (2023-11-14), so that
+// what the game reads of the time of day repeats too.
 constexpr std::int64_t kSeededStartMicros = 1700000000LL * 1000000;
 
 struct RunState {
@@ -164,7 +163,7 @@ int runCommand(const std::vector<std::string>& args) {
         }
         lang = *index;
     }
-    std::int64_t clockStart = qe::SystemClockSource().nowMicros();
+    std::int64_t clockStart = seed ? kSeededStartMicros : qe::SystemClockSource().nowMicros();
     if (o.has("clock")) {
         auto parsed = parseLocalClock(o.text("clock"));
         if (!parsed) {
@@ -204,7 +203,6 @@ int runCommand(const std::vector<std::string>& args) {
     if (seed) {
         qe::seedRandom48(*seed);
         qe::srand31(static_cast<std::uint32_t>(*seed));
-        qe::Clock::setSource(std::make_shared<VirtualTimeClockSource>(kSeededStartMicros));
     }
     const std::string settingsFile = (std::filesystem::path(profile) / kSettingsFile).string();
     if (!prepareProfile(settingsFile, settings, lang ? std::optional<int>(static_cast<int>(*lang)) : std::nullopt)) {
@@ -253,7 +251,6 @@ int runCommand(const std::vector<std::string>& args) {
         transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(status));
     }
     setProcessExit({});
-    qe::Clock::setSource(nullptr);
     qe::HttpClient::shared().setReplyObserver({});
     if (auto* rec = qe::Audio::shared().recorder()) rec->setObserver({});
 

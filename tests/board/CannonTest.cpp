@@ -19,9 +19,9 @@ protected:
         for (auto [r, c] : cannons) board->bubbleAt(r, c)->setIsPass(true);
         return board;
     }
-    // One cannon step as a new turn, and the time for its bubbles to land.
+    // One cannon step as a new shot's, and the time for its bubbles to land.
     static void step(BankLayerWalnut* board) {
-        board->turn.serial += 1;
+        board->objects.cannonStepDone = false;
         board->fireComerCreatePiscinaBubbleType();
         run(1.0);
     }
@@ -80,7 +80,7 @@ TEST_F(Cannons, ADetachedCannonDoesNothingAndTheStepRunsOncePerTurn) {
     EXPECT_FALSE(board->objects.anchoredCannonSeen);
     EXPECT_EQ(occupied(board).size(), start);
     board->bubbleAt(1, 5)->setIsPass(true);
-    board->fireComerCreatePiscinaBubbleType();  // same turn again
+    board->fireComerCreatePiscinaBubbleType();  // same shot again
     run(1.0);
     EXPECT_EQ(occupied(board).size(), start);
 }
@@ -90,7 +90,7 @@ TEST_F(Cannons, TargetSearchSkipsClaimedCellsAndCellsWithoutNeighbours) {
     EXPECT_FALSE(board->SurfistaAroundNotEmpty(5, 5));
     EXPECT_TRUE(board->SurfistaAroundNotEmpty(1, 0));
     EXPECT_FALSE(board->SurfistaAroundNotEmpty(150, 0));
-    board->objects.cannonClaimCount = 0;
+    board->objects.cannonClaims.clear();
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < 6; ++i) {
         const qe::Vec2 t = board->VermeCreateBoardPos(1, 5);

@@ -15,8 +15,9 @@ protected:
         finishIntro(board);
         return board;
     }
+    // One leaf step as a new shot's.
     static void step(BankLayerWalnut* board) {
-        board->turn.serial += 1;
+        board->objects.leafStepDone = false;
         board->updateLeafVestem();
         run(0.7);
     }

@@ -8,9 +8,11 @@
 #include <memory>
 #include <sstream>
 
+#include "BoardScript.h"
 #include "Commands.h"
 #include "Options.h"
 #include "Script.h"
+#include "ShotLine.h"
 #include "SimHost.h"
 #include "Transcript.h"
 #include "TreeDump.h"
@@ -78,6 +80,7 @@ void execute(RunState& run, const ScriptStep& s) {
     case K::DumpTree:
         for (const std::string& line : dumpTree(qe::Director::instance().runningScene())) run.transcript->raw(line);
         break;
+    case K::Board: runBoardStep(s, *run.transcript); break;
     }
 }
 
@@ -150,6 +153,7 @@ int runCommand(const std::vector<std::string>& args) {
     }
 
     Transcript transcript;
+    const ShotLines shotLines(transcript);
     if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
         std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
         return 1;

@@ -564,7 +564,7 @@ private:
 
     // The per-turn report.
     std::string shotKindName() const;
-    void beginReport(const std::string& kind, bool fired);
+    void beginReport(const std::string& kind);
     void sendReport();
     void pandaMood(int row, int col, bool happy);
     void staggerLandedPandas(bool happy);

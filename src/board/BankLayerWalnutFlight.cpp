@@ -23,7 +23,7 @@ void BankLayerWalnut::onTouch(qe::Vec2 point) {
     turn.skyLanternPopped = false;
     objects.cannonStepDone = false;
     objects.leafStepDone = false;
-    beginReport(shotKindName(), true);
+    beginReport(shotKindName());
 
     if (tools.deleteFiveArmed || tools.sparklingArmed) {
         const bool five = tools.deleteFiveArmed;

@@ -54,7 +54,7 @@ std::vector<board::Cell> BankLayerWalnut::lightningTargets() {
 void BankLayerWalnut::showLightningCenoura() {
     setDisable();
     resetTurnState();
-    beginReport("lightning", false);
+    beginReport("lightning");
     markAnchoredBubbles();
     float reactionEnd = 0.f;
     for (const board::Cell& cell : lightningTargets()) {

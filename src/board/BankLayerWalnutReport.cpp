@@ -47,9 +47,8 @@ std::string BankLayerWalnut::shotKindName() const {
     return colourName(shot.readyBubble ? shot.readyBubble->getType() : BUBBLE_NONE);
 }
 
-void BankLayerWalnut::beginReport(const std::string& kind, bool fired) {
+void BankLayerWalnut::beginReport(const std::string& kind) {
     report.turns += 1;
-    if (fired) report.shotsFired += 1;
     report.kind = kind;
     report.removed = 0;
     report.dropped = 0;
@@ -65,7 +64,7 @@ void BankLayerWalnut::sendReport() {
     r.dropped = report.dropped;
     r.pandas = attempt.normalBubbleSubPandaCount - report.pandasAtStart;
     r.score = report.score;
-    r.shotsUsed = report.shotsFired;
-    r.shotsTotal = report.shotsFired + attempt.remainingBubbleCount;
+    r.shotsUsed = report.shotsSpent;
+    r.shotsTotal = report.shotsSpent + attempt.remainingBubbleCount;
     observer()(r);
 }

@@ -241,7 +241,7 @@ struct BoardTurn {
 // What the current turn did, for the per-turn report (see ShotReport.h).
 struct BoardReport {
     int turns = 0;       // turns started: shots and lightning
-    int shotsFired = 0;
+    int shotsSpent = 0;  // shots the launcher used up (a tool's shot spends none)
     std::string kind;
     int removed = 0;     // bubbles that left the board other than by falling
     int dropped = 0;

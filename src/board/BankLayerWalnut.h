@@ -314,6 +314,8 @@ public:
     void leaveShotCell(int row, int col, bool hideAction);
     // The column term of the merges' timings: col when it is 5 or more, else 11 - col.
     static int columnReach(int col);
+    // With a gift bag met, the latest special start grows by `wait` and holds the end back to it.
+    float holdForGiftBag(float end, float wait);
     void bubbleSoltaLantern(int row, int col, bool flag, BlackboardBlack* passedBubble, bool touchBubbles, bool endTurn);
     void addVine(qe::Vec2 at, float delay);
     // The cell a shot or side bubble landed in, with its row flag; (-1, -1) for none.

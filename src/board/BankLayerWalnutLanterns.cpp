@@ -34,23 +34,15 @@ void BankLayerWalnut::FilmeGreenLantern(int row, int col, bool flag) {
     for (int r = row; r >= std::max(0, row - 6); --r) {
         const float t = turn.greenBaseDelay + 0.0034f * origin.distance(getPointByResponderAndAcertar(r, col)) +
                         (settings.newBubbleBlast ? 0.3f : 0.f);
-        board::ReachRule rule;
-        rule.panda = rule.lantern = rule.special = rule.rock = rule.pop = rule.leaf = t;
-        rule.chainHandler = true;
-        rule.chainRow = row;
-        rule.chainFlag = flag;
+        board::ReachRule rule = board::ReachRule::at(t);
+        rule.walkChainsFrom(row, flag);
         rule.specials = &turn.specialsDelay;
         rule.specialMark = t;
         rule.reactionEnd = &reactionEnd;
         rule.lanternFlag = &lantern;
         reachCell(r, col, rule);
     }
-    float end = 1.2f;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(end, reactionEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(1.2f, 2.3f), reactionEnd);
     if (!lantern && !turn.lastVineColumn && !turn.toolSequenceRunning) checkDireitaState(g_blastEndDelay);
 }
 
@@ -80,12 +72,7 @@ void BankLayerWalnut::ColherBlueLantern(int row, int col, bool flag) {
     const int last = flag ? board::kCols - 1 : board::kCols - 2;
     for (int c = col; c <= last; ++c) visit(c);
     for (int c = col; c >= 0; --c) visit(c);
-    float end = latest + 0.8f;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.5f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(end, reactionEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(latest + 0.8f, 2.5f), reactionEnd);
     if (!lantern && !turn.toolSequenceRunning) checkDireitaState(g_blastEndDelay);
 }
 
@@ -121,12 +108,7 @@ void BankLayerWalnut::bubbleSoltaLantern(int row, int col, bool flag, Blackboard
     const bool chained = turn.sunChainFired;
     turn.sunChainFired = chainedBefore || chained;
     if (!endTurn) return;
-    g_blastEndDelay += d + 0.64f;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        g_blastEndDelay = std::max(g_blastEndDelay, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(g_blastEndDelay, turn.sunEffectEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(g_blastEndDelay + d + 0.64f, 2.3f), turn.sunEffectEnd);
     if (!chained && !turn.toolSequenceRunning) checkDireitaState(g_blastEndDelay);
 }
 
@@ -149,10 +131,6 @@ void BankLayerWalnut::ModemBubbleYellowLantern() {
     tools.readyLanternCount = 0;
     turn.lanternShotResolved = true;
     turn.lanternFiredCount += 1;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        g_blastEndDelay = std::max(g_blastEndDelay, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(g_blastEndDelay, turn.sunEffectEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(g_blastEndDelay, 2.3f), turn.sunEffectEnd);
     if (!turn.sunChainFired && !turn.redGreenBlastRunning) checkDireitaState(g_blastEndDelay);
 }

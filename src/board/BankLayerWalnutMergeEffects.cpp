@@ -38,12 +38,9 @@ void BankLayerWalnut::twoBuracoTodoLanternEffects(int row, int col, bool flag) {
     for (int c = first; c <= last; ++c)
         for (int r = std::max(0, row - 6); r <= row; ++r) {
             const float t = k * origin.distance(getPointByResponderAndAcertar(r, c));
-            board::ReachRule rule;
-            rule.lantern = rule.special = rule.rock = rule.pop = rule.leaf = t;
+            board::ReachRule rule = board::ReachRule::at(t);
             rule.panda = t + 0.2f;
-            rule.chainHandler = true;
-            rule.chainRow = row;
-            rule.chainFlag = flag;
+            rule.walkChainsFrom(row, flag);
             rule.specials = &latestSpecial;
             rule.specialMark = t;
             rule.reactionEnd = &reactionEnd;
@@ -66,11 +63,8 @@ void BankLayerWalnut::bubbleBaixoAndYellowMeia(int row, int col, bool flag) {
     float lastCell = turn.greenBaseDelay;
     for (int r = row; r >= std::max(0, row - 6); --r) {
         const float t = turn.greenBaseDelay + k * origin.distance(getPointByResponderAndAcertar(r, col));
-        board::ReachRule rule;
-        rule.panda = rule.lantern = rule.special = rule.rock = rule.pop = rule.leaf = t;
-        rule.chainHandler = true;
-        rule.chainRow = row;
-        rule.chainFlag = flag;
+        board::ReachRule rule = board::ReachRule::at(t);
+        rule.walkChainsFrom(row, flag);
         rule.specials = &latestSpecial;
         rule.specialMark = t;
         rule.reactionEnd = &reactionEnd;
@@ -157,12 +151,7 @@ void BankLayerWalnut::lavaBand(int row, int col) {
     };
     for (int c = col + 1; c < board::kCols; ++c) visitColumn(c);
     for (int c = col; c >= 0; --c) visitColumn(c);
-    float end = 0.35f + 0.15f * static_cast<float>(columnReach(col));
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(end, reactionEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(0.35f + 0.15f * static_cast<float>(columnReach(col)), 2.3f), reactionEnd);
     if (!lantern) checkDireitaState(g_blastEndDelay);
 }
 
@@ -194,9 +183,7 @@ void BankLayerWalnut::FrancesFrancesBlueLanternEffects(int row, int, bool flag, 
             rule.lantern = rule.special = t + 0.5f;
             rule.rock = t + 0.6f;
             rule.pop = quick ? t + 0.45f : t + 0.6f;
-            rule.chainHandler = true;
-            rule.chainRow = row;
-            rule.chainFlag = flag;
+            rule.walkChainsFrom(row, flag);
             rule.lanternFlag = &lantern;
             reachCell(r, c, rule);
         }
@@ -223,9 +210,7 @@ void BankLayerWalnut::MacanteMergeFrancaLanternEffects(int row, int, bool flag) 
             rule.lantern = rule.special = t + 0.3f;
             rule.rock = t + 0.2f;
             rule.pop = settings.newBubbleBlast ? t + 0.22f : t + 0.4f;
-            rule.chainHandler = true;
-            rule.chainRow = row;
-            rule.chainFlag = flag;
+            rule.walkChainsFrom(row, flag);
             rule.lanternFlag = &lantern;
             reachCell(r, c, rule);
         }
@@ -252,9 +237,7 @@ void BankLayerWalnut::runRedAndGreenAndDescobrirAndBlueAchar(int row, int col, b
             rule.pop = settings.newBubbleBlast ? t : t + 0.3f;
             rule.seedsAt = t;
             rule.leaf = t - 0.2f;
-            rule.chainHandler = true;
-            rule.chainRow = row;
-            rule.chainFlag = flag;
+            rule.walkChainsFrom(row, flag);
             rule.lanternFlag = &lantern;
             reachCell(r, c, rule);
         }

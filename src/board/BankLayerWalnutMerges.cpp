@@ -50,11 +50,7 @@ void BankLayerWalnut::InvernoRedAndCoisaLanternMerge(int row, int col, bool flag
     tools.readyLanternCount = 0;
     // The three blasts leave the end to the merge: one chain start, once they have all run.
     turn.sunFireRunning = false;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = end;
+    g_blastEndDelay = holdForGiftBag(end, 2.3f);
     if (!turn.chainedLanternFired) checkDireitaState(g_blastEndDelay);
 }
 
@@ -114,11 +110,7 @@ void BankLayerWalnut::DesculpeCapitaoAndBlueLanternMerge(int row, int col, bool 
     }
     float end = g_blastEndDelay + 0.35f + 0.15f * static_cast<float>(columnReach(col));
     if (settings.newBubbleBlast && settings.bubbleBlastTimeTest) end += 0.2f;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(end, turn.waterEffectEnd);
+    g_blastEndDelay = std::max(holdForGiftBag(end, 2.3f), turn.waterEffectEnd);
     if (!turn.sunChainFired && !turn.waterChainFired) checkDireitaState(g_blastEndDelay);
 }
 

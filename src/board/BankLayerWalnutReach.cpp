@@ -101,11 +101,14 @@ board::ReachOutcome BankLayerWalnut::reachCell(int row, int col, const board::Re
 void BankLayerWalnut::leaveShotCell(int row, int col, bool hideAction) {
     BlackboardBlack* b = bubbleAt(row, col);
     if (b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST) return;
-    if (shot.landedOnShell && row == shot.lastLandingRow && col == shot.lastLandingCol) {
+    const bool landing = row == shot.lastLandingRow && col == shot.lastLandingCol;
+    if (landing && shot.landedOnShell) {
         changeAlfaiateJuizToBubble132(row, col);
         return;
     }
-    clearCell(row, col);
+    // The shot itself is not counted among the bubbles its turn took; a lantern of the board is.
+    if (landing) clearCell(row, col);
+    else removeBubble(row, col);
     if (hideAction) {
         b->runAction(qe::act::sequence({qe::act::hide(), qe::act::removeSelf()}));
     } else {
@@ -115,3 +118,9 @@ void BankLayerWalnut::leaveShotCell(int row, int col, bool hideAction) {
 }
 
 int BankLayerWalnut::columnReach(int col) { return col >= 5 ? col : 11 - col; }
+
+float BankLayerWalnut::holdForGiftBag(float end, float wait) {
+    if (!turn.giftBagInReach) return end;
+    turn.specialsDelay += wait;
+    return std::max(end, turn.specialsDelay);
+}

@@ -183,12 +183,7 @@ void BankLayerWalnut::ContratoFiveBubble(int row, int col, bool) {
     };
     for (int c = col; c >= std::max(0, col - 3); --c) visit(c);
     for (int c = col; c <= std::min(board::kCols - 1, col + 3); ++c) visit(c);
-    float end = g_blastEndDelay;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.5f;
-        end = std::max(end, turn.specialsDelay);
-    }
-    g_blastEndDelay = std::max(end, std::max(latest, reactionEnd) + 0.3f);
+    g_blastEndDelay = std::max(holdForGiftBag(g_blastEndDelay, 2.5f), std::max(latest, reactionEnd) + 0.3f);
     if (!lantern && !turn.toolSequenceRunning) checkDireitaState(g_blastEndDelay);
 }
 
@@ -221,10 +216,6 @@ void BankLayerWalnut::sparklingQuandoBubble(int row, int col, bool flag) {
         runPorScoreAni(cell.row, cell.col, 0.4f, false, {}, true);
         FrigorificoBubbleBlastAni(cell.row, cell.col, 0.2f);
     }
-    g_blastEndDelay += 1.34f;
-    if (turn.giftBagInReach) {
-        turn.specialsDelay += 2.3f;
-        g_blastEndDelay = std::max(g_blastEndDelay, turn.specialsDelay);
-    }
+    g_blastEndDelay = holdForGiftBag(g_blastEndDelay + 1.34f, 2.3f);
     if (!turn.chainedLanternFired && !turn.toolSequenceRunning) checkDireitaState(g_blastEndDelay);
 }

@@ -26,6 +26,20 @@ struct ReachRule {
     bool pandaPops = false;          // a freed panda's bubble pops at once and nothing more
     bool release = false;            // a bubble that would pop is left for the drop instead
 
+    // Every reaction at the one cell delay t.
+    static ReachRule at(float t) {
+        ReachRule r;
+        r.panda = r.lantern = r.special = r.rock = r.pop = r.leaf = t;
+        return r;
+    }
+    // Chain links first walk their chain from (row, the reached column) with the row's flag.
+    ReachRule& walkChainsFrom(int row, bool flag) {
+        chainHandler = true;
+        chainRow = row;
+        chainFlag = flag;
+        return *this;
+    }
+
     float* specials = nullptr;  // raised to specialMark by jewels, spikes, death, dark, smoke, gift bags
     float specialMark = 0.f;
     float* reactionEnd = nullptr;  // raised to the end of covers, charges, clouds and chain links

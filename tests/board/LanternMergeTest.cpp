@@ -12,24 +12,10 @@ namespace {
 class Merges : public BoardTest {
 protected:
     BankLayerWalnut* ready(int last = 7) {
-        for (int r = 0; r <= last; ++r)
-            for (int c = 0; c < (record->rowUnshifted(r) ? 12 : 11); ++c)
-                if (record->bubbleType[r][c] == 0.f) put(r, c, BUBBLE_BLUE);
-        put(0, 11, BUBBLE_BLUE, 0, BUBBLE_SUB_PANDA);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        host_->clearEvents();
-        return board;
+        fillAroundPanda(last);
+        return startBoard(&host_);
     }
-    static std::set<std::pair<int, int>> occupied(BankLayerWalnut* board) {
-        std::set<std::pair<int, int>> cells;
-        for (int r = 0; r < 20; ++r)
-            for (int c = 0; c < 12; ++c)
-                if (board->bubbleAt(r, c)) cells.insert({r, c});
-        return cells;
-    }
+    static std::set<std::pair<int, int>> occupied(const BankLayerWalnut* board) { return occupiedCells(board, 20); }
     // Loads the lanterns (0 red, 1 green, 2 yellow, 3 blue) as the booster bar does.
     static void load(BankLayerWalnut* board, std::initializer_list<int> lanterns) {
         for (int l : lanterns) {
@@ -68,9 +54,7 @@ TEST_F(Merges, EveryMergeEndsItsTurnByItself) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        record = std::make_unique<LevelBoardData>();
-        record->rowParity = 1;
-        record->remainCount = 30;
+        freshRecord();
         BankLayerWalnut* board = ready();
         const size_t before = occupied(board).size();
         load(board, k.lanterns);
@@ -83,7 +67,6 @@ TEST_F(Merges, EveryMergeEndsItsTurnByItself) {
         EXPECT_FALSE(board->turn.sunFireRunning);
         EXPECT_FALSE(board->turn.turnPending);
         EXPECT_FALSE(board->shot.leftSideBubble);
-        scene->removeAllChildren();
     }
 }
 
@@ -119,9 +102,7 @@ TEST_F(Merges, TheSevenRowWaterSweepOnlyAnimatesUnlessItTouches) {
 TEST_F(Merges, TheFourLanternShotLeavesItsEndToTheRibbonSweepOnlyForAGiftBag) {
     for (bool gift : {false, true}) {
         SCOPED_TRACE(gift ? "gift bag" : "none");
-        record = std::make_unique<LevelBoardData>();
-        record->rowParity = 1;
-        record->remainCount = 30;
+        freshRecord();
         if (gift) put(4, 2, BUBBLE_GIFT_BAG_FIRST);
         BankLayerWalnut* board = ready();
         board->onBtnParrot();
@@ -133,7 +114,6 @@ TEST_F(Merges, TheFourLanternShotLeavesItsEndToTheRibbonSweepOnlyForAGiftBag) {
         run(1.5);  // the ribbon sweep has started
         EXPECT_TRUE(board->turn.turnPending);
         ASSERT_TRUE(waitForTurn(host_));
-        scene->removeAllChildren();
     }
 }
 

@@ -12,18 +12,8 @@ protected:
     // Rows 0..last of blue around the cells already put, with a panda far off in the top
     // corner, so no effect wins the level.
     BankLayerWalnut* ready(int last = 5) {
-        for (int r = 0; r <= last; ++r)
-            for (int c = 0; c < (record->rowUnshifted(r) ? 12 : 11); ++c)
-                if (record->bubbleType[r][c] == 0.f) put(r, c, BUBBLE_BLUE);
-        put(0, 11, BUBBLE_BLUE, 0, BUBBLE_SUB_PANDA);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        host_->clearEvents();
-        g_blastEndDelay = 0.f;
-        board->turn.chainStarted = false;
-        return board;
+        fillAroundPanda(last);
+        return startBoard(&host_);
     }
     static bool flag(BankLayerWalnut* b, int row) { return b->rowUnshifted(row); }
     BoardPlayHost* host_ = nullptr;
@@ -36,9 +26,7 @@ TEST_F(Lanterns, TheVineColumnReachesSixRowsUpAndStopsAtTheTop) {
     };
     for (const Case k : {Case{3, 0}, Case{20, 14}}) {
         SCOPED_TRACE(k.row);
-        record = std::make_unique<LevelBoardData>();
-        record->rowParity = 1;
-        record->remainCount = 30;
+        freshRecord();
         BankLayerWalnut* board = ready(21);
         board->FilmeGreenLantern(k.row, 5, flag(board, k.row));
         for (int r = k.top; r <= k.row; ++r) EXPECT_EQ(board->bubbleAt(r, 5), nullptr) << r;
@@ -48,7 +36,6 @@ TEST_F(Lanterns, TheVineColumnReachesSixRowsUpAndStopsAtTheTop) {
         EXPECT_NE(board->bubbleAt(k.row + 1, 5), nullptr);
         EXPECT_NE(board->bubbleAt(k.row, 4), nullptr) << "one column only";
         EXPECT_TRUE(board->turn.chainStarted);
-        scene->removeAllChildren();
     }
 }
 
@@ -89,9 +76,7 @@ TEST_F(Lanterns, TheReachRuleLeavesLocksShellsAndStonesAndSetsSpecialsOff) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        record = std::make_unique<LevelBoardData>();
-        record->rowParity = 1;
-        record->remainCount = 30;
+        freshRecord();
         put(3, 4, k.l1, k.l2, k.l3);
         BankLayerWalnut* board = ready(2);
         board::ReachRule rule;
@@ -102,7 +87,6 @@ TEST_F(Lanterns, TheReachRuleLeavesLocksShellsAndStonesAndSetsSpecialsOff) {
         if (k.l3 == BUBBLE_SUB_ROCK) {
             EXPECT_EQ(board->bubbleAt(3, 4)->getSubType(), BUBBLE_NONE) << "the rock broke";
         }
-        scene->removeAllChildren();
     }
 }
 

@@ -126,6 +126,22 @@ void runBoardStep(const ScriptStep& step, Transcript& transcript) {
         board->onBtnAddPalacio(step.value);
         return;
     }
+    if (step.id == kAntiBadBoon || step.id == kAntiDeath || step.id == kAntiDark) {
+        // The remover's targets, counted before it turns them to glass.
+        int targets = 0;
+        for (int r = 0; r < board::kRows; ++r)
+            for (int c = 0; c < board::kCols; ++c)
+                if (const BlackboardBlack* b = board->bubbleAt(r, c)) {
+                    const BubbleType t = b->getType();
+                    targets += step.id == kAntiBadBoon ? b->getSubType() == BUBBLE_SUB_BADBOON
+                               : step.id == kAntiDeath ? t == BUBBLE_DEATH
+                                                       : t == BUBBLE_DARK || bubble_kind::isCountdown(t);
+                }
+        const bool used = step.id == kAntiBadBoon ? board->tools.badBoonUsed
+                          : step.id == kAntiDeath ? board->tools.deathRemoverUsed
+                                                  : board->tools.darkRemoverUsed;
+        transcript.event("booster glass=" + std::to_string(used ? 0 : targets));
+    }
     for (const Named* table : {static_cast<const Named*>(kArms), static_cast<const Named*>(kBoosters)}) {
         const std::size_t n = table == kArms ? std::size(kArms) : std::size(kBoosters);
         for (std::size_t i = 0; i < n; ++i)

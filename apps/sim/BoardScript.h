@@ -8,7 +8,7 @@
 //   booster KIND         anti-badboon | anti-death | anti-dark | lightning | add-shots CODE
 //
 // `arm` and `booster` act on the board of the running scene; without one they print
-// "board none".
+// "board none". A remover prints "booster glass=N": the bubbles it turns to glass.
 
 #include <optional>
 #include <string>

@@ -171,5 +171,19 @@ TEST_F(Lanterns, AYellowShotBurnsThreeRingsAndComesToTheDecision) {
     EXPECT_TRUE(board->isTouchEnabled());
 }
 
+TEST_F(Lanterns, EveryBoardLanternLeavesTheBoardWhenSetOff) {
+    for (int kind : {BUBBLE_FIRE_LANTERN, BUBBLE_WATER_LANTERN, BUBBLE_VINE_LANTERN, BUBBLE_SUN_LANTERN}) {
+        SCOPED_TRACE(kind);
+        freshRecord();
+        put(3, 5, kind);
+        BankLayerWalnut* board = ready(5);
+        const size_t before = occupiedCells(board).size();
+        board->bubblePescariaAniType(3, 5);
+        EXPECT_EQ(board->bubbleAt(3, 5), nullptr);
+        EXPECT_TRUE(board->turn.chainStarted);
+        EXPECT_LT(occupiedCells(board).size() + 3, before) << "its effect took bubbles around it";
+    }
+}
+
 }  // namespace
 }  // namespace board_test

@@ -9,12 +9,14 @@
 #include <sstream>
 
 #include "AutoPlay.h"
+#include "BoardScript.h"
 #include "Commands.h"
 #include "LanguageOption.h"
 #include "NodeTap.h"
 #include "Options.h"
 #include "ProfileSetup.h"
 #include "Script.h"
+#include "ShotLine.h"
 #include "SimClock.h"
 #include "SimHost.h"
 #include "Transcript.h"
@@ -108,6 +110,7 @@ void execute(RunState& run, const ScriptStep& s) {
     case K::DumpTree:
         for (const std::string& line : dumpTree(qe::Director::instance().runningScene())) run.transcript->raw(line);
         break;
+    case K::Board: runBoardStep(s, *run.transcript); break;
     }
 }
 
@@ -184,6 +187,7 @@ int runCommand(const std::vector<std::string>& args) {
     }
 
     Transcript transcript;
+    const ShotLines shotLines(transcript);
     if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
         std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
         return 1;

@@ -2,7 +2,8 @@
 #  1. five game seconds print scene lines and no resource miss or fault;
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
 #  3. a --max-time that is no usable number of seconds exits with status 2;
-#  4. two seeded runs with the same options and script print the same transcript.
+#  4. two seeded runs with the same options and script print the same transcript;
+#  5. a level played on the board with a booster prints its shot line.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -60,4 +61,21 @@ if(NOT first STREQUAL second)
 endif()
 if(NOT first MATCHES "host.message 22" OR NOT first MATCHES "\nsettings start_time=")
   message(FATAL_ERROR "the seeded run did not play the script:\n${first}")
+endif()
+
+# A lantern shot on a board: its turn ends in a shot line, with no resource miss.
+file(WRITE ${WORK}/board.txt "board 120\nwait 6\narm red\ntap 360 900\nwait 6\nbooster add-shots -1\nwait 2\nbooster lightning\nwait 6\n")
+execute_process(COMMAND ${SIM} --max-time 30 --script ${WORK}/board.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the board script exited with ${status}:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=[0-9.]+ shot 1 kind=red-lantern popped=[1-9][0-9]* dropped=[0-9]+ pandas=[0-9]+ score=[0-9]+ shots=1/[0-9]+")
+  message(FATAL_ERROR "no shot line for the lantern shot:\n${out}")
+endif()
+if(NOT out MATCHES "shot 2 kind=lightning [^\n]* shots=1/[0-9]+")
+  message(FATAL_ERROR "no shot line for the lightning:\n${out}")
+endif()
+if(out MATCHES "\n?t=[0-9.]+ miss ")
+  message(FATAL_ERROR "resource misses on the board:\n${out}")
 endif()

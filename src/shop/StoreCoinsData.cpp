@@ -1,6 +1,7 @@
 #include "shop/StoreCoinsData.h"
 
 #include "core/BridgeState.h"
+#include "core/Grant.h"
 #include "core/PendingCredits.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
@@ -96,17 +97,21 @@ void StoreCoinsData::GostoBoughtItem(float) {
         if (needsScene(pending) && !purchaseScene()) {
             qe::logf("bought item %d waits: scene %d takes no purchases", pending, gameType);
         } else {
-            // Taken before granting: the item leaves the store once, so no restart grants it
-            // again.
+            // The item leaves the queue in the same store transaction that grants it: a crash
+            // leaves it either pending or granted, never lost and never granted twice.
+            Grant grant;
             const int id = takePendingItem();
             if (id != -1)
                 CantaItemBought(id);
+            grant.commit();
         }
     }
     if (g_offerwallGotCoins.load() != -1 && purchaseScene()) {
+        Grant grant;
         const int coins = takePendingOfferwallCoins();
         if (coins > 0)
             handleOfferwallBestsellerCoins(coins);
+        grant.commit();
     }
     if (g_bShowOurBigAd.load()) {
         CantoShowOurBigCopiade(0);

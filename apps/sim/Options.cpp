@@ -117,6 +117,8 @@ std::string Options::usage(std::string_view program) {
         if (left.size() < 22) left.resize(22, ' ');
         out += left + " " + c.help + "\n";
     }
+    out += "\nexit status: 0 done, 1 the game could not start, 2 bad arguments, 3 settings of the run\n"
+           "could not be kept in the profile (each store problem is also a \"store ...\" line)\n";
     return out;
 }
 

@@ -174,10 +174,12 @@ int runCommand(const std::vector<std::string>& args) {
     session.profileDir = profile;
     session.host = host;
     int status = 0;
+    std::shared_ptr<qe::SqliteSettingsStore> store;
     if (!qe::EngineSession::start(session)) {
         std::fprintf(stderr, "the game did not start\n");
         status = 1;
     } else {
+        store = std::dynamic_pointer_cast<qe::SqliteSettingsStore>(qe::currentSettings());
         // Waits end at --max-time; the steps after them still run, at that time.
         for (const ScriptStep& s : steps) {
             if (run.exited) break;
@@ -186,6 +188,12 @@ int runCommand(const std::vector<std::string>& args) {
         advanceTo(run, run.maxTime);
         qe::EngineSession::stop();
         status = run.status;
+        if (store && !store->allSaved()) {
+            const std::string text = "store settings of this run could not be kept in " + store->path();
+            transcript.event(text);
+            std::fprintf(stderr, "%s\n", Transcript::escape(text).c_str());
+            if (status == 0) status = 3;
+        }
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});

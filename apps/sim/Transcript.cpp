@@ -7,8 +7,17 @@ namespace sim {
 
 Transcript::Transcript() {
     qe::setLogSink([this](std::string_view line) {
-        if (line.rfind("miss ", 0) == 0) event(line);
-        else note("log " + std::string(line));
+        constexpr std::string_view kStore = "settings: ";
+        if (line.rfind("miss ", 0) == 0) {
+            event(line);
+        } else if (line.rfind(kStore, 0) == 0) {
+            // A store problem may cost the player's progress: never only in the trace.
+            std::string text = "store " + std::string(line.substr(kStore.size()));
+            event(text);
+            std::fprintf(stderr, "%s\n", escape(text).c_str());
+        } else {
+            note("log " + std::string(line));
+        }
     });
     sceneHook_ = qe::Director::instance().addSceneStartedHook([this](qe::Scene* s) {
         event("scene " + (s->name().empty() ? std::string("(unnamed)") : s->name()));

@@ -1,7 +1,8 @@
 # End-to-end check of the simulator (run by ctest as sim_end_to_end):
 #  1. five game seconds print scene lines and no resource miss;
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
-#  3. a --max-time that is no usable number of seconds exits with status 2.
+#  3. a --max-time that is no usable number of seconds exits with status 2;
+#  4. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -40,3 +41,15 @@ foreach(bad nan inf -1 1e300)
     message(FATAL_ERROR "--max-time ${bad} gave status ${status}, not 2")
   endif()
 endforeach()
+
+# A folder where settings.db should be: the run keeps its settings in memory only.
+file(REMOVE_RECURSE ${WORK}/blocked)
+file(MAKE_DIRECTORY ${WORK}/blocked/settings.db)
+execute_process(COMMAND ${SIM} --profile ${WORK}/blocked --max-time 1
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 3)
+  message(FATAL_ERROR "settings that could not be kept gave status ${status}, not 3:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=[0-9.]+ store cannot read [^\n]*settings\\.db" OR NOT err MATCHES "store cannot read")
+  message(FATAL_ERROR "the store failure is not in the transcript and on stderr:\n${out}\n${err}")
+endif()

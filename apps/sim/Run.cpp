@@ -81,6 +81,13 @@ void execute(RunState& run, const ScriptStep& s) {
     }
 }
 
+// The status of a completed transfer; "failed" with the reason when no whole reply arrived,
+// also when a status line had come before the transfer was cut off.
+std::string describeReply(const qe::HttpResponse& r) {
+    const bool completed = r.succeeded || r.error.rfind("status ", 0) == 0;
+    return completed ? std::to_string(r.status) : "failed (" + r.error + ")";
+}
+
 std::optional<std::vector<ScriptStep>> loadScript(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -162,7 +169,7 @@ int runCommand(const std::vector<std::string>& args) {
     if (auto* rec = qe::Audio::shared().recorder())
         rec->setObserver([&](const qe::AudioCall& c) { transcript.event(c.describe()); });
     qe::HttpClient::shared().setReplyObserver([&](const qe::HttpResponse& r) {
-        transcript.event("http GET " + r.url + " -> " + (r.status ? std::to_string(r.status) : std::string("failed")));
+        transcript.event("http GET " + r.url + " -> " + describeReply(r));
     });
     setProcessExit([&](int status) {
         run.exited = true;

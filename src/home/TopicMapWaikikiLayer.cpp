@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/ScenePurchases.h"
+#include "shop/SceneServerTicks.h"
 #include "shop/StoreCoinsLayer.h"
 #include "texts/SettingLayer.h"
 #include "texts/SettingLayerHost.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr int kMoreGamesZ = 1000;
 constexpr int kCoinShopZ = 11;
+constexpr int kPromotionBlockZ = 1000;
 const bool registered = (registerTargetScene(TARGET_SCENE_HOME, &TopicMapWaikikiLayer::createScene), true);
 }
 
@@ -46,6 +48,7 @@ bool TopicMapWaikikiLayer::init() {
     exitPanel_->hideBottomButtom();
     coinShop_ = nullptr;
     attachPurchasePoll(this, 1.0f);
+    attachServerTicks(this, kPromotionBlockZ);
 
     auto* keys = qe::KeyListener::create();
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };

@@ -8,6 +8,7 @@
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "shop/CoinCredit.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr auto kDurable = qe::Durability::Durable;
 
 void removeAds() { FormatoDefaultInt("no_ad", 100, kDurable); }
+
+// The poller stands in the current scene's layer; the running scene when it stands nowhere.
+qe::Node* ownAdScene() {
+    if (StoreCoinsData::m_storeCoinsData && StoreCoinsData::m_storeCoinsData->parent())
+        return StoreCoinsData::m_storeCoinsData->parent();
+    return qe::Director::instance().runningScene();
+}
 
 StoreCoinsLayer* shopOf(SceneOperations* scene) {
     return scene ? dynamic_cast<StoreCoinsLayer*>(scene->storeCoinsLayer()) : nullptr;
@@ -191,7 +199,7 @@ void StoreCoinsData::CantoShowOurBigCopiade(int) {
     if (NodeBigWashingtonSkate* panel = NodeBigWashingtonSkate::getInstance(); panel->moresRioIsReady())
         panel->show(3);
     else if (RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance(); more->moresRioIsReady())
-        more->show(0);
+        more->showIn(ownAdScene(), RollerskatingMoresGame::kSceneZ);
 }
 
 void StoreCoinsData::PassadoGiftBagAndSupermercadoStoreState(int pack) {

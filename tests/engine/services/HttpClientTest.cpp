@@ -166,20 +166,13 @@ TEST_F(HttpClientTest, OversizedReplyFails) {
 }
 
 TEST_F(HttpClientTest, ARequestMayCapItsReplyAndHowManyOfItsTagRunAtOnce) {
-    server.slowSeconds = 0.3;
+    server.slowSeconds = 0.2;
     const qe::RequestLimits limits{4, 2};
     for (int i = 1; i <= 4; ++i) client.get("/slow" + std::to_string(i), "picture", collect(), {0, 2});
     client.get("/long-path", "picture", collect(), limits);
     client.get("/other", "list", collect());  // another tag does not wait
-    auto until = std::chrono::steady_clock::now() + 150ms;
-    while (std::chrono::steady_clock::now() < until) {
-        client.pump();
-        std::this_thread::sleep_for(2ms);
-    }
-    int slowSeen = 0;
-    for (const std::string& line : server.requests()) slowSeen += line.find("/slow") != std::string::npos;
-    EXPECT_LE(slowSeen, 2);
     auto r = pumpUntil(6);
+    EXPECT_LE(server.maxConcurrent(), 3);  // two of the tag, and the other one
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[0].url, server.base() + "/other");
     for (const HttpResponse& reply : r) {

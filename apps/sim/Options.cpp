@@ -137,7 +137,10 @@ script lines (--script FILE, one a line, # comments):
 transcript lines ("t=<game seconds> <kind> ..."):
   scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
   sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
-  booster glass=N   autoplay blocked   fault WHAT   exit STATUS   end max-time|script end|exit STATUS
+  booster glass=N   autoplay blocked   fault WHAT   store WHAT   exit STATUS   end max-time|script end|exit STATUS
+
+exit status: 0 done, 1 the game could not start or a play/solve level failed, 2 bad
+arguments, 3 settings of the run could not be kept in the profile (see the store lines)
 
 Every option, command, script line and transcript kind, with examples: docs/simulator.md
 )";

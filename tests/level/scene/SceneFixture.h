@@ -88,6 +88,28 @@ protected:
         return layer;
     }
 
+    // Two rows of blue hanging from the top with pandas in the second; the launcher's colours
+    // are all of one kind (blue bursts, red never does).
+    void simpleLevel(int pandas, int shots, int launcherColour) {
+        for (int r = 0; r <= 1; ++r)
+            for (int c = 0; c < (record->rowUnshifted(r) ? 12 : 11); ++c) put(r, c, 1);
+        for (int i = 0; i < pandas; ++i) put(1, 2 + 3 * i, 1, 0, 52);
+        props.remainCount = shots;
+        for (auto& order : props.bubbleOrder) order = std::vector<int>(100, launcherColour);
+    }
+    void put(int row, int col, int l1, int l2 = 0, int l3 = 0) {
+        record->bubbleType[row][col] = static_cast<float>(l1);
+        record->coverType[row][col] = static_cast<float>(l2);
+        record->subType[row][col] = static_cast<float>(l3);
+        if (l3 == 52) record->pandaCount += 1;
+    }
+    // A fixture level entered and played up to the moment the board first takes a touch.
+    GameBadCheer* startFixture(int level) {
+        GameBadCheer* scene = enterFixture(level);
+        EXPECT_TRUE(runUntil([&] { return scene->boardTakesTouch(); }, 20));
+        return scene;
+    }
+
     static void run(double seconds) {
         const int frames = static_cast<int>(seconds * 60.0 + 0.5);
         for (int i = 0; i < frames; ++i) director().step(1.0 / 60.0);
@@ -176,7 +198,12 @@ protected:
     }
 
     // A fixture level: rows to fill, shots and thresholds of its property list.
-    std::unique_ptr<LevelBoardData> record = std::make_unique<LevelBoardData>();
+    std::unique_ptr<LevelBoardData> record = [] {
+        auto r = std::make_unique<LevelBoardData>();
+        r->remainCount = 30;
+        r->rowParity = 1;
+        return r;
+    }();
     LevelProperties props = [] {
         LevelProperties p;
         p.keysPresent = LevelProperties::kAllKeys;

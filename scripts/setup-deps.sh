@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsqlite3-dev libpugixml-dev libcurl4-openssl-dev libchipmunk-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk
-  googletest libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless python3)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,6 +13,8 @@ const std::vector<OptionSpec>& optionTable() {
         {"seed", "N", nullptr, "seed the random generators"},
         {"tall", nullptr, nullptr, "a tall screen: the host answers 1 to value 1"},
         {"lang", "L", nullptr, "start in language L (written to the profile first)"},
+        {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},
+        {"set", "KEY=VALUE", nullptr, "write a setting before the launch (repeatable; VALUE an integer, true, false or now)"},
         {"max-time", "S", "10", "stop after S seconds of game time"},
         {"script", "FILE", nullptr, "run the scenario script FILE"},
         {"trace", "FILE", nullptr, "write the transcript with the engine log to FILE"},
@@ -71,11 +73,17 @@ bool Options::parse(int argc, char** argv) {
             value = argv[++i];
         }
         values_[spec->name] = std::string(value);
+        repeated_[spec->name].emplace_back(value);
     }
     return true;
 }
 
 bool Options::has(std::string_view name) const { return values_.find(name) != values_.end(); }
+
+std::vector<std::string> Options::all(std::string_view name) const {
+    auto it = repeated_.find(name);
+    return it == repeated_.end() ? std::vector<std::string>{} : it->second;
+}
 
 std::string Options::text(std::string_view name) const {
     auto it = values_.find(name);
@@ -106,7 +114,8 @@ std::string Options::usage(std::string_view program) {
     for (const auto& s : optionTable()) {
         std::string left = "  --" + std::string(s.name);
         if (s.valueName) left += " " + std::string(s.valueName);
-        if (left.size() < 22) left.resize(22, ' ');
+        if (left.size() <= 22) left.resize(22, ' ');
+        else left += "\n" + std::string(22, ' ');
         out += left + " " + s.help;
         if (s.defaultValue) out += " (default " + std::string(s.defaultValue) + ")";
         out += "\n";
@@ -117,6 +126,20 @@ std::string Options::usage(std::string_view program) {
         if (left.size() < 22) left.resize(22, ' ');
         out += left + " " + c.help + "\n";
     }
+    out += R"(
+script lines (--script FILE, one a line, # comments):
+  wait S | tap NAME | tap X Y | down/move/up X Y | back | clock +S
+  autoplay [win|lose] [MAX] | dump settings | dump tree
+  host value ID N | host video-status N | host video-watched | host item-bought N
+  host offerwall-status N | host offerwall-coins N | host command N | host big-ad
+
+transcript lines ("t=<game seconds> <kind> ..."):
+  scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
+  sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
+  autoplay blocked   exit STATUS   end max-time|script end|exit STATUS
+
+Every option, command, script line and transcript kind, with examples: docs/simulator.md
+)";
     return out;
 }
 

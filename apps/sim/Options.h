@@ -31,6 +31,8 @@ public:
     std::optional<double> number(std::string_view name) const;
     std::optional<long long> integer(std::string_view name) const;
     bool flag(std::string_view name) const { return has(name); }
+    // Every value given to an option that may be repeated (--set), in order.
+    std::vector<std::string> all(std::string_view name) const;
 
     const std::string& command() const { return command_; }
     const std::vector<std::string>& commandArgs() const { return commandArgs_; }
@@ -41,6 +43,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::vector<std::string>, std::less<>> repeated_;
     std::string command_;
     std::vector<std::string> commandArgs_;
     std::string error_;

@@ -8,9 +8,14 @@
 #include <memory>
 #include <sstream>
 
+#include "AutoPlay.h"
 #include "Commands.h"
+#include "LanguageOption.h"
+#include "NodeTap.h"
 #include "Options.h"
+#include "ProfileSetup.h"
 #include "Script.h"
+#include "SimClock.h"
 #include "SimHost.h"
 #include "Transcript.h"
 #include "TreeDump.h"
@@ -26,7 +31,6 @@
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SqliteSettingsStore.h"
-#include "texts/GameShoutLayer.h"
 
 namespace sim {
 namespace {
@@ -36,10 +40,19 @@ constexpr const char* kSettingsFile = "settings.db";
 struct RunState {
     Transcript* transcript = nullptr;
     qe::RecordingHostChannel* host = nullptr;
+    SimClockSource* clock = nullptr;
     double maxTime = 0.0;
     bool exited = false;
     int status = 0;
 };
+
+// One frame of the animation interval; false once the run is over.
+bool stepFrame(RunState& run) {
+    auto& d = qe::Director::instance();
+    if (run.exited || d.gameTime() >= run.maxTime - 1e-9) return false;
+    qe::EngineSession::step(d.animationInterval() > 0 ? d.animationInterval() : 1.0 / 60.0);
+    return !run.exited;
+}
 
 void printSettings(Transcript& t, qe::SettingsStore& store) {
     for (const qe::SettingEntry& e : store.entries())
@@ -62,6 +75,19 @@ void execute(RunState& run, const ScriptStep& s) {
     switch (s.kind) {
     case K::Wait: advanceTo(run, qe::Director::instance().gameTime() + s.seconds); break;
     case K::Tap: input.tap({s.x, s.y}); break;
+    case K::TapNode:
+        if (qe::Node* node = findTappable(qe::Director::instance().runningScene(), s.name)) {
+            const qe::Vec2 at = tapPoint(node);
+            input.touchBegan(at);
+            input.touchEnded(at);
+        } else {
+            run.transcript->event("miss node " + s.name);
+        }
+        break;
+    case K::Autoplay:
+        autoplay({s.lose, s.value}, *run.transcript, [&run] { return stepFrame(run); });
+        break;
+    case K::Clock: run.clock->jump(s.seconds); break;
     case K::Down: input.touchBegan({s.x, s.y}); break;
     case K::Move: input.touchMoved({s.x, s.y}); break;
     case K::Up: input.touchEnded({s.x, s.y}); break;
@@ -82,6 +108,11 @@ void execute(RunState& run, const ScriptStep& s) {
 }
 
 std::optional<std::vector<ScriptStep>> loadScript(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "the script %s is a folder, not a file\n", file.c_str());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
@@ -119,9 +150,39 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "--seed needs an integer\n");
         return 2;
     }
-    if (o.has("lang") && (!(lang = o.integer("lang")) || *lang < 0 || *lang > 1000)) {
-        std::fprintf(stderr, "--lang needs a language index (0 or more)\n");
-        return 2;
+    if (o.has("lang")) {
+        auto index = languageFromOption(o.text("lang"));
+        if (!index) {
+            std::fprintf(stderr, "--lang takes a language code (%s) or an index from 0 to %d, not '%s'\n",
+                         languageCodeList().c_str(), kLanguageCount - 1, o.text("lang").c_str());
+            return 2;
+        }
+        lang = *index;
+    }
+    std::int64_t clockStart = qe::SystemClockSource().nowMicros();
+    if (o.has("clock")) {
+        auto parsed = parseLocalClock(o.text("clock"));
+        if (!parsed) {
+            std::fprintf(stderr, "--clock needs a local time YYYY-MM-DDTHH:MM:SS, not '%s'\n", o.text("clock").c_str());
+            return 2;
+        }
+        clockStart = *parsed;
+    }
+    std::vector<ProfileSetting> settings;
+    for (const std::string& text : o.all("set")) {
+        std::string why;
+        auto setting = parseProfileSetting(text, why);
+        if (!setting) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return 2;
+        }
+        settings.push_back(*setting);
+    }
+
+    Transcript transcript;
+    if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
+        std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
+        return 1;
     }
 
     bool tempProfile = !o.has("profile");
@@ -132,31 +193,23 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "cannot use the profile folder %s\n", profile.c_str());
         return 1;
     }
-    if (lang) {
-        // The game reads its language from the profile at launch.
-        qe::SqliteSettingsStore store((std::filesystem::path(profile) / kSettingsFile).string());
-        store.setInt("languageType", static_cast<int>(*lang));
-        // The picker marks the row it last wrote; a language no row offers leaves it alone.
-        for (int row = 0; row < static_cast<int>(GameShoutLayer::languageRowCodes.size()); ++row)
-            if (GameShoutLayer::languageForRowTag(row) == *lang) {
-                store.setInt("languageItemPos", row);
-                break;
-            }
-        store.close();
-    }
+    // The game's wall clock follows game time from the start, so runs repeat.
+    auto clock = std::make_shared<SimClockSource>(clockStart);
+    qe::Clock::setSource(clock);
     if (seed) {
         qe::seedRandom48(*seed);
         qe::srand31(static_cast<std::uint32_t>(*seed));
     }
-
-    Transcript transcript;
-    if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
-        std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
+    const std::string settingsFile = (std::filesystem::path(profile) / kSettingsFile).string();
+    if (!prepareProfile(settingsFile, settings, lang ? std::optional<int>(static_cast<int>(*lang)) : std::nullopt)) {
+        std::fprintf(stderr, "cannot write the settings of %s\n", profile.c_str());
+        qe::Clock::setSource(nullptr);
         return 1;
     }
+
     auto host = makeSimHost(transcript);
     if (o.flag("tall")) host->setValue(1, 1);
-    RunState run{&transcript, host.get(), *maxTime};
+    RunState run{&transcript, host.get(), clock.get(), *maxTime};
 
     qe::Audio::shared().reset();
     if (auto* rec = qe::Audio::shared().recorder())
@@ -178,14 +231,20 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "the game did not start\n");
         status = 1;
     } else {
-        // Waits end at --max-time; the steps after them still run, at that time.
+        // Waits end at --max-time; the steps after them still run, at that time. A run with a
+        // script ends with it, one without runs until --max-time.
         for (const ScriptStep& s : steps) {
             if (run.exited) break;
             execute(run, s);
         }
-        advanceTo(run, run.maxTime);
+        if (!o.has("script")) advanceTo(run, run.maxTime);
+        const double endTime = qe::Director::instance().gameTime();
         qe::EngineSession::stop();
         status = run.status;
+        const char* why = run.exited ? nullptr
+                          : o.has("script") && endTime < run.maxTime - 1e-9 ? "script end"
+                                                                             : "max-time";
+        transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(status));
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});
@@ -197,6 +256,7 @@ int runCommand(const std::vector<std::string>& args) {
         printSettings(transcript, store);
         store.close();
     }
+    qe::Clock::setSource(nullptr);
     if (tempProfile) std::filesystem::remove_all(profile, ec);
     return status;
 }

@@ -48,6 +48,36 @@ std::optional<ScriptStep> parseLine(const std::vector<std::string>& w, std::stri
         }
         return step;
     }
+    double ignored = 0;
+    if (cmd == "tap" && args == 1 && !number(w[1], ignored)) {
+        step.kind = ScriptStep::Kind::TapNode;
+        step.name = w[1];
+        if (step.name.front() == '/' || step.name.back() == '/' || step.name.find("//") != std::string::npos) {
+            why = "'tap' takes a node name or a path a/b/c";
+            return std::nullopt;
+        }
+        return step;
+    }
+    if (cmd == "autoplay") {
+        step.kind = ScriptStep::Kind::Autoplay;
+        std::size_t next = 1;
+        if (next <= args && (w[next] == "win" || w[next] == "lose")) step.lose = w[next++] == "lose";
+        if (next <= args && (!integer(w[next++], step.value) || step.value < 1)) next = args + 2;
+        if (next != args + 1) {
+            why = "'autoplay' takes [win|lose] [MAX], MAX a number of shots from 1";
+            return std::nullopt;
+        }
+        return step;
+    }
+    if (cmd == "clock") {
+        step.kind = ScriptStep::Kind::Clock;
+        if (args != 1 || w[1].size() < 2 || w[1][0] != '+' || !number(w[1].substr(1), step.seconds) ||
+            step.seconds < 0) {
+            why = "'clock' takes +SECONDS";
+            return std::nullopt;
+        }
+        return step;
+    }
     if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         step.kind = cmd == "tap" ? ScriptStep::Kind::Tap
                     : cmd == "down" ? ScriptStep::Kind::Down
@@ -55,7 +85,7 @@ std::optional<ScriptStep> parseLine(const std::vector<std::string>& w, std::stri
                                     : ScriptStep::Kind::Up;
         double x = 0, y = 0;
         if (args != 2 || !number(w[1], x) || !number(w[2], y)) {
-            why = "'" + cmd + "' takes two numbers X Y";
+            why = "'" + cmd + "' takes two numbers X Y" + (cmd == "tap" ? " or a node name" : "");
             return std::nullopt;
         }
         step.x = static_cast<float>(x);

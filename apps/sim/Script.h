@@ -3,6 +3,10 @@
 //
 //   wait S                      S seconds of game time (frames of the animation interval)
 //   tap X Y | down X Y | move X Y | up X Y      touches in design coordinates
+//   tap NAME                    taps the topmost visible node NAME (or a path a/b/c) that
+//                               takes touches; none: a transcript line "miss node NAME"
+//   autoplay [win|lose] [MAX]   plays the running level's shots until it is decided
+//   clock +S                    moves the wall clock S seconds on, without frames
 //   back                        the Back key
 //   host value ID N             the host answers N to value query ID from now on
 //   host video-status N | host video-watched | host item-bought N
@@ -21,7 +25,7 @@ namespace sim {
 
 struct ScriptStep {
     enum class Kind {
-        Wait, Tap, Down, Move, Up, Back,
+        Wait, Tap, TapNode, Down, Move, Up, Back, Autoplay, Clock,
         HostValue, HostVideoStatus, HostVideoWatched, HostItemBought, HostOfferwallStatus,
         HostOfferwallCoins, HostCommand, HostBigAd,
         DumpSettings, DumpTree,
@@ -31,8 +35,10 @@ struct ScriptStep {
     double seconds = 0.0;
     float x = 0.f, y = 0.f;
     int id = 0;     // host value id
-    int value = 0;  // the host call's number
-    std::string text;  // the line as written
+    int value = 0;  // the host call's number; autoplay's shot limit (0: none)
+    bool lose = false;  // autoplay: shots that burst nothing
+    std::string name;   // tap: the node name or path
+    std::string text;   // the line as written
 };
 
 struct ScriptError {

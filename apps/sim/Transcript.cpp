@@ -27,13 +27,17 @@ bool Transcript::openTrace(const std::string& path) {
     return trace_ != nullptr;
 }
 
-std::string Transcript::stamp(std::string_view text) const {
-    char time[32];
-    std::snprintf(time, sizeof time, "t=%.3f ", qe::Director::instance().gameTime());
-    return time + escape(text);
+std::string Transcript::stamp(std::string_view text) const { return stampAt(qe::Director::instance().gameTime(), text); }
+
+std::string Transcript::stampAt(double time, std::string_view text) const {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "t=%.3f ", time);
+    return prefix + escape(text);
 }
 
 void Transcript::event(std::string_view text) { raw(stamp(text)); }
+
+void Transcript::eventAt(double time, std::string_view text) { raw(stampAt(time, text)); }
 
 void Transcript::note(std::string_view text) {
     if (!trace_) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "MoveChoice.h"
 #include "Options.h"
 #include "board/BankLayerWalnut.h"
 #include "board/BoardMoveScout.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kPi = 3.14159265358979323846;
 
 bool parseInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -51,41 +51,6 @@ bool parseLevels(const std::string& text, int& first, int& last) {
     first = static_cast<int>(a);
     last = static_cast<int>(b);
     return true;
-}
-
-struct Move {
-    qe::Vec2 direction;
-    ScoutOutcome outcome;
-    bool valid = false;
-};
-
-bool better(const ScoutOutcome& a, const ScoutOutcome& b) {
-    if (a.freed != b.freed) return a.freed > b.freed;
-    const int ra = a.burst + a.dropped;
-    const int rb = b.burst + b.dropped;
-    if (ra != rb) return ra > rb;
-    if (a.group != b.group) return a.group > b.group;
-    return a.pandaRows < b.pandaRows;
-}
-
-Move bestMove(BankLayerWalnut* board, BubbleType colour) {
-    BoardMoveScout scout(board);
-    Move best;
-    // Every whole degree the launcher allows (|x| of the direction at most 0.9).
-    for (int deg = -64; deg <= 64; ++deg) {
-        const double a = deg * kPi / 180.0;
-        const qe::Vec2 d{static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
-        const ScoutOutcome o = scout.evaluate(d, colour);
-        if (!best.valid || better(o, best.outcome)) best = {d, o, true};
-    }
-    return best;
-}
-
-bool readyForShot(BankLayerWalnut* b) {
-    return b->isTouchEnabled() && b->shot.canShoot && !b->shot.introRunning && !b->shot.readyMoving &&
-           !b->shot.shotFlying && !b->turn.turnPending && b->getRemainingBubbleCount() >= 1 &&
-           b->getNormalBubbleSubPandaCount() < b->attempt.targetPandaCount && b->shot.readyBubble &&
-           b->shot.readyBubble->position() == board::kLauncher && !b->attempt.levelWon;
 }
 
 enum class Outcome { Won, Lost, Stalled };
@@ -137,18 +102,18 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
             result.outcome = Outcome::Lost;
             break;
         }
-        if (!readyForShot(board)) continue;
-        const Move ready = bestMove(board, board->shot.readyBubble->getType());
+        if (!sim::readyForShot(board)) continue;
+        const sim::Move ready = sim::bestMove(board, board->shot.readyBubble->getType());
         if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
-            const Move waiting = bestMove(board, board->shot.waitBubbles[0]->getType());
-            if (waiting.valid && better(waiting.outcome, ready.outcome)) {
-                input.touchBegan({360, 220});
-                input.touchEnded({360, 220});
+            const sim::Move waiting = sim::bestMove(board, board->shot.waitBubbles[0]->getType());
+            if (waiting.valid && sim::betterMove(waiting.outcome, ready.outcome)) {
+                input.touchBegan(sim::swapPoint());
+                input.touchEnded(sim::swapPoint());
                 swapped = true;
                 continue;
             }
         }
-        const qe::Vec2 p = board::kLauncher + ready.direction * 400.f;
+        const qe::Vec2 p = sim::aimPoint(ready.direction);
         input.touchBegan(p);
         input.touchEnded(p);
         if (board->shot.shotFlying) ++result.shotsUsed;

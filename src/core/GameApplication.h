@@ -17,6 +17,9 @@ public:
     static constexpr float kDesignHeight = 1280.f;
     static constexpr float kTallDesignHeight = 1440.f;
 
+    // The profile of a first launch (also written by test hosts that prepare a profile).
+    static void writeFirstRunProfile();
+
 private:
     GameApplication() = default;
 
@@ -26,6 +29,5 @@ private:
     void initContextAttributes(qe::ContextAttributes& attributes) override;
 
     void setUpView();
-    void writeFirstRunProfile();
     void countLaunch();
 };

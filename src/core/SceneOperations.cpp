@@ -6,28 +6,34 @@
 #include "engine/node/Node.h"
 
 namespace {
+struct Slot {
+    SceneOperations* scene = nullptr;
+    const qe::Node* node = nullptr;
+};
 // Indexed by the scene kind; kinds outside the table have no slot.
-std::array<SceneOperations*, 8> slots{};
+std::array<Slot, 8> slots{};
 
 bool hasSlot(int sceneType) { return sceneType >= 0 && sceneType < static_cast<int>(slots.size()); }
 }  // namespace
 
-void registerSceneOperations(int sceneType, SceneOperations* scene) {
-    if (hasSlot(sceneType)) slots[static_cast<std::size_t>(sceneType)] = scene;
+void registerSceneOperations(int sceneType, SceneOperations* scene, const qe::Node* node) {
+    if (hasSlot(sceneType)) slots[static_cast<std::size_t>(sceneType)] = {scene, node};
 }
 
 void unregisterSceneOperations(SceneOperations* scene) {
     for (auto& slot : slots)
-        if (slot == scene) slot = nullptr;
+        if (slot.scene == scene) slot = {};
 }
 
 SceneOperations* sceneOperations(int sceneType) {
-    return hasSlot(sceneType) ? slots[static_cast<std::size_t>(sceneType)] : nullptr;
+    return hasSlot(sceneType) ? slots[static_cast<std::size_t>(sceneType)].scene : nullptr;
 }
 
 SceneOperations* currentSceneOperations() { return sceneOperations(gameSceneType); }
 
 SceneOperations* sceneOperationsOf(const qe::Node* dialog) {
     if (!dialog || !dialog->parent()) return nullptr;
-    return dynamic_cast<SceneOperations*>(dialog->parent());
+    for (const auto& slot : slots)
+        if (slot.scene && slot.node == dialog->parent()) return slot.scene;
+    return nullptr;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-namespace qe {
-class Node;
-}
+#include <concepts>
+
+#include "engine/node/Node.h"
 
 // What shared dialogs ask of the scene that holds them: the home scene and the level scene
-// implement it, and the dialogs reach it through their parent or through the registry below,
+// implement it and register it below, and the dialogs reach it through that registry only,
 // so that the dialogs need nothing of the scenes' own classes.
 class SceneOperations {
 public:
@@ -55,13 +55,19 @@ inline constexpr int kSceneOperationsLevel = 2;
 inline constexpr int kSceneOperationsCoinDrop = 6;
 
 // A scene registers itself under its kind while it is built and unregisters when it goes; a
-// later scene of the same kind takes the slot over.
-void registerSceneOperations(int sceneType, SceneOperations* scene);
+// later scene of the same kind takes the slot over. node is the scene's layer, the parent the
+// scene gives the dialogs it holds.
+void registerSceneOperations(int sceneType, SceneOperations* scene, const qe::Node* node);
+template <class Scene>
+    requires std::derived_from<Scene, SceneOperations> && std::derived_from<Scene, qe::Node>
+void registerSceneOperations(int sceneType, Scene* scene) {
+    registerSceneOperations(sceneType, static_cast<SceneOperations*>(scene), static_cast<const qe::Node*>(scene));
+}
 // Empties the slots that hold the scene.
 void unregisterSceneOperations(SceneOperations* scene);
 // The scene registered under the kind, or null.
 SceneOperations* sceneOperations(int sceneType);
 // The scene that gameSceneType names, or null.
 SceneOperations* currentSceneOperations();
-// The operations of a dialog's parent node, or null when it has none.
+// The registered scene whose layer is the dialog's parent, or null.
 SceneOperations* sceneOperationsOf(const qe::Node* dialog);

@@ -9,8 +9,8 @@
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 constexpr int kMoreGamesZ = 1000;

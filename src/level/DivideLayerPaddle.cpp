@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "core/SettingsHelpers.h"
-#include "shop/PromotionWidgets.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 // The four lanterns' flights and the star burst, made from memory once read.
@@ -185,15 +185,14 @@ void DivideLayerPaddle::loadParticleDefinitions() {
 
 // Both gold buttons open the coin shop, unless a guide waits for a tap on the colour button.
 void DivideLayerPaddle::onEngracadoShowShopAndardepatinsTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
-    playComparativoEffect(kClickSound);
+    if (!dialogButtonTapped(sender, type)) return;
     if (host_) host_->EsquiStoreCoinsLayer();
 }
 
 void DivideLayerPaddle::AnoSettingCallBack(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
+    if (!dialogButtonReleased(sender, type)) return;
     if (!owner_ || !menuMudancaTouch() || !owner_->TerraPropTerraBtnEnable()) return;
-    playComparativoEffect(kClickSound);
+    playComparativoEffect(kDialogClickSound);
     HideTopBarato();
     owner_->PresenteAuditorioNotifySettingBtn();
 }

@@ -63,7 +63,6 @@ public:
     static constexpr const char* kResultLayout = "hnb_chic_many_to_one.csb";
     static constexpr const char* kGiftOfferLayout = "hnb_chic_difference.csb";
     static constexpr const char* kFramesSheet = "ingame/ingame_frames.plist";
-    static constexpr const char* kClickSound = "pc_exp_maravilha";
 
     static DivideLayerPaddle* create(const BankLayerWalnut::LevelSource& source = {});
     bool init() override { return init(BankLayerWalnut::LevelSource{}); }

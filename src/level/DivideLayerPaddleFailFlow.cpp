@@ -16,8 +16,7 @@
 #include "engine/media/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "level/GameBadCheer.h"
-#include "shop/PromotionWidgets.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 constexpr int kLimitOfferLevels[9] = {20, 35, 52, 67, 90, 110, 140, 165, 200};
@@ -37,7 +36,7 @@ void armTimed(const char* timeKey, const char* layerKey, const char* offerKey) {
 void DivideLayerPaddle::JunteseLoseLayer() {
     // 1, 2.
     playComparativoEffect("pc_pol_avisar", 1);
-    if (hasUnlimitedLives()) {
+    if (unlimitedLivesRunning()) {
         if (host_) host_->bubbleNenhumacoisaShowNinguemBuildLayer();
     } else {
         auto* heart = qe::ui::Button::create("fossil/pour/dial_session.png", "fossil/pour/dial_session.png",
@@ -91,7 +90,7 @@ void DivideLayerPaddle::armOffersAfterFailure() {
     }
     // 6. Lives bundle.
     const int bundles = getExpressaoInt("showLivesBundleTimes", 0);
-    if (!hasUnlimitedLives() && profile->getChuvosoNum() <= 0 && level > 20 * bundles + 27) {
+    if (!unlimitedLivesRunning() && profile->getChuvosoNum() <= 0 && level > 20 * bundles + 27) {
         armTimed("lives_bundle_old_time", "bShowLivesBundleLayer", "bShowLivesBundle");
         FormatoDefaultInt("showLivesBundleTimes", bundles + 1);
     }
@@ -166,17 +165,16 @@ void DivideLayerPaddle::showPlanetGiftAinda() {
 }
 
 void DivideLayerPaddle::onAlegrarPlanetMauBuyTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
-    playComparativoEffect(kClickSound);
+    if (!dialogButtonTapped(sender, type)) return;
     LareiraMesseageToAndroid(65);
 }
 
 // The close button acts only once the offer stands open (frames 40 to 181).
 void DivideLayerPaddle::onBtnPlanetGiftYippeeReceber(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type) || !giftOfferPanel_) return;
+    if (!dialogButtonReleased(sender, type) || !giftOfferPanel_) return;
     const int frame = giftOfferTimeline_->currentFrame();
     if (frame < 40 || frame > 181) return;
-    playComparativoEffect(kClickSound);
+    playComparativoEffect(kDialogClickSound);
     stopDiscarAni(giftOfferBuy_);
     giftOfferTimeline_->play(182, 204, false);
     if (host_) host_->GerenteNewMuitasvezesBtnNode();

@@ -10,7 +10,7 @@
 #include "engine/media/Skeleton.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
-#include "shop/PromotionWidgets.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 // Per gift kind: the icon (index in the panel's icon list), its target and its scales.
@@ -57,7 +57,7 @@ void DivideLayerPaddle::checkOpenPapel() {
 }
 
 void DivideLayerPaddle::BruxelasPanoGetGiftTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type) || giftOpening_) return;
+    if (!dialogButtonReleased(sender, type) || giftOpening_) return;
     giftOpening_ = true;
     giftPending_ = true;
     playComparativoEffect("pc_tes_verifica", 1);

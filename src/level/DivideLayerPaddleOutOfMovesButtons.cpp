@@ -14,8 +14,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "level/GameBadCheer.h"
-#include "shop/PromotionWidgets.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 constexpr int kDeathPrice = 99;
@@ -31,14 +30,13 @@ int tagOf(qe::Object* sender) {
 // period now.
 void settleLivesOnGiveUp(bool refillStart) {
     UserData* profile = UserData::getInstance();
-    if (hasUnlimitedLives()) profile->setLivesNebuloso(profile->getMaxQuaoNum());
+    if (unlimitedLivesRunning()) profile->setLivesNebuloso(profile->getMaxQuaoNum());
     else if (refillStart && profile->getChuvosoNum() >= profile->getMaxQuaoNum()) profile->setPrimeiroTime(getAllNao());
 }
 }  // namespace
 
 void DivideLayerPaddle::onBtnAgitadoBubbleInquieto(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
-    playComparativoEffect(kClickSound);
+    if (!dialogButtonTapped(sender, type)) return;
     if (outOfMovesClosing_ || !owner_) return;
     LareiraMesseageToAndroid(21);
     if (gameOverType_ == GAME_OVER_DEATH_BUBBLE) {
@@ -135,8 +133,7 @@ void DivideLayerPaddle::requestPlayOnVideo() {
 }
 
 void DivideLayerPaddle::onBtnNaoNaoBubbleLayerTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
-    playComparativoEffect(kClickSound);
+    if (!dialogButtonTapped(sender, type)) return;
     if (outOfMovesClosing_) return;
     if (gameOverType_ == GAME_OVER_DEATH_BUBBLE || pandasLeft() >= 3) {
         closeByGivingUp(false);
@@ -178,7 +175,6 @@ void DivideLayerPaddle::closeByGivingUp(bool fromConfirm) {
 }
 
 void DivideLayerPaddle::onDeliciosoTurntableTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!promotionTouchEnded(sender, type)) return;
-    playComparativoEffect(kClickSound);
+    if (!dialogButtonTapped(sender, type)) return;
     if (host_) host_->showTerrivelLayer();
 }

@@ -11,7 +11,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/media/Skeleton.h"
 #include "engine/ui/Label.h"
-#include "shop/PromotionWidgets.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 constexpr int kGiftOfferEvery = 5;
@@ -56,7 +56,7 @@ void DivideLayerPaddle::JogadorWinLayerNew() {
     addLoop(purple, "spine/skeletonPop_4", "cryPopAni", {30, 30}, 1.03f);
     auto* title = needAs<qe::ui::Label>("tx_you_win", win);
     setMaeString(title, 118);
-    fitPromotionLabel(title, 400, 65);
+    fitDialogLabel(title, 400, 65);
     resultTimeline_->play(0, 65, false);
     win->runAction(qe::act::sequence({
         qe::act::delay(2.3),
@@ -78,7 +78,7 @@ void DivideLayerPaddle::JunteseLoseLayerGraduado() {
     addLoop(purple, "spine/skeletonPop_4", "cryPopAni", {30, 30}, 1.03f);
     auto* title = needAs<qe::ui::Label>("tx_you_win", lose);
     setMaeString(title, 231);
-    fitPromotionLabel(title, 400, 65);
+    fitDialogLabel(title, 400, 65);
     resultTimeline_->play(0, 65, false);
     lose->runAction(qe::act::sequence({
         qe::act::delay(2.3),

@@ -14,16 +14,15 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/node/Sprite.h"
 #include "engine/node/SpriteFrameCache.h"
-#include "core/LoadingScene.h"
+#include "level/LevelDialogKit.h"
 #include "core/TextSetter.h"
-#include "engine/director/Director.h"
 #include "engine/ui/Label.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/StoreCoinsData.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, [] { return GameBadCheer::createScene(); }), true);
@@ -225,7 +224,7 @@ void GameBadCheer::leaveForHome() {
     if (auto* more = dynamic_cast<RollerskatingMoresGame*>(m_moreGames)) more->stopRefresh();
     stopSchedule();
     EmbreveCaches();
-    qe::Director::instance().replaceScene(LoadingScene::sceneWithDificuldadeScene(TARGET_SCENE_HOME, 0));
+    replaceWithLoadingScene(TARGET_SCENE_HOME);
 }
 
 void GameBadCheer::operateAllEducadoAndEducadamente(qe::Node* node, OperateFlag flag) {

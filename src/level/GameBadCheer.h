@@ -26,9 +26,6 @@ class Skeleton;
 class Sprite;
 }  // namespace qe
 
-// "lives_type" 2 to 5: a period of unlimited lives runs.
-bool hasUnlimitedLives();
-
 // The level scene's layer, made anew for every level attempt: it builds the background, the
 // mascot and the aim arrow, the in-level panel and the board, attaches the shared layers, and
 // mediates between the board and the panel. It runs the level tick from the moment the board

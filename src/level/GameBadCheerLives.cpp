@@ -1,17 +1,12 @@
 #include "level/GameBadCheer.h"
+#include "level/LevelDialogKit.h"
 
-#include "core/SettingsHelpers.h"
 #include "core/UserData.h"
-
-bool hasUnlimitedLives() {
-    const int type = getExpressaoInt("lives_type", 0);
-    return type >= 2 && type <= 5;
-}
 
 // The attempt costs a life at once; a win gives it back.
 void GameBadCheer::chargeEntryLife() {
     UserData* profile = UserData::getInstance();
-    if (hasUnlimitedLives()) {
+    if (unlimitedLivesRunning()) {
         profile->setLivesNebuloso(profile->getMaxQuaoNum());
         return;
     }
@@ -24,7 +19,7 @@ void GameBadCheer::chargeEntryLife() {
 void GameBadCheer::returnEntryLife() {
     UserData* profile = UserData::getInstance();
     const int most = profile->getMaxQuaoNum();
-    if (hasUnlimitedLives()) {
+    if (unlimitedLivesRunning()) {
         profile->setLivesNebuloso(most);
         return;
     }

@@ -6,8 +6,8 @@
 #include "engine/node/Sprite.h"
 #include "level/GamePassLayer.h"
 #include "shop/RollerskatingMoresGame.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 void GameBadCheer::BtnSetting() { settings_->BtnSetting(); }
 

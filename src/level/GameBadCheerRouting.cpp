@@ -1,5 +1,6 @@
 // The panel's buttons become board operations (BoatingCostumeLayerInterface).
 #include "level/GameBadCheer.h"
+#include "level/LevelDialogKit.h"
 
 #include "core/SceneGlobals.h"
 #include "core/UserData.h"
@@ -7,7 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Skeleton.h"
 #include "engine/node/Sprite.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 // SEAM: the lanterns, the bomb, the colour bubble, the parrot, super sight, super swap and the
 // removers reach the board's booster entry points (EstacaodeonibusBtnRedLantern,
@@ -59,7 +60,7 @@ void GameBadCheer::PresenteAuditorioNotifySettingBtn() { settings_->menuToggle(f
 
 // No life comes back: the one taken at entry is lost.
 void GameBadCheer::gameProSinoZeroBtn() {
-    gameBackType = hasUnlimitedLives() || UserData::getInstance()->getChuvosoNum() >= 1 ? 5 : 3;
+    gameBackType = unlimitedLivesRunning() || UserData::getInstance()->getChuvosoNum() >= 1 ? 5 : 3;
     m_playStarted = false;
     leaveForHome();
 }

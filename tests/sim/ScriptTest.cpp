@@ -2,7 +2,10 @@
 
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
+#include "engine/ui/Label.h"
+#include "sim/ProfileSetup.h"
 #include "sim/Script.h"
+#include "sim/SimClock.h"
 #include "sim/TreeDump.h"
 
 using sim::ScriptStep;
@@ -59,6 +62,15 @@ TEST(SimScript, BadLinesNameTheirLine) {
         {"host item-bought 1.5", "'host item-bought' takes one integer"},
         {"host video-watched 1", "'host video-watched' takes nothing"},
         {"host command", "'host command' takes one integer"},
+        {"tap a//b", "'tap' takes a node name or a path"},
+        {"tap /a", "'tap' takes a node name or a path"},
+        {"tap 1 2 3", "'tap' takes two numbers X Y or a node name"},
+        {"autoplay draw", "'autoplay' takes [win|lose] [MAX]"},
+        {"autoplay lose 0", "'autoplay' takes [win|lose] [MAX]"},
+        {"autoplay 3 lose", "'autoplay' takes [win|lose] [MAX]"},
+        {"clock 60", "'clock' takes +SECONDS"},
+        {"clock +-5", "'clock' takes +SECONDS"},
+        {"clock +1h", "'clock' takes +SECONDS"},
     };
     for (const Case& c : cases) {
         sim::ScriptError error;
@@ -66,6 +78,53 @@ TEST(SimScript, BadLinesNameTheirLine) {
         EXPECT_EQ(error.line, 3) << c.line;
         EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.line << " -> " << error.message;
     }
+}
+
+TEST(SimScript, ReadsPlayerSteps) {
+    sim::ScriptError error;
+    auto steps = sim::parseScript("tap btn_play\ntap game_pass/btn_next\nautoplay\nautoplay lose\nautoplay win 12\n"
+                                  "autoplay 3\nclock +1800\nclock +0.5\n",
+                                  &error);
+    ASSERT_TRUE(steps) << error.line << ": " << error.message;
+    using K = ScriptStep::Kind;
+    const auto& s = *steps;
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_EQ(s[0].kind, K::TapNode);
+    EXPECT_EQ(s[0].name, "btn_play");
+    EXPECT_EQ(s[1].name, "game_pass/btn_next");
+    EXPECT_EQ(s[2].kind, K::Autoplay);
+    EXPECT_FALSE(s[2].lose);
+    EXPECT_EQ(s[2].value, 0);
+    EXPECT_TRUE(s[3].lose);
+    EXPECT_FALSE(s[4].lose);
+    EXPECT_EQ(s[4].value, 12);
+    EXPECT_EQ(s[5].value, 3);
+    EXPECT_EQ(s[6].kind, K::Clock);
+    EXPECT_DOUBLE_EQ(s[6].seconds, 1800.0);
+    EXPECT_DOUBLE_EQ(s[7].seconds, 0.5);
+}
+
+TEST(SimOptions, ClockAndSettingsAreCheckedBeforeAnythingIsWritten) {
+    EXPECT_TRUE(sim::parseLocalClock("2026-03-01T00:00:00"));
+    for (const char* bad : {"2026-02-30T10:00:00", "2026-13-01T10:00:00", "2026-01-01T24:00:00", "2026-01-01 10:00:00",
+                            "2026-1-01T10:00:00", "tomorrow"})
+        EXPECT_FALSE(sim::parseLocalClock(bad)) << bad;
+    auto a = sim::parseLocalClock("2026-12-31T23:59:59");
+    auto b = sim::parseLocalClock("2027-01-01T00:00:00");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*b - *a, 1000000);
+
+    std::string why;
+    auto level = sim::parseProfileSetting("levelId=7", why);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->key, "levelId");
+    EXPECT_EQ(level->kind, sim::ProfileSetting::Kind::Int);
+    EXPECT_EQ(level->value, 7);
+    EXPECT_EQ(sim::parseProfileSetting("sound=false", why)->kind, sim::ProfileSetting::Kind::Bool);
+    EXPECT_EQ(sim::parseProfileSetting("oldTime=now", why)->kind, sim::ProfileSetting::Kind::Now);
+    EXPECT_EQ(sim::parseProfileSetting("livesNum=-1", why)->value, -1);
+    for (const char* bad : {"levelId", "=3", "levelId=", "levelId=seven", "level id=3", "a;drop=1", "levelId=1.5"})
+        EXPECT_FALSE(sim::parseProfileSetting(bad, why)) << bad;
 }
 
 TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {
@@ -78,13 +137,19 @@ TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {
     a->setVisible(false);
     root->addChild(a);
     qe::Sprite* s = qe::Sprite::create();
-    s->setPosition(360, 1000000);
+    s->setPosition(360, 1000);
     a->addChild(s);
-    EXPECT_EQ(sim::dumpTree(root.get()), (std::vector<std::string>{
-                                             "Node name=root tag=-1 visible=1 pos=0,0",
-                                             "  Node name=a tag=4 visible=0 pos=12.5,-0.33",
-                                             "    Sprite name= tag=-1 visible=1 pos=360,1000000",
-                                         }));
+    auto* label = qe::ui::Label::create("Play\n1", "text.ttf", 20);
+    label->setName("tx");
+    root->addChild(label);
+    const auto lines = sim::dumpTree(root.get());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Node name=root tag=-1 visible=1 pos=0,0 world=0,0 size=0,0");
+    EXPECT_EQ(lines[1], "  Node name=a tag=4 visible=0 pos=12.5,-0.33 world=12.5,-0.33 size=0,0");
+    // Hidden with its parent although visible itself.
+    EXPECT_EQ(lines[2], "    Sprite name= tag=-1 visible=0 pos=360,1000 world=372.5,999.67 size=0,0");
+    EXPECT_NE(lines[3].find("name=tx"), std::string::npos);
+    EXPECT_NE(lines[3].find(" text=\"Play\\n1\""), std::string::npos) << lines[3];
     EXPECT_TRUE(sim::dumpTree(nullptr).empty());
     EXPECT_EQ(sim::formatNumber(-0.001f), "0");
 }

@@ -30,8 +30,8 @@
 #include "level/GameBadCheer.h"
 #include "level/GamePassLayer.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/GameShoutLayer.h"
-#include "texts/SettingLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
+#include "texts/dialogs/SettingLayer.h"
 
 namespace scene_test {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 

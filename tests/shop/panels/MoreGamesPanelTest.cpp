@@ -19,8 +19,8 @@
 #include "shop/KxImageNotificationCenter.h"
 #include "shop/PictureNames.h"
 #include "shop/RollerskatingMoresGame.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ using qe::ui::TouchEventType;
 class BadgeScene : public qe::Layer, public SceneOperations {
 public:
     static BadgeScene* create() { return qe::create<BadgeScene>(); }
+    ~BadgeScene() override { unregisterSceneOperations(this); }
     void CursoLanguage() override {}
     void EstanoiteLanguageLayer() override {}
     void MetalLanguageLayer() override {}
@@ -181,6 +182,7 @@ TEST_F(MoreGamesPanelTest, ClosingTellsTheHostAndAnOpeningDuringItStartsAgain) {
 TEST_F(MoreGamesPanelTest, TheTickHandsTheUnseenCountToTheScene) {
     auto* holder = BadgeScene::create();
     scene->addChild(holder);
+    registerSceneOperations(kSceneOperationsHome, holder);
     panel->removeFromParent(false);
     holder->addChild(panel, 1000);
     gameType = 1;

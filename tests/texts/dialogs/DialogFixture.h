@@ -12,8 +12,8 @@
 #include "engine/director/Director.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
-#include "texts/GameShoutLayer.h"
-#include "texts/SettingLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
+#include "texts/dialogs/SettingLayer.h"
 
 namespace dialogs_test {
 
@@ -22,6 +22,7 @@ namespace dialogs_test {
 class RecordingScene : public qe::Layer, public SceneOperations {
 public:
     static RecordingScene* create() { return qe::create<RecordingScene>(); }
+    ~RecordingScene() override { unregisterSceneOperations(this); }
 
     void CursoLanguage() override { calls.push_back("texts"); }
     void EstanoiteLanguageLayer() override { calls.push_back("open picker"); }
@@ -77,6 +78,7 @@ protected:
     RecordingScene* addRecordingScene(int kind) {
         auto* layer = RecordingScene::create();
         scene->addChild(layer);
+        registerSceneOperations(kind, layer);
         gameSceneType = kind;
         gameType = kind;
         return layer;

@@ -11,8 +11,8 @@
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
-#include "texts/SettingLayer.h"
-#include "texts/SettingLayerParts.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerParts.h"
 
 namespace {
 constexpr qe::Color3 kPressed{213, 213, 213};

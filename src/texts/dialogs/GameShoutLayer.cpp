@@ -1,4 +1,4 @@
-#include "texts/GameShoutLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
-#include "texts/SettingLayerHost.h"
+#include "texts/dialogs/SettingLayerHost.h"
 
 #include "core/HostBridge.h"
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/node/Node.h"
 #include "shop/SkiSettingFunnyGame.h"
-#include "texts/GameShoutLayer.h"
-#include "texts/SettingLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
+#include "texts/dialogs/SettingLayer.h"
 
 namespace {
 constexpr int kSideAdOn = 22;

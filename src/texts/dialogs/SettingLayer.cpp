@@ -1,4 +1,4 @@
-#include "texts/SettingLayer.h"
+#include "texts/dialogs/SettingLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "texts/SettingLayerParts.h"
+#include "texts/dialogs/SettingLayerParts.h"
 
 bool gOutroDotVisiable1 = true;
 

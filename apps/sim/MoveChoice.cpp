@@ -1,0 +1,59 @@
+#include "MoveChoice.h"
+
+#include <cmath>
+
+#include "board/BankLayerWalnut.h"
+#include "board/BoardConstants.h"
+
+namespace sim {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+template <typename Better>
+Move searchMoves(BankLayerWalnut* board, BubbleType colour, Better better) {
+    BoardMoveScout scout(board);
+    Move best;
+    for (int deg = -64; deg <= 64; ++deg) {
+        const double a = deg * kPi / 180.0;
+        const qe::Vec2 d{static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
+        const ScoutOutcome o = scout.evaluate(d, colour);
+        if (!best.valid || better(o, best.outcome)) best = {d, o, true};
+    }
+    return best;
+}
+
+}  // namespace
+
+bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b) {
+    if (a.freed != b.freed) return a.freed > b.freed;
+    const int ra = a.burst + a.dropped;
+    const int rb = b.burst + b.dropped;
+    if (ra != rb) return ra > rb;
+    if (a.group != b.group) return a.group > b.group;
+    return a.pandaRows < b.pandaRows;
+}
+
+Move bestMove(BankLayerWalnut* board, BubbleType colour) { return searchMoves(board, colour, betterMove); }
+
+Move idleMove(BankLayerWalnut* board, BubbleType colour) {
+    return searchMoves(board, colour, [](const ScoutOutcome& a, const ScoutOutcome& b) {
+        const int ra = a.freed * 1000 + a.burst + a.dropped;
+        const int rb = b.freed * 1000 + b.burst + b.dropped;
+        if (ra != rb) return ra < rb;
+        return a.group < b.group;
+    });
+}
+
+bool readyForShot(BankLayerWalnut* b) {
+    return b->isTouchEnabled() && b->shot.canShoot && !b->shot.introRunning && !b->shot.readyMoving &&
+           !b->shot.shotFlying && !b->turn.turnPending && b->getRemainingBubbleCount() >= 1 &&
+           b->getNormalBubbleSubPandaCount() < b->attempt.targetPandaCount && b->shot.readyBubble &&
+           b->shot.readyBubble->position() == board::kLauncher && !b->attempt.levelWon;
+}
+
+qe::Vec2 aimPoint(qe::Vec2 direction) { return board::kLauncher + direction * 400.f; }
+
+qe::Vec2 swapPoint() { return {360, 220}; }
+
+}  // namespace sim

@@ -1,0 +1,36 @@
+#pragma once
+// The simulator's player: which shot to play next on a board, looked ahead with the board's
+// own aim-line march (BoardMoveScout). Used by `solve` and by scripts' `autoplay`.
+
+#include "board/BoardMoveScout.h"
+#include "board/BubbleType.h"
+#include "engine/base/Geometry.h"
+
+class BankLayerWalnut;
+
+namespace sim {
+
+struct Move {
+    qe::Vec2 direction;
+    ScoutOutcome outcome;
+    bool valid = false;
+};
+
+// Frees the most pandas, then removes the most bubbles, then joins the largest group, then
+// lands nearest a panda.
+bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b);
+
+// The best of every whole degree the launcher allows (|x| of the direction at most 0.9).
+Move bestMove(BankLayerWalnut* board, BubbleType colour);
+// A shot that removes and frees nothing, where one exists (else the one that removes least).
+Move idleMove(BankLayerWalnut* board, BubbleType colour);
+
+// The board is waiting for a shot: touches on, the ready bubble at the launcher, nothing in
+// flight or resolving, shots left and the level undecided.
+bool readyForShot(BankLayerWalnut* board);
+
+// Where a touch aims along a direction, and where a touch swaps the two launcher bubbles.
+qe::Vec2 aimPoint(qe::Vec2 direction);
+qe::Vec2 swapPoint();
+
+}  // namespace sim

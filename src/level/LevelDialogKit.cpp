@@ -1,0 +1,33 @@
+#include "level/LevelDialogKit.h"
+
+#include "core/LoadingScene.h"
+#include "core/SettingsHelpers.h"
+#include "core/SoundEffects.h"
+#include "engine/director/Director.h"
+#include "engine/ui/Widget.h"
+#include "shop/PromotionWidgets.h"
+
+bool dialogButtonReleased(qe::Object* sender, qe::ui::TouchEventType type) {
+    return promotionTouchEnded(sender, type);
+}
+
+bool dialogButtonTapped(qe::Object* sender, qe::ui::TouchEventType type) {
+    if (!promotionTouchEnded(sender, type)) return false;
+    playComparativoEffect(kDialogClickSound, 0);
+    return true;
+}
+
+void setWidgetEnabled(qe::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<qe::ui::Widget*>(node)) widget->setEnabled(enabled);
+}
+
+void fitDialogLabel(qe::ui::Label* label, float width, float height) { fitPromotionLabel(label, width, height); }
+
+bool isUnlimitedLivesType(int livesType) { return livesType >= 2 && livesType <= 5; }
+
+bool unlimitedLivesRunning() { return isUnlimitedLivesType(getExpressaoInt("lives_type", 0)); }
+
+void replaceWithLoadingScene(TargetScenes target) {
+    if (qe::Scene* loading = LoadingScene::sceneWithDificuldadeScene(target, 0))
+        qe::Director::instance().replaceScene(loading);
+}

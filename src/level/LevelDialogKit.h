@@ -1,0 +1,71 @@
+#pragma once
+// What the pre-level, level-complete, level-failed and buy-lives dialogs share: the button
+// convention, widget switches, the unlimited-lives rule, the scene change through the loading
+// scene and the kept-instance pattern of the process's dialogs.
+
+#include "core/SceneTargets.h"
+#include "engine/ui/Widget.h"
+
+namespace qe::ui {
+class Label;
+}  // namespace qe::ui
+
+// Host message codes the dialogs send.
+namespace dialog_host {
+inline constexpr int kInterstitial = 3;
+inline constexpr int kRewardedVideo = 8;
+inline constexpr int kDialogOpened = 20;
+inline constexpr int kDialogClosed = 21;
+inline constexpr int kLevelStartBase = 20001;
+inline constexpr int kLevelClosedBase = 40000;
+}  // namespace dialog_host
+
+inline constexpr const char* kDialogClickSound = "pc_exp_maravilha";
+
+// The button convention: grey 213 on touch began, white again on cancel and end. True on end,
+// after the click sound.
+bool dialogButtonTapped(qe::Object* sender, qe::ui::TouchEventType type);
+// The same without the click (buttons with a sound of their own).
+bool dialogButtonReleased(qe::Object* sender, qe::ui::TouchEventType type);
+
+// Sends the widget's touches to a handler of the dialog (nothing for a node of another kind).
+template <typename Dialog>
+void bindDialogTouch(Dialog* dialog, qe::Node* node, void (Dialog::*handler)(qe::Object*, qe::ui::TouchEventType)) {
+    if (auto* widget = dynamic_cast<qe::ui::Widget*>(node))
+        widget->setTouchHandler(
+            [dialog, handler](qe::Object* sender, qe::ui::TouchEventType type) { (dialog->*handler)(sender, type); });
+}
+
+// Enables or disables the node when it is a widget.
+void setWidgetEnabled(qe::Node* node, bool enabled);
+// Scales the label uniformly into width x height (nothing for an empty label).
+void fitDialogLabel(qe::ui::Label* label, float width, float height);
+
+// "lives_type" 2 to 5: a period of unlimited lives is running.
+bool isUnlimitedLivesType(int livesType);
+bool unlimitedLivesRunning();
+
+// Replaces the running scene, without a transition, by the loading scene towards target.
+void replaceWithLoadingScene(TargetScenes target);
+
+// The process's dialog of a kind, made and retained on first use.
+template <typename Dialog>
+Dialog* keptDialog(Dialog*& slot) {
+    if (!slot) {
+        slot = Dialog::create();
+        if (slot) slot->retain();
+    }
+    return slot;
+}
+
+// Drops the process's dialog (a new engine session starts from nothing).
+template <typename Dialog>
+void releaseKeptDialog(Dialog*& slot) {
+    Dialog* dialog = slot;
+    slot = nullptr;
+    if (!dialog) return;
+    dialog->removeFromParent();
+    // A dialog kept detached still has its timelines attached: end them before it goes.
+    dialog->cleanup();
+    dialog->release();
+}

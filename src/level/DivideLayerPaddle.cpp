@@ -1,5 +1,7 @@
 #include "level/DivideLayerPaddle.h"
 
+#include <cstdio>
+
 #include "core/SceneGlobals.h"
 #include "core/SoundEffects.h"
 #include "engine/layout/Layout.h"
@@ -26,6 +28,12 @@ DivideLayerPaddle* DivideLayerPaddle::create(const BankLayerWalnut::LevelSource&
 
 DivideLayerPaddle::~DivideLayerPaddle() = default;
 
+void DivideLayerPaddle::showNumber(qe::ui::Label* label, const char* format, int value) {
+    char text[24];
+    std::snprintf(text, sizeof text, format, value);
+    label->setText(text);
+}
+
 qe::Node* DivideLayerPaddle::need(const char* path, qe::Node* from) {
     qe::Node* found = qe::findNode(from ? from : root_, path);
     if (found) return found;
@@ -36,16 +44,13 @@ qe::Node* DivideLayerPaddle::need(const char* path, qe::Node* from) {
 }
 
 bool DivideLayerPaddle::init(const BankLayerWalnut::LevelSource& source) {
-    // 1.
     if (!qe::Layer::init()) return false;
     source_ = source;
     setTime(60.f);
     profileVersion_ = getExpressaoInt("versions", 1);
     isDailyChallenge_ = getDefaultAtuacao("bDailychallenge", 0) != 0;
     watchDoubleSeeds_ = getDefaultAtuacao("watch_double_seeds", 0) != 0;
-    // 2 to 7.
     if (!buildLayout()) return false;
-    // 8.
     CursoLanguage();
     initData();
     updateToolLadoaladoState();

@@ -269,11 +269,22 @@ private:
     void giftArrived(int kind, qe::Node* icon);
     void flyGift(int kind);
 
+    // Writes the number with a printf format into the label.
+    static void showNumber(qe::ui::Label* label, const char* format, int value);
+
     // Post-fail helpers.
     void armOffersAfterFailure();
 
     // Result helpers.
-    qe::Node* buildResultOverlay(const char* variant);
+    struct OverlayLook {
+        const char* variant;
+        const char* figure;
+        qe::Vec2 figureAt;
+        float figureScale;
+        qe::Vec2 yellowAt;
+        int title;
+    };
+    qe::Node* buildResultOverlay(const OverlayLook& look);
     void removeResultOverlay();
     void runBanner(const char* text, double hold, float upX, double upTime, bool leftHand);
 

@@ -9,16 +9,8 @@
 #include "engine/node/Sprite.h"
 #include "engine/ui/Label.h"
 
-namespace {
-void setCount(qe::ui::Label* label, const char* format, int value) {
-    char text[24];
-    std::snprintf(text, sizeof text, format, value);
-    label->setText(text);
-}
-}  // namespace
-
 void DivideLayerPaddle::RotuloTargetPandaNum(int freed) {
-    setCount(freedLabel_, "%d", freed);
+    showNumber(freedLabel_, "%d", freed);
     freedCount_ = freed;
     if (targetWobbleRunning_) return;
     targetWobbleRunning_ = true;
@@ -83,7 +75,7 @@ void DivideLayerPaddle::OutroRemainingBubbleCount(int count, bool plain) {
     if (count > 5 || plain) {
         remainRedLabel_->setVisible(false);
         remainLabel_->setVisible(true);
-        setCount(remainLabel_, "%d", count);
+        showNumber(remainLabel_, "%d", count);
         remainLabel_->stopAllActions();
         const bool big = count > 9;
         remainLabel_->runAction(qe::act::sequence({
@@ -96,7 +88,7 @@ void DivideLayerPaddle::OutroRemainingBubbleCount(int count, bool plain) {
     }
     remainLabel_->setVisible(false);
     remainRedLabel_->setVisible(true);
-    setCount(remainRedLabel_, "%d", count);
+    showNumber(remainRedLabel_, "%d", count);
     remainRedLabel_->stopAllActions();
     remainRedLabel_->runAction(qe::act::repeatForever(qe::act::sequence({
         qe::act::scaleTo(0.15, 0.65f),
@@ -110,7 +102,7 @@ void DivideLayerPaddle::OutroRemainingBubbleCount(int count, bool plain) {
 }
 
 void DivideLayerPaddle::showAddAtuacaoCountOutro(int count) {
-    setCount(addCountLabel_, "+%d", count);
+    showNumber(addCountLabel_, "+%d", count);
     addCountLabel_->stopAllActions();
     addCountLabel_->setScale(0.2f);
     addCountLabel_->setPosition(-2.76f, 35.11f);

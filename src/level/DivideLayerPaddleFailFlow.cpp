@@ -34,7 +34,6 @@ void armTimed(const char* timeKey, const char* layerKey, const char* offerKey) {
 }  // namespace
 
 void DivideLayerPaddle::JunteseLoseLayer() {
-    // 1, 2.
     playComparativoEffect("pc_pol_avisar", 1);
     if (unlimitedLivesRunning()) {
         if (host_) host_->bubbleNenhumacoisaShowNinguemBuildLayer();
@@ -60,7 +59,6 @@ void DivideLayerPaddle::JunteseLoseLayer() {
             qe::act::hide(),
         }));
     }
-    // 3.
     failFlowStarted_ = true;
     armOffersAfterFailure();
 }
@@ -69,7 +67,7 @@ void DivideLayerPaddle::JunteseLoseLayer() {
 void DivideLayerPaddle::armOffersAfterFailure() {
     const int level = levelIndex_;
     UserData* profile = UserData::getInstance();
-    // 4. Special limited offer.
+    // Special limited offer.
     const int position = getExpressaoInt("levelIdLimitPos_", 0);
     if (level >= specialOfferLevel(position) && !flag("bShowSpecialLimitedOffer")) {
         FormatoDefaultInt("levelIdLimitPos_", position + 1);
@@ -77,7 +75,7 @@ void DivideLayerPaddle::armOffersAfterFailure() {
         OutroDefaultBool("bShowSpecialLimitedOffer", true);
         OutroDefaultBool("bShowSpecialLimitedOfferLayer", true);
     }
-    // 5. Coins and boosters, from the second failure on.
+    // Coins and boosters, from the second failure on.
     const int shown = getExpressaoInt("showCoinsAndBoosterTimes", 0);
     if (level >= 20 * shown + 25) {
         if (getExpressaoInt("showCoinsAndBoosterFailedTimes", 0) != 0) {
@@ -88,13 +86,13 @@ void DivideLayerPaddle::armOffersAfterFailure() {
             FormatoDefaultInt("showCoinsAndBoosterFailedTimes", 1);
         }
     }
-    // 6. Lives bundle.
+    // Lives bundle.
     const int bundles = getExpressaoInt("showLivesBundleTimes", 0);
     if (!unlimitedLivesRunning() && profile->getChuvosoNum() <= 0 && level > 20 * bundles + 27) {
         armTimed("lives_bundle_old_time", "bShowLivesBundleLayer", "bShowLivesBundle");
         FormatoDefaultInt("showLivesBundleTimes", bundles + 1);
     }
-    // 7. Bird bundle.
+    // Bird bundle.
     if (level >= 21) {
         const int birds = getExpressaoInt("showBirdBundleFailedTimes", 1);
         if (birds == 50) {
@@ -112,7 +110,7 @@ void DivideLayerPaddle::armOffersAfterFailure() {
             FormatoDefaultInt("showBirdBundleFailedTimes", birds + 1);
         }
     }
-    // 8. Colour bubbles.
+    // Colour bubbles.
     const int failures = getExpressaoInt("failedTimes", 1);
     const int colourIndex = getExpressaoInt("failedTimesIndex", 0);
     if (failures >= colourOfferFailures(colourIndex)) {
@@ -121,7 +119,7 @@ void DivideLayerPaddle::armOffersAfterFailure() {
         OutroDefaultBool("bShowColorBubbleLayer", true);
         FormatoDefaultInt("color_bubble_old_time", getAllNao());
     }
-    // 9. Starter pack.
+    // Starter pack.
     const int starter = getExpressaoInt("showStarterPackTimes", 0);
     if (failures % 10 == 1 && starter <= 5 && !flag("bStarterPackVisible")) {
         OutroDefaultBool("bStarterPackVisible", true);
@@ -129,13 +127,12 @@ void DivideLayerPaddle::armOffersAfterFailure() {
         profile->NonoStarterPackTime(0);
         FormatoDefaultInt("showStarterPackTimes", starter + 1);
     }
-    // 10. Small starter pack.
+    // Small starter pack.
     if (failures % 11 == 10 && level <= 49 && !flag("bShowSmallStarterPack")) {
         OutroDefaultBool("bShowSmallStarterPack", true);
         OutroDefaultBool("bShowSmallStarterPackLayer", true);
         FormatoDefaultInt("small_starter_pack_old_time", getAllNao());
     }
-    // 11.
     FormatoDefaultInt("failedTimes", failures + 1);
 }
 

@@ -18,7 +18,6 @@ qe::Skeleton* pointingHand(float scale) {
 }  // namespace
 
 void DivideLayerPaddle::ShowReadyGoComparativo() {
-    // 1, 2.
     playComparativoEffect("pc_tea_reunir", 1);
     uiTimeline_->play(0, 30, false);
     touchCatch_->setEnabled(false);
@@ -29,7 +28,6 @@ void DivideLayerPaddle::ShowReadyGoComparativo() {
     txGoodLuck_->setVisible(false);
     introRunning_ = true;
     getShowGiftdelayConcorrencia();
-    // 3.
     if (!guideSkeletonLeft_) {
         guideSkeletonLeft_ = pointingHand(0.7f);
         guideSkeletonLeft_->setPosition(120, 142);
@@ -42,7 +40,6 @@ void DivideLayerPaddle::ShowReadyGoComparativo() {
         readyAniPos_->addChild(readyGuideSkeleton_, 1);
     }
     readyGuideSkeleton_->setVisible(true);
-    // 4.
     introPanel_->stopAllActions();
     introPanel_->runAction(qe::act::sequence({
         qe::act::delay(2.0),

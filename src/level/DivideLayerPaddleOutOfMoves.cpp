@@ -21,11 +21,6 @@ namespace {
 constexpr int kSecondsPerFreeSpin = 172800;
 constexpr int kMaxPlayOnVideos = 15;
 
-void setIntText(qe::ui::Label* label, const char* format, int value) {
-    char text[24];
-    std::snprintf(text, sizeof text, format, value);
-    label->setText(text);
-}
 }  // namespace
 
 // One price per step, shown and charged alike: 99, 199, then 299.
@@ -37,7 +32,6 @@ int DivideLayerPaddle::continuePrice(int step) {
 int DivideLayerPaddle::offerTier(int steps) { return steps >= 0 && steps <= 3 ? steps : 4; }
 
 void DivideLayerPaddle::EmbreveGameOverPoucosaudavelLayer(GameOverType type) {
-    // 1, 2.
     LareiraMesseageToAndroid(21);
     LareiraMesseageToAndroid(20);
     playComparativoEffect("pc_nov_setembro", 1);
@@ -52,12 +46,10 @@ void DivideLayerPaddle::EmbreveGameOverPoucosaudavelLayer(GameOverType type) {
     outOfMovesClosing_ = false;
     stopDiscarAni(buyButton_);
     showPacienteAni(buyButton_, outTimeline_, 60, 130, 0);
-    // 3, 4.
     if (host_) host_->DigitarNewGameAtaqueNode();
     updateGoldCommedo();
     gameOverType_ = type;
     outOfMovesOpen_ = true;
-    // 5 to 8.
     resetOutOfMovesContents();
     const bool death = type == GAME_OVER_DEATH_BUBBLE;
     const bool video = !death && isEsfregarReady() && canShowImpossivel(7) &&
@@ -78,7 +70,6 @@ void DivideLayerPaddle::EmbreveGameOverPoucosaudavelLayer(GameOverType type) {
         showOfferTier(getExpressaoInt("add_step_times", 0));
         freeSpinOldTime_ = getExpressaoInt("to_next_free_spin_old_time", 0);
     }
-    // 9, 10.
     placeWheelOrGiveUp();
     if (video) {
         giveUp_->setVisible(false);
@@ -88,7 +79,6 @@ void DivideLayerPaddle::EmbreveGameOverPoucosaudavelLayer(GameOverType type) {
         buyNode_->setPosition(-122, -30);
         watchButton_->setVisible(true);
     }
-    // 11 to 13.
     startAlarmClock();
     if (giveUp_->isVisible()) {
         giveUp_->setScale(0.1f);
@@ -104,7 +94,7 @@ void DivideLayerPaddle::resetOutOfMovesContents() {
     for (qe::Node* n : {mask_, freeSpinNode_, static_cast<qe::Node*>(giveUp_), turntableNode_, watchOuter_})
         n->setVisible(false);
     for (qe::Node* tier : moreBubbles_) tier->setVisible(false);
-    setIntText(bubbleCount_, "+%d", profileVersion_ < 4 ? 10 : 5);
+    showNumber(bubbleCount_, "+%d", profileVersion_ < 4 ? 10 : 5);
     buyNode_->setVisible(true);
     buyButton_->setVisible(true);
     buyNode_->setPosition(-122, -30);
@@ -131,13 +121,15 @@ void DivideLayerPaddle::showOfferTier(int steps) {
     char event[40];
     std::snprintf(event, sizeof event, "out_of_move%d_dialog_open", tier + 1);
     sendStatistics(event);
-    setIntText(costNum_, "%d", continuePrice(steps));
+    showNumber(costNum_, "%d", continuePrice(steps));
 }
 
 // The wheel needs the server clock; without it the give-up button shows at once.
 void DivideLayerPaddle::placeWheelOrGiveUp() {
     menuBg_->setContentSize(805, 565);
     freeSpinCountdownOn_ = false;
+    giveUp_->setVisible(false);
+    turntableNode_->setVisible(false);
     if (FlowerTimeData::netTimeIsReady()) {
         if (getDefaultAtuacao("bLoseFreeSpin", 1) == 0) {
             freeSpinCountdownOn_ = true;
@@ -145,9 +137,7 @@ void DivideLayerPaddle::placeWheelOrGiveUp() {
             menuBg_->setContentSize(805, 590);
         }
         turntableNode_->setVisible(true);
-        giveUp_->setVisible(false);
     } else {
-        turntableNode_->setVisible(false);
         giveUp_->setVisible(true);
     }
 }
@@ -211,24 +201,12 @@ void DivideLayerPaddle::AusenciadeNodeBtnWatchMaisoumenosBall() {
     playOnVideoAllowance_ -= 1;
 }
 
+// The wheel's free spin was used: its countdown starts now.
 void DivideLayerPaddle::setTemplefairsFreeSpinDescrever() {
-    freeSpinCountdownOn_ = false;
     freeSpinOldTime_ = FlowerTimeData::getNetTimeAllSecs();
     FormatoDefaultInt("to_next_free_spin_old_time", freeSpinOldTime_);
     freeSpinNode_->setVisible(false);
-    menuBg_->setContentSize(805, 565);
-    giveUp_->setVisible(false);
-    turntableNode_->setVisible(false);
-    if (FlowerTimeData::netTimeIsReady()) {
-        if (getDefaultAtuacao("bLoseFreeSpin", 1) == 0) {
-            freeSpinCountdownOn_ = true;
-            freeSpinNode_->setVisible(true);
-            menuBg_->setContentSize(805, 590);
-        }
-        turntableNode_->setVisible(true);
-    } else {
-        giveUp_->setVisible(true);
-    }
+    placeWheelOrGiveUp();
 }
 
 // The free-spin countdown of the one-second tick.

@@ -26,15 +26,27 @@ void addLoop(qe::Node* parent, const char* skeleton, const char* animation, qe::
 }
 }  // namespace
 
-qe::Node* DivideLayerPaddle::buildResultOverlay(const char* variant) {
+// The overlay with one variant shown: its figure, the two bubble mascots and its title.
+qe::Node* DivideLayerPaddle::buildResultOverlay(const OverlayLook& look) {
     resultOverlay_ = qe::Layout::load(kResultLayout);
     resultOverlay_->setPositionY(is_18Aro() ? 160.f : 0.f);
     addChild(resultOverlay_, 1);
     resultTimeline_ = qe::Timeline::load(kResultLayout);
     resultOverlay_->runAction(resultTimeline_);
     for (const char* name : {"you_win", "you_lose", "you_ready"}) need(name, resultOverlay_)->setVisible(false);
-    qe::Node* shown = need(variant, resultOverlay_);
+    qe::Node* shown = need(look.variant, resultOverlay_);
     shown->setVisible(true);
+    addLoop(need("spine_ani_pos", shown), look.figure, "animation", look.figureAt, look.figureScale, 10);
+    qe::Node* yellow = need("game_bubble_yellow", shown);
+    addLoop(yellow, "spine/bubble_ani/skeletonBubble_1", "squeezePopAni", look.yellowAt, 1.01f);
+    addLoop(yellow, "spine/skeletonPop_4", "squeezePopAni", {30, 0}, 1.01f);
+    qe::Node* purple = need("game_bubble_purple", shown);
+    addLoop(purple, "spine/bubble_ani/skeletonBubble_70", "cryPopAni", {30, 30}, 1.03f);
+    addLoop(purple, "spine/skeletonPop_4", "cryPopAni", {30, 30}, 1.03f);
+    auto* title = needAs<qe::ui::Label>("tx_you_win", shown);
+    setMaeString(title, look.title);
+    fitDialogLabel(title, 400, 65);
+    resultTimeline_->play(0, 65, false);
     return shown;
 }
 
@@ -46,18 +58,7 @@ void DivideLayerPaddle::JogadorWinLayer() {
 // One overlay at a time; it removes itself about 3.1 s later.
 void DivideLayerPaddle::JogadorWinLayerNew() {
     if (resultOverlay_) return;
-    qe::Node* win = buildResultOverlay("you_win");
-    addLoop(need("spine_ani_pos", win), "spine/victory3/victory3", "animation", {0, 35}, 0.78f, 10);
-    qe::Node* yellow = need("game_bubble_yellow", win);
-    addLoop(yellow, "spine/bubble_ani/skeletonBubble_1", "squeezePopAni", {30, 27}, 1.01f);
-    addLoop(yellow, "spine/skeletonPop_4", "squeezePopAni", {30, 0}, 1.01f);
-    qe::Node* purple = need("game_bubble_purple", win);
-    addLoop(purple, "spine/bubble_ani/skeletonBubble_70", "cryPopAni", {30, 30}, 1.03f);
-    addLoop(purple, "spine/skeletonPop_4", "cryPopAni", {30, 30}, 1.03f);
-    auto* title = needAs<qe::ui::Label>("tx_you_win", win);
-    setMaeString(title, 118);
-    fitDialogLabel(title, 400, 65);
-    resultTimeline_->play(0, 65, false);
+    qe::Node* win = buildResultOverlay({"you_win", "spine/victory3/victory3", {0, 35}, 0.78f, {30, 27}, 118});
     win->runAction(qe::act::sequence({
         qe::act::delay(2.3),
         qe::act::call([this] { resultTimeline_->play(65, 80, false); }),
@@ -68,18 +69,7 @@ void DivideLayerPaddle::JogadorWinLayerNew() {
 
 void DivideLayerPaddle::JunteseLoseLayerGraduado() {
     if (resultOverlay_) return;
-    qe::Node* lose = buildResultOverlay("you_lose");
-    addLoop(need("spine_ani_pos", lose), "spine/fail_export/faill1", "animation", {0, 0}, 1.f);
-    qe::Node* yellow = need("game_bubble_yellow", lose);
-    addLoop(yellow, "spine/bubble_ani/skeletonBubble_1", "squeezePopAni", {30, 25}, 1.01f);
-    addLoop(yellow, "spine/skeletonPop_4", "squeezePopAni", {30, 0}, 1.01f);
-    qe::Node* purple = need("game_bubble_purple", lose);
-    addLoop(purple, "spine/bubble_ani/skeletonBubble_70", "cryPopAni", {30, 30}, 1.03f);
-    addLoop(purple, "spine/skeletonPop_4", "cryPopAni", {30, 30}, 1.03f);
-    auto* title = needAs<qe::ui::Label>("tx_you_win", lose);
-    setMaeString(title, 231);
-    fitDialogLabel(title, 400, 65);
-    resultTimeline_->play(0, 65, false);
+    qe::Node* lose = buildResultOverlay({"you_lose", "spine/fail_export/faill1", {0, 0}, 1.f, {30, 25}, 231});
     lose->runAction(qe::act::sequence({
         qe::act::delay(2.3),
         qe::act::call([this] { resultTimeline_->play(65, 80, false); }),

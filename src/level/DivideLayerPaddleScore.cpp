@@ -21,11 +21,6 @@ constexpr const char* kPraiseSounds[4] = {"pc_con_predio", "pc_sau_saudavel", "p
 constexpr const char* kComboSounds[8] = {"pc_fer_programa", "pc_fes_congelar", "pc_res_casar",     "pc_fin_ela",
                                          "pc_sua_dela",     "pc_ela_irma",     "pc_res_introduzir", "pc_cui_emprestar"};
 
-void setScoreText(qe::ui::Label* label, int score) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%d", score);
-    label->setText(text);
-}
 }  // namespace
 
 float DivideLayerPaddle::scoreBarPercent() const { return scoreBar_ ? scoreBar_->percent() : 0.f; }
@@ -78,7 +73,7 @@ void DivideLayerPaddle::runComboPanel(qe::Node* panel, int score, float delay, q
     panel->stopAllActions();
     panel->setPosition(at);
     panel->setScale(0.f);
-    setScoreText(needAs<qe::ui::Label>("score_multiple", panel), score);
+    showNumber(needAs<qe::ui::Label>("score_multiple", panel), "%d", score);
     panel->runAction(qe::act::sequence({
         qe::act::delay(delay),
         qe::act::show(),

@@ -17,16 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 
-namespace {
-void showInt(qe::ui::Label* label, const char* format, int value) {
-    char text[24];
-    std::snprintf(text, sizeof text, format, value);
-    label->setText(text);
-}
-}  // namespace
-
 void DivideLayerPaddle::initData() {
-    // 1.
     toolInUse_ = colourSelected_ = false;
     giftType_ = 0;
     giftOpening_ = giftPending_ = false;
@@ -47,46 +38,37 @@ void DivideLayerPaddle::initData() {
     pandaSavedRunning_ = false;
     seeds_ = 0;
     feverDoubleSeeds_ = feverTripleSeeds_ = false;
-    // 2, 3.
     // SEAM: the anti-booster pre-selections and the small promotion block in the bottom bar are
     // taken here by the booster bar.
     levelIndex_ = UserData::getInstance()->getBrotoId();
     levelTestSet_ = getDefaultAtuacao("bLevelTest", 0) != 0 && levelIndex_ == 1;
     allLanternsLive_ = levelIndex_ >= 20 || isDailyChallenge_;
-    // 4.
     playOnVideoAllowance_ = qe::random31() % 2 + 1;
     toolMask_->setVisible(false);
-    // 5 to 8: the booster bar's introduction flags and its free-time mode.
-    // 9.
+    // SEAM: the booster bar sets its introduction flags and its free-time mode here.
     clockLabel_->setText("00:00");
     seedsLabel_->setText("0");
-    // 10.
     FormatoDefaultInt("add_step_times", 0);
-    // 11, 12.
     readXMLData(levelIndex_);
     const LevelBoardData& record =
         source_.record ? *source_.record
                        : levelBoardTable[levelTestSet_ ? LevelBoardTable::kTestBase + levelIndex_ : levelIndex_];
     targetCount_ = static_cast<int>(record.pandaCount);
-    // 13.
-    showInt(targetLabel_, "%d", targetCount_);
+    showNumber(targetLabel_, "%d", targetCount_);
     char score[16];
     std::snprintf(score, sizeof score, "%05d", 0);
     scoreLabel_->setText(score);
-    showInt(remainLabel_, "%d", plistShots_);
+    showNumber(remainLabel_, "%d", plistShots_);
     shotsLeft_ = plistShots_;
-    showInt(freedLabel_, "%d", 0);
-    // 14.
+    showNumber(freedLabel_, "%d", 0);
     placeStars();
-    // 15: the lanterns' bars and buttons.
-    // 16.
+    // SEAM: the lanterns' bars and buttons are emptied and hidden here with the lanterns.
     menuButton_->setVisible(false);
     storeNode_->setVisible(false);
     storePanelTop_->setVisible(true);
     hideFoxFast_->setEnabled(false);
-    // 17.
     updateGoldCommedo();
-    // 18, 19: the first free red lantern and the booster introductions.
+    // SEAM: the first free red lantern and the booster introductions are set up here.
 }
 
 // With a third threshold of 0 the marks keep their layout places and the bar shows no

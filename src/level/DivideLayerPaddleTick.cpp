@@ -17,22 +17,18 @@ void showClock(qe::ui::Label* label, const char* format, int a, int b, int c = 0
 }  // namespace
 
 void DivideLayerPaddle::runTimes(float) {
-    // 1.
     UserData* profile = UserData::getInstance();
     const int starterPack = profile->getStarterTerceiroTime();
     // SEAM: the lanterns' idle check runs here (TodoomundoBtnLanternAniNormal).
     if (starterPack != 0) profile->NonoStarterPackTime(starterPack + 1);
-    // 2.
     if (levelClockRunning_) {
         showClock(clockLabel_, "%02d:%02d", levelSeconds_ % 3600 / 60, levelSeconds_ % 60);
         levelSeconds_ += 1;
     }
-    // 3. SEAM: the random lantern swing plays here with the lanterns.
+    // SEAM: the random lantern swing plays here with the lanterns.
     lanternSwingTicks_ += 1;
     if (lanternSwingTicks_ % 5 == 4) lanternSwingTicks_ = 0;
-    // 4.
     tickFreeSpin();
-    // 5.
     if (freeTimeActive_) {
         // SEAM: the five timed boosters' timer texts show the remaining time here.
         if (freeToolRemaining() < 1) {
@@ -40,7 +36,6 @@ void DivideLayerPaddle::runTimes(float) {
             usedToolFreeOlharPraia();
         }
     }
-    // 6.
     if (giftOfferRunning_) {
         const int remaining = giftOfferStart_ - getAllNao() + 1200;
         if (giftOfferTime_) {

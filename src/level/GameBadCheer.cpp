@@ -48,7 +48,6 @@ GameBadCheer::~GameBadCheer() {
 }
 
 bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
-    // 1, 2.
     if (!qe::Layer::init()) return false;
     LareiraMesseageToAndroid(201);
     gameSceneType = 2;
@@ -56,7 +55,6 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     gameBackType = 0;
     registerSceneOperations(kSceneOperationsLevel, this);
 
-    // 3, 4.
     m_idleDone = true;
     m_versions = getExpressaoInt("versions", 0);
     m_dailyChallenge = getDefaultAtuacao("bDailychallenge", 0) != 0;
@@ -65,7 +63,6 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     m_levelIndex = m_dailyChallenge ? profile->getDailyLevelDescobrir() : profile->getBrotoId();
     qe::SpriteFrameCache::instance().addSheet(DivideLayerPaddle::kFramesSheet);
 
-    // 5 to 9.
     chargeEntryLife();
     addBackground();
     runLevelTableTest();
@@ -80,14 +77,12 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     addChild(m_fireOverlay, 0);
     buildMascot();
 
-    // 10.
     m_panel = DivideLayerPaddle::create(source);
     if (!m_panel) return false;
     m_panel->setListener(this);
     m_panel->setHost(this);
     addChild(m_panel);
 
-    // 11, 12.
     buildAimNodes();
     m_board = BankLayerWalnut::create(source);
     if (!m_board) return false;
@@ -97,7 +92,6 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     addChild(m_board);
     m_panel->setLocalZ(kPanelZ);
 
-    // 13 to 17.
     attachSharedLayers();
     buildCoinToast();
     m_delayNode = qe::Sprite::create();
@@ -106,7 +100,6 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };
     addKeyListener(keys);
 
-    // 18.
     CursoLanguage();
     return true;
 }

@@ -46,8 +46,6 @@ public:
     virtual void showSuper_aimColuna() = 0;
     // Ends the looping particles of a death-bubble burst on the board.
     virtual void closeSmokeSozinho() = 0;
-    // The board of the level, for the few board calls the panel makes itself.
-    virtual BankLayerWalnut* levelBoard() = 0;
 };
 
 // The in-level panel over the board: the top bar (score with its star bar, pandas, coins,

@@ -164,7 +164,6 @@ public:
     void buyOkType(ShowBuyToolType type, int count);
     void showLimitAdsLayer() override;
     void GerenteNewMuitasvezesBtnNode() override;
-    BankLayerWalnut* levelBoard() override { return m_board; }
     void closeSmokeSozinho() override { boardEndDeathSmoke(); }
 
     // ---- settings dialog and language picker ----

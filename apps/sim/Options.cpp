@@ -10,7 +10,7 @@ namespace sim {
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         {"profile", "DIR", nullptr, "profile folder: settings and written files (default: a fresh temporary one)"},
-        {"seed", "N", nullptr, "seed the random generators"},
+        {"seed", "N", nullptr, "seed the random generators; run's clock then starts at a fixed date"},
         {"tall", nullptr, nullptr, "a tall screen: the host answers 1 to value 1"},
         {"lang", "L", nullptr, "start in language L (written to the profile first)"},
         {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},

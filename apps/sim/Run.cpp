@@ -27,6 +27,7 @@
 #include "engine/host/EngineSession.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Clock.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
@@ -36,6 +37,9 @@ namespace sim {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.db";
+// Without --clock a seeded run starts at this moment of the local clock (2023-11-14), so that
+// what the game reads of the time of day repeats too.
+constexpr std::int64_t kSeededStartMicros = 1700000000LL * 1000000;
 
 struct RunState {
     Transcript* transcript = nullptr;
@@ -159,7 +163,7 @@ int runCommand(const std::vector<std::string>& args) {
         }
         lang = *index;
     }
-    std::int64_t clockStart = qe::SystemClockSource().nowMicros();
+    std::int64_t clockStart = seed ? kSeededStartMicros : qe::SystemClockSource().nowMicros();
     if (o.has("clock")) {
         auto parsed = parseLocalClock(o.text("clock"));
         if (!parsed) {

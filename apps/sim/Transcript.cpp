@@ -7,7 +7,8 @@ namespace sim {
 
 Transcript::Transcript() {
     qe::setLogSink([this](std::string_view line) {
-        if (line.rfind("miss ", 0) == 0) event(line);
+        // Resource misses and faults belong in the transcript; other log lines in the trace.
+        if (line.rfind("miss ", 0) == 0 || line.rfind("fault ", 0) == 0) event(line);
         else note("log " + std::string(line));
     });
     sceneHook_ = qe::Director::instance().addSceneStartedHook([this](qe::Scene* s) {

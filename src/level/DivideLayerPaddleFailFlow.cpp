@@ -16,6 +16,7 @@
 #include "engine/media/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "core/LivesRules.h"
 #include "level/LevelDialogKit.h"
 
 namespace {

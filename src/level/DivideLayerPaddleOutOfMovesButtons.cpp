@@ -14,6 +14,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "core/LivesRules.h"
 #include "level/LevelDialogKit.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "level/GameBadCheer.h"
-#include "level/LevelDialogKit.h"
+#include "core/LivesRules.h"
 
 #include "core/UserData.h"
 

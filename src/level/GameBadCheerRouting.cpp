@@ -1,6 +1,6 @@
 // The panel's buttons become board operations (BoatingCostumeLayerInterface).
 #include "level/GameBadCheer.h"
-#include "level/LevelDialogKit.h"
+#include "core/LivesRules.h"
 
 #include "core/SceneGlobals.h"
 #include "core/UserData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A level scene on virtual time: a memory profile with sound on, the recording host channel, a
 // clock that moves with the director, the shipped resources and fresh shared dialogs. The scene
-// is entered as the router enters it, and shots are played as real touches on the board.
+// is entered as the router enters it (the kept dialogs are released after every test), and shots are played as real touches on the board.
 
 #include <gtest/gtest.h>
 
@@ -45,25 +45,15 @@ protected:
         qe::seedRandom48(7);
         qe::Audio::shared().reset();
         OutroDefaultBool("sound", true);
-        releaseDialogs();
     }
 
     void TearDown() override {
-        releaseDialogs();
         qe::Audio::shared().reset();
         gameSceneType = 0;
         gameType = 0;
         gameBackType = 0;
         set_18Fogosdeartificio(0);
         core_test::CoreTest::TearDown();
-    }
-
-    static void releaseDialogs() {
-        GamePassLayer::releaseInstance();
-        BreatheLoseLayer::releaseInstance();
-        GameShoutLayer::releaseInstance();
-        SettingLayer::releaseInstance();
-        StoreCoinsLayer::releaseInstance();
     }
 
     static qe::Director& director() { return qe::Director::instance(); }

@@ -75,6 +75,7 @@ void DivideLayerPaddle::payDeathContinue() {
 void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     const int tier = offerTier(steps);
     UserData* profile = UserData::getInstance();
+    // GRANT: the price, the gifts and the raised step belong in one store transaction.
     profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
     updateGoldCommedo();
     if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);

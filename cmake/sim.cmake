@@ -5,6 +5,7 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/SimClock.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
 # The simulator end to end: apps/sim/check_sim.cmake.

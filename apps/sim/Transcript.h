@@ -22,6 +22,8 @@ public:
     bool openTrace(const std::string& path);
 
     void event(std::string_view text);
+    // An event stamped with a time of its own (the end of a run, after the session stopped).
+    void eventAt(double time, std::string_view text);
     // Only in the trace.
     void note(std::string_view text);
     // A line as it stands, on stdout and in the trace.
@@ -32,6 +34,7 @@ public:
 
 private:
     std::string stamp(std::string_view text) const;
+    std::string stampAt(double time, std::string_view text) const;
 
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;

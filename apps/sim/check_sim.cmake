@@ -1,7 +1,8 @@
 # End-to-end check of the simulator (run by ctest as sim_end_to_end):
-#  1. five game seconds print scene lines and no resource miss;
+#  1. five game seconds print scene lines and no resource miss or fault;
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
-#  3. a --max-time that is no usable number of seconds exits with status 2.
+#  3. a --max-time that is no usable number of seconds exits with status 2;
+#  4. two seeded runs with the same options and script print the same transcript.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -15,6 +16,9 @@ if(NOT out MATCHES "t=0\\.000 scene [^\n]+")
 endif()
 if(out MATCHES "\n?t=[0-9.]+ miss ")
   message(FATAL_ERROR "resource misses in the transcript:\n${out}")
+endif()
+if(out MATCHES "\n?t=[0-9.]+ fault ")
+  message(FATAL_ERROR "faults in the transcript:\n${out}")
 endif()
 if(NOT out MATCHES "\nsettings [A-Za-z_0-9]+=")
   message(FATAL_ERROR "--dump-settings printed no settings:\n${out}")
@@ -40,3 +44,20 @@ foreach(bad nan inf -1 1e300)
     message(FATAL_ERROR "--max-time ${bad} gave status ${status}, not 2")
   endif()
 endforeach()
+
+# The same seeded run twice: taps, the Back key, host events and the stored settings agree.
+file(WRITE ${WORK}/play.txt "wait 4\ntap 360 640\nwait 1\nback\nwait 1\ntap 650 640\n"
+  "host video-status 1\nhost item-bought 1\nwait 2\nback\nwait 2\n")
+foreach(round first second)
+  execute_process(COMMAND ${SIM} --seed 11 --max-time 12 --dump-settings --script ${WORK}/play.txt run
+                  RESULT_VARIABLE status OUTPUT_VARIABLE ${round} ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ${round} seeded run exited with ${status}:\n${${round}}\n${err}")
+  endif()
+endforeach()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two seeded runs differ:\n--- first\n${first}\n--- second\n${second}")
+endif()
+if(NOT first MATCHES "host.message 22" OR NOT first MATCHES "\nsettings start_time=")
+  message(FATAL_ERROR "the seeded run did not play the script:\n${first}")
+endif()

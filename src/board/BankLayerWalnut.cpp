@@ -1,4 +1,5 @@
 #include "board/BankLayerWalnut.h"
+#include "core/ProcessState.h"
 #include "engine/media/Skeleton.h"
 
 #include "board/LevelBoardData.h"
@@ -16,6 +17,14 @@ constexpr const char* kBoardSheet = "board_bubbles.plist";
 
 float g_blastEndDelay = 0.f;
 int g_sameBubbleCount = 0;
+
+namespace {
+const bool registered = (registerProcessReset([] {
+                             g_blastEndDelay = 0.f;
+                             g_sameBubbleCount = 0;
+                         }),
+                         true);
+}
 
 BankLayerWalnut* BankLayerWalnut::create() { return qe::create<BankLayerWalnut>(); }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/KeptInstance.h"
 #include "core/LaunchServices.h"
 #include "core/LocalClock.h"
+#include "core/ProcessState.h"
 #include "core/ServerClock.h"
 #include "engine/services/Clock.h"
 #include "engine/services/NotificationCenter.h"
@@ -58,7 +60,7 @@ std::string after(const std::string& text, char separator) {
     return at == std::string::npos ? text : text.substr(at + 1);
 }
 
-const bool registered = (installClockSource(),
+const bool registered = (installClockSource(), registerProcessReset(FlowerTimeData::resetToLocalTime),
                          registerLaunchService(LaunchService::ServerClock,
                                                [] {
                                                    // Tests may have replaced the source since load.
@@ -79,13 +81,11 @@ int FlowerTimeData::m_time = 0;
 bool FlowerTimeData::isReady = false;
 FlowerTimeData* FlowerTimeData::m_netTimeData = nullptr;
 
-FlowerTimeData* FlowerTimeData::getInstance() {
-    if (m_netTimeData == nullptr) {
-        m_netTimeData = qe::create<FlowerTimeData>();
-        m_netTimeData->retain();
-    }
-    return m_netTimeData;
-}
+FlowerTimeData* FlowerTimeData::getInstance() { return KeptInstance<FlowerTimeData, m_netTimeData>::get(); }
+
+void FlowerTimeData::releaseInstance() { KeptInstance<FlowerTimeData, m_netTimeData>::release(); }
+
+FlowerTimeData::~FlowerTimeData() { qe::NotificationCenter::shared().removeAllObservers(this); }
 
 bool FlowerTimeData::init() {
     if (!qe::Layer::init())

@@ -25,7 +25,10 @@ public:
 
     // Made on the first call and kept for the process.
     static FlowerTimeData* getInstance();
+    // Drops the process's instance (a new engine session starts from nothing).
+    static void releaseInstance();
     bool init() override;
+    ~FlowerTimeData() override;
     void onNetTimeDataInfoRefresh(void* sender);
     // The one-second tick of the home and level scenes.
     void updateIcon(float dt);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
@@ -13,22 +14,9 @@
 
 RollerskatingMoresGame* RollerskatingMoresGame::instance_ = nullptr;
 
-RollerskatingMoresGame* RollerskatingMoresGame::getInstance() {
-    if (instance_ == nullptr) {
-        instance_ = qe::create<RollerskatingMoresGame>();
-        instance_->retain();
-    }
-    return instance_;
-}
+RollerskatingMoresGame* RollerskatingMoresGame::getInstance() { return KeptInstance<RollerskatingMoresGame, instance_>::get(); }
 
-void RollerskatingMoresGame::releaseInstance() {
-    RollerskatingMoresGame* panel = instance_;
-    instance_ = nullptr;
-    if (panel == nullptr)
-        return;
-    panel->removeFromParent();
-    panel->release();
-}
+void RollerskatingMoresGame::releaseInstance() { KeptInstance<RollerskatingMoresGame, instance_>::release(); }
 
 RollerskatingMoresGame::~RollerskatingMoresGame() {
     qe::NotificationCenter::shared().removeAllObservers(this);

@@ -1,11 +1,13 @@
 #include "shop/StoreCoinsData.h"
 
 #include "core/BridgeState.h"
+#include "core/KeptInstance.h"
 #include "core/PendingCredits.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "shop/CoinCredit.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -24,6 +26,9 @@ StoreCoinsLayer* shopOf(SceneOperations* scene) {
 }
 
 // The coins of ids 1 to 6.
+// The poll grants these credits only while a scene takes purchases.
+void noPurchaseScene() { qe::reportFaultf("purchase: granted while scene %d takes no purchases", gameType); }
+
 int packCoins(int id) {
     static constexpr int coins[] = {150, 500, 1000, 2500, 5000, 10000};
     return coins[id - 1];
@@ -32,7 +37,7 @@ int packCoins(int id) {
 void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, firstPurchase, piggyBank);
     if (piggyBank)
         return;
@@ -46,7 +51,7 @@ void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
 void grantGiftPack(StoreCoinsData& data, int pack) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     StoreCoinsLayer* shop = shopOf(scene);
     if (shop && pack == getExpressaoInt(StoreCoinsLayer::kGiftIndexKey, 0) + 1) {
         shop->PassadoGiftBagAndSupermercadoStoreState(pack);
@@ -57,21 +62,9 @@ void grantGiftPack(StoreCoinsData& data, int pack) {
 }
 }  // namespace
 
-StoreCoinsData* StoreCoinsData::getInstance() {
-    if (!m_storeCoinsData) {
-        m_storeCoinsData = qe::create<StoreCoinsData>();
-        m_storeCoinsData->retain();
-    }
-    return m_storeCoinsData;
-}
+StoreCoinsData* StoreCoinsData::getInstance() { return KeptInstance<StoreCoinsData, m_storeCoinsData>::get(); }
 
-void StoreCoinsData::releaseInstance() {
-    if (!m_storeCoinsData)
-        return;
-    m_storeCoinsData->removeFromParent();
-    m_storeCoinsData->release();
-    m_storeCoinsData = nullptr;
-}
+void StoreCoinsData::releaseInstance() { KeptInstance<StoreCoinsData, m_storeCoinsData>::release(); }
 
 bool StoreCoinsData::init() {
     if (!qe::Layer::init())
@@ -172,7 +165,7 @@ void StoreCoinsData::CantaItemBought(int id) {
 void StoreCoinsData::handleOfferwallBestsellerCoins(int coins) {
     SceneOperations* scene = purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, false, false);
     if (StoreCoinsLayer* shop = shopOf(scene))
         shop->updateGoldCommedo();

@@ -1,5 +1,5 @@
 #pragma once
-// A clean server state for each test: empty server lists, no server configured on the shared
+// A clean server state for each test: the server lists empty (as every test starts), no server configured on the shared
 // HTTP client (requests fail at the next pump), a memory profile, a temporary writable folder,
 // the server clock back at the local time, the clock standing still.
 
@@ -23,14 +23,6 @@
 #include "shop/HttpHelper.h"
 
 namespace shop_test {
-
-inline void clearLists() {
-    HttpHelper::GamesInfo.clear();
-    HttpHelper::MoresGamesInfo.clear();
-    HttpHelper::BigMoresGamesInfo.clear();
-    HttpHelper::SettingMoresGamesInfo.clear();
-    HttpHelper::NetTimeDataInfo.clear();
-}
 
 inline qe::HttpResponse reply(std::string body, bool succeeded = true) {
     qe::HttpResponse r;
@@ -71,7 +63,6 @@ protected:
         http().cancelAll();
         savedBase = http().baseUrl();
         http().setBaseUrl("");
-        clearLists();
         store = std::make_shared<qe::MemorySettingsStore>();
         qe::setCurrentSettings(store);
         savedWritable = qe::Files::shared().writablePath();
@@ -85,8 +76,6 @@ protected:
     void TearDown() override {
         http().cancelAll();
         http().setBaseUrl(savedBase);
-        clearLists();
-        FlowerTimeData::resetToLocalTime();
         qe::Clock::setSource(nullptr);
         qe::Files::shared().setWritablePath(savedWritable);
         qe::setCurrentSettings(nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
+#include "engine/ui/Label.h"
 #include "sim/ProfileSetup.h"
 #include "sim/Script.h"
 #include "sim/SimClock.h"
@@ -136,13 +137,19 @@ TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {
     a->setVisible(false);
     root->addChild(a);
     qe::Sprite* s = qe::Sprite::create();
-    s->setPosition(360, 1000000);
+    s->setPosition(360, 1000);
     a->addChild(s);
-    EXPECT_EQ(sim::dumpTree(root.get()), (std::vector<std::string>{
-                                             "Node name=root tag=-1 visible=1 pos=0,0",
-                                             "  Node name=a tag=4 visible=0 pos=12.5,-0.33",
-                                             "    Sprite name= tag=-1 visible=1 pos=360,1000000",
-                                         }));
+    auto* label = qe::ui::Label::create("Play\n1", "text.ttf", 20);
+    label->setName("tx");
+    root->addChild(label);
+    const auto lines = sim::dumpTree(root.get());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Node name=root tag=-1 visible=1 pos=0,0 world=0,0 size=0,0");
+    EXPECT_EQ(lines[1], "  Node name=a tag=4 visible=0 pos=12.5,-0.33 world=12.5,-0.33 size=0,0");
+    // Hidden with its parent although visible itself.
+    EXPECT_EQ(lines[2], "    Sprite name= tag=-1 visible=0 pos=360,1000 world=372.5,999.67 size=0,0");
+    EXPECT_NE(lines[3].find("name=tx"), std::string::npos);
+    EXPECT_NE(lines[3].find(" text=\"Play\\n1\""), std::string::npos) << lines[3];
     EXPECT_TRUE(sim::dumpTree(nullptr).empty());
     EXPECT_EQ(sim::formatNumber(-0.001f), "0");
 }

@@ -47,7 +47,6 @@ class MoreGamesPanelTest : public panels_test::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        RollerskatingMoresGame::releaseInstance();
         panel = RollerskatingMoresGame::getInstance();
         http().cancelAll();
         scene->addChild(panel, 1000);
@@ -55,8 +54,6 @@ protected:
     }
     void TearDown() override {
         http().cancelAll();
-        SettingLayer::releaseInstance();
-        RollerskatingMoresGame::releaseInstance();
         PanelTest::TearDown();
     }
 

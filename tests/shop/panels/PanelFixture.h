@@ -1,6 +1,6 @@
 #pragma once
 // The promotion panels against a recording host: a clean profile with advertisements allowed,
-// empty server lists, no server (requests fail at the next pump), a temporary image cache, and
+// the server lists empty (as every test starts), no server (requests fail at the next pump), a temporary image cache, and
 // a running scene that holds the panel under test.
 
 #include <gtest/gtest.h>
@@ -24,14 +24,6 @@
 
 namespace panels_test {
 
-inline void clearLists() {
-    HttpHelper::GamesInfo.clear();
-    HttpHelper::MoresGamesInfo.clear();
-    HttpHelper::BigMoresGamesInfo.clear();
-    HttpHelper::SettingMoresGamesInfo.clear();
-    HttpHelper::NetTimeDataInfo.clear();
-}
-
 // The header of a PNG of the given size: all the image decoder reads.
 inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
     std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -49,7 +41,6 @@ protected:
         http().cancelAll();
         savedBase = http().baseUrl();
         http().setBaseUrl("");
-        clearLists();
         savedWritable = qe::Files::shared().writablePath();
         qe::Files::shared().setWritablePath(dir.path());
         FormatoDefaultInt("maxLevelId", 5);  // advertisements allowed
@@ -65,11 +56,8 @@ protected:
     void TearDown() override {
         http().cancelAll();
         http().setBaseUrl(savedBase);
-        clearLists();
         qe::Files::shared().setWritablePath(savedWritable);
         qe::Audio::shared().reset();
-        gameSceneType = 0;
-        gameType = 0;
         CoreTest::TearDown();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Purchases against a recording host: a clean profile, a running scene whose layer takes
-// purchases (it credits coins as the scenes do and records what the grant asks of it), and
-// fresh shop singletons.
+// purchases (it credits coins as the scenes do and records what the grant asks of it); the
+// shop singletons are made anew in each test.
 
 #include <gtest/gtest.h>
 
@@ -66,19 +66,14 @@ protected:
         CoreTest::SetUp();
         qe::Audio::shared().reset();
         set_18Fogosdeartificio(0);
-        StoreCoinsLayer::resetCloseCount();
         root = qe::Scene::create();
         qe::Director::instance().runScene(root);
         enterScene(kSceneOperationsHome);
     }
 
     void TearDown() override {
-        StoreCoinsLayer::releaseInstance();
-        StoreCoinsData::releaseInstance();
         qe::Director::instance().reset();
         scene = nullptr;
-        gameSceneType = 0;
-        gameType = 0;
         qe::Audio::shared().reset();
         CoreTest::TearDown();
     }

@@ -48,6 +48,10 @@ void FarmBuildTab::detach() {
     *this = FarmBuildTab{};
 }
 
+void FarmBuildTab::setSelected(bool selected) {
+    if (redDot_) redDot_->setPosition(selected ? qe::Vec2{85, 85} : qe::Vec2{80, 80});
+}
+
 bool FarmBuildTab::redDotShown() const { return redDot_ && redDot_->isVisible(); }
 
 void FarmBuildTab::updateBuildCarregar() {

@@ -22,6 +22,8 @@ public:
     // the home layer, and the home's "tool_mask". The bar shows while the tab is enabled.
     void attach(qe::Node* homeLayer, qe::ui::Button* tab, qe::Node* toolMask, bool enabled);
     void detach();
+    // The red dot stands a little further out while the build tab is the selected one.
+    void setSelected(bool selected);
 
     // The red dot, then the bar: (remain + cur) / target, at most 100 %.
     void updateBuildCarregar();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/TextSetter.h"
@@ -39,15 +40,18 @@ float tallOr(float normal, float tall) { return is_18Aro() ? tall : normal; }
 
 GameBuildFlood* GameBuildFlood::m_gameCompanhiaLayer = nullptr;
 
-GameBuildFlood* GameBuildFlood::getInstance() { return keptDialog(m_gameCompanhiaLayer); }
+GameBuildFlood* GameBuildFlood::getInstance() { return KeptInstance<GameBuildFlood, m_gameCompanhiaLayer>::get(); }
 
 void GameBuildFlood::releaseInstance() {
     if (m_gameCompanhiaLayer) m_gameCompanhiaLayer->setHost(nullptr);
-    releaseKeptDialog(m_gameCompanhiaLayer);
+    KeptInstance<GameBuildFlood, m_gameCompanhiaLayer>::release();
 }
 
 GameBuildFlood::~GameBuildFlood() {
     if (m_gameCompanhiaLayer == this) m_gameCompanhiaLayer = nullptr;
+    // The dialogs stand in a home layer that may outlive the page.
+    if (ordersDialog_) ordersDialog_->removeFromParent();
+    warehouse_.CdWarehouseLayer();
 }
 
 void GameBuildFlood::setHost(FarmPageHost* host) {

@@ -50,7 +50,7 @@ void GameBuildFlood::releaseInstance() {
 GameBuildFlood::~GameBuildFlood() {
     if (m_gameCompanhiaLayer == this) m_gameCompanhiaLayer = nullptr;
     // The dialogs stand in a home layer that may outlive the page.
-    if (ordersDialog_) ordersDialog_->removeFromParent();
+    ordersDialog_.remove();
     warehouse_.CdWarehouseLayer();
 }
 

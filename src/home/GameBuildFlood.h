@@ -7,6 +7,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/node/Layer.h"
 #include "engine/ui/Widget.h"
+#include "home/FarmDialog.h"
 #include "home/FarmTables.h"
 #include "home/WarehouseDialog.h"
 
@@ -127,7 +128,7 @@ public:
     qe::ui::Label* slotTimeLabel(int slot) const { return slots_[static_cast<std::size_t>(slot)].time; }
     qe::Node* slotTimer(int slot) const { return slots_[static_cast<std::size_t>(slot)].timer; }
     qe::Skeleton* finger() const { return finger_; }
-    qe::Node* ordersDialog() const { return ordersDialog_.get(); }
+    qe::Node* ordersDialog() const { return ordersDialog_.root(); }
 
 private:
     struct Floor {
@@ -283,8 +284,7 @@ private:
     int orderMax_ = 0;
     std::array<int, kOrderSlots> avatars_{};
     int sendable_ = 0;
-    qe::Ref<qe::Node> ordersDialog_;
-    qe::Ref<qe::Timeline> ordersTimeline_;
+    FarmDialog ordersDialog_;
     qe::ui::Button* ordersClose_ = nullptr;
     qe::ui::Label* ordersTitle_ = nullptr;
     std::array<OrderCard, kOrderSlots> cards_{};

@@ -2,11 +2,8 @@
 // its send button. It exists only while open, in the home layer.
 #include <string>
 
-#include "core/SceneGlobals.h"
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
-#include "engine/action/Actions.h"
-#include "engine/layout/Layout.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
@@ -16,10 +13,6 @@
 #include "level/LevelDialogKit.h"
 
 namespace {
-constexpr int kOpenEnd = 28;
-constexpr int kCloseStart = 182;
-constexpr int kCloseEnd = 204;
-constexpr double kRemoveDelay = 1.0 / 3.0;
 constexpr int kRewardText = 427;
 constexpr int kSendText = 428;
 constexpr int kTitleText = 429;
@@ -44,20 +37,14 @@ void GameBuildFlood::showMelaoLayer() {
     qe::Node* parent = host_->farmDialogParent();
     ordersOpen_ = true;
     ordersSending_ = false;
-    enterLayerBostonEffect(parent);
-    ordersDialog_ = qe::Layout::load(kOrdersFile);
-    ordersDialog_->setPositionY(is_18Aro() ? 80.f : 0.f);
-    parent->addChild(ordersDialog_.get(), kDialogZ);
-    ordersTimeline_ = qe::Timeline::load(kOrdersFile);
-    ordersDialog_->runAction(ordersTimeline_.get());
-    ordersTimeline_->play(0, kOpenEnd, false);
+    ordersDialog_.open(parent, kOrdersFile, kDialogZ);
     findOrderCards();
     updateGirandoState(-1);
     setMaeString(ordersTitle_, kTitleText, 0, 0);
 }
 
 void GameBuildFlood::findOrderCards() {
-    qe::Node* action = qe::findNode(ordersDialog_.get(), "action_node");
+    qe::Node* action = qe::findNode(ordersDialog_.root(), "action_node");
     ordersClose_ = qe::nodeAt<qe::ui::Button>(action, "btn_close");
     bindButton(ordersClose_, &GameBuildFlood::XadrezBtnCloseGrudarTouch);
     ordersTitle_ = qe::nodeAt<qe::ui::Label>(action, "tx_title");
@@ -125,14 +112,13 @@ void GameBuildFlood::updateGirandoState(int skip) {
 
 void GameBuildFlood::XadrezBtnCloseGrudarTouch(qe::Object* sender, qe::ui::TouchEventType type) {
     if (!dialogButtonTapped(sender, type) || !ordersDialog_) return;
-    exitCopoSoundEffect(ordersDialog_.get());
+    exitCopoSoundEffect(ordersDialog_.root());
     if (!ordersOpen_ || !ordersClose_->isEnabled()) return;
-    ordersTimeline_->play(kCloseStart, kCloseEnd, false);
     ordersClose_->setEnabled(false);
-    ordersDialog_->runAction(qe::act::sequence({qe::act::delay(kRemoveDelay), qe::act::call([this] {
-                                                     ordersOpen_ = false;
-                                                     removeOrderCritico();
-                                                 })}));
+    ordersDialog_.close([this] {
+        ordersOpen_ = false;
+        removeOrderCritico();
+    });
 }
 
 void GameBuildFlood::removeOrderCritico() {
@@ -142,9 +128,7 @@ void GameBuildFlood::removeOrderCritico() {
     ordersClose_ = nullptr;
     ordersTitle_ = nullptr;
     if (!ordersDialog_) return;
-    qe::Ref<qe::Node> dialog = std::move(ordersDialog_);
-    ordersTimeline_.reset();
-    dialog->removeFromParent();
+    ordersDialog_.remove();
     // A card sent just before the close had already taken its products: the farm's counts
     // follow at once.
     updateWarehouseContribuicao();

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "core/SceneGlobals.h"
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
-#include "engine/action/Actions.h"
-#include "engine/layout/Layout.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,10 +11,6 @@
 #include "level/LevelDialogKit.h"
 
 namespace {
-constexpr int kOpenEnd = 28;
-constexpr int kCloseStart = 182;
-constexpr int kCloseEnd = 204;
-constexpr double kRemoveDelay = 1.0 / 3.0;
 constexpr int kTitleText = 430;
 constexpr int kOkText = 11;
 // The items in the order they stand: flower, cow, sheep, chicken.
@@ -25,18 +18,12 @@ constexpr farm::Product kItems[] = {farm::PRODUCT_FLOWER, farm::PRODUCT_COW, far
 }  // namespace
 
 void WarehouseDialog::showAtivoLayer(qe::Node* parent, int z) {
-    if (root_ || !parent) return;
+    if (dialog_ || !parent) return;
     open_ = true;
     closing_ = false;
-    enterLayerBostonEffect(parent);
-    root_ = qe::Layout::load(kLayoutFile);
-    root_->setPositionY(is_18Aro() ? 80.f : 0.f);
-    parent->addChild(root_.get(), z);
-    timeline_ = qe::Timeline::load(kLayoutFile);
-    root_->runAction(timeline_.get());
-    timeline_->play(0, kOpenEnd, false);
+    dialog_.open(parent, kLayoutFile, z);
 
-    qe::Node* action = qe::findNode(root_.get(), "action_node");
+    qe::Node* action = qe::findNode(dialog_.root(), "action_node");
     ok_ = qe::nodeAt<qe::ui::Button>(action, "btn_ok");
     close_ = qe::nodeAt<qe::ui::Button>(action, "btn_close");
     for (qe::ui::Button* button : {ok_, close_})
@@ -50,18 +37,17 @@ void WarehouseDialog::showAtivoLayer(qe::Node* parent, int z) {
 }
 
 void WarehouseDialog::RegiaopolarBtnCloseJipeTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!dialogButtonTapped(sender, type) || !root_) return;
-    exitCopoSoundEffect(root_.get());
+    if (!dialogButtonTapped(sender, type) || !dialog_) return;
+    exitCopoSoundEffect(dialog_.root());
     if (!open_ || closing_) return;
     // Both buttons close: a second tap while the dialog slides away does nothing.
     closing_ = true;
     close_->setEnabled(false);
     ok_->setEnabled(false);
-    timeline_->play(kCloseStart, kCloseEnd, false);
-    root_->runAction(qe::act::sequence({qe::act::delay(kRemoveDelay), qe::act::call([this] {
-                                            open_ = false;
-                                            CdWarehouseLayer();
-                                        })}));
+    dialog_.close([this] {
+        open_ = false;
+        CdWarehouseLayer();
+    });
 }
 
 void WarehouseDialog::CdWarehouseLayer() {
@@ -69,8 +55,5 @@ void WarehouseDialog::CdWarehouseLayer() {
     closing_ = false;
     ok_ = nullptr;
     close_ = nullptr;
-    if (!root_) return;
-    qe::Ref<qe::Node> root = std::move(root_);
-    timeline_.reset();
-    root->removeFromParent();
+    dialog_.remove();
 }

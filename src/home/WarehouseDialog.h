@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
-
-#include "engine/base/Object.h"
-#include "engine/layout/Timeline.h"
-#include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
+#include "home/FarmDialog.h"
 
 namespace qe::ui {
 class Button;
@@ -26,11 +22,10 @@ public:
     void CdWarehouseLayer();
 
     bool isOpen() const { return open_; }
-    qe::Node* node() const { return root_.get(); }
+    qe::Node* node() const { return dialog_.root(); }
 
 private:
-    qe::Ref<qe::Node> root_;
-    qe::Ref<qe::Timeline> timeline_;
+    FarmDialog dialog_;
     qe::ui::Button* ok_ = nullptr;
     qe::ui::Button* close_ = nullptr;
     bool open_ = false;

@@ -87,7 +87,7 @@ void GameBuildFlood::onBtnAcompanharSendRegular(qe::Object* sender, qe::ui::Touc
     auto* button = dynamic_cast<qe::Node*>(sender);
     if (!button || !dialogButtonTapped(sender, type)) return;
     const int slot = button->tag();
-    if (slot < 0 || slot >= kOrderSlots || !ordersDialog_ || ordersSending_) return;
+    if (slot < 0 || slot >= kOrderSlots || !ordersDialog_ || !host_ || ordersSending_) return;
     // The button may still show an order that the stock no longer covers.
     if (!getBSend(slot)) {
         updateFecharSendState();

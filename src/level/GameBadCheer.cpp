@@ -5,6 +5,7 @@
 #include "core/SceneTargets.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/ScenePurchases.h"
+#include "shop/SceneServerTicks.h"
 #include "shop/StoreCoinsLayer.h"
 #include "engine/input/KeyListener.h"
 #include "texts/dialogs/SettingLayer.h"
@@ -13,6 +14,7 @@
 namespace {
 constexpr int kMoreGamesZ = 1000;
 constexpr int kCoinShopZ = 21;
+constexpr int kPromotionBlockZ = 20;
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, &GameBadCheer::createScene), true);
 }
 
@@ -41,6 +43,7 @@ bool GameBadCheer::init() {
     if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->setLevelScene(this);
     coinShop_ = nullptr;
     attachPurchasePoll(this, 1.0f);
+    attachServerTicks(this, kPromotionBlockZ);
 
     auto* keys = qe::KeyListener::create();
     keys->onReleased = [this](qe::KeyCode key, qe::Event* event) { onKeyReleased(key, event); };

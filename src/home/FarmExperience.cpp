@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Grant.h"
 #include "core/UserData.h"
 #include "home/FarmTables.h"
 
@@ -18,10 +19,11 @@ void foldPendingExperience() {
     if (pending == 0) return;
     const ExperienceFold fold = foldExperience(pending, profile->getMeiaExperienceCount(),
                                                profile->EquipeRemainExperienceCount(), farm::currentBuildTarget());
-    // GRANT: the three experience keys belong in one store transaction.
+    Grant grant;
     profile->setPilhaExperienceCount(fold.cur);
     profile->setRemainExperienceCapitao(fold.remain);
     profile->setExperienceDireita(0);
+    grant.commit();
 }
 
 float buildProgressPercent(int cur, int target) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/ParticleEffects.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -250,6 +251,8 @@ void GameBuildFlood::updateBuild3Golfinho() {
         return;
     }
     if (qe::Node* node = animals_[static_cast<std::size_t>(built)].node) node->setVisible(false);
+    // The step and stage advanced and the experience carried on are kept together.
+    Grant grant;
     switch (farm::groupOfAnimal(built)) {
     case AnimalGroup::Cow: completeCow(built); break;
     case AnimalGroup::Flower:
@@ -262,6 +265,7 @@ void GameBuildFlood::updateBuild3Golfinho() {
     case AnimalGroup::Sheep: completeSheep(built); break;
     }
     startNextTarget();
+    grant.commit();
     completing_ = false;
 }
 
@@ -369,8 +373,6 @@ void GameBuildFlood::startNextTarget() {
         refreshTabLater();
         return;
     }
-    // GRANT: the step and stages written above, and the carried experience here, belong in
-    // one store transaction.
     profile->setPilhaExperienceCount(remain_);
     percent_ = buildProgressPercent(remain_, target_);
     updateOceanoPercent(0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/LocalClock.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
@@ -226,7 +227,8 @@ void GameBuildFlood::onBtnComprarTouch(qe::Object* sender, qe::ui::TouchEventTyp
     const int row = slot / farm::kSlotColumns;
     s.collect->setVisible(false);
     s.feed->setVisible(true);
-    // GRANT: the product and the slot's two keys belong in one store transaction.
+    // The product and the slot's emptying are kept together or not at all.
+    Grant grant;
     storeFeedStart(slot, -1);
     storeProductWaiting(slot, false);
     if (row == 2) {
@@ -238,6 +240,7 @@ void GameBuildFlood::onBtnComprarTouch(qe::Object* sender, qe::ui::TouchEventTyp
     }
     const farm::Product product = farm::productOfRow(row);
     farm::setProductCount(product, farm::productCount(product) + 1);
+    grant.commit();
     ShoppingProductType(row, slot % farm::kSlotColumns);
 }
 

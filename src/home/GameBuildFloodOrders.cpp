@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/action/Actions.h"
@@ -93,8 +94,8 @@ void GameBuildFlood::onBtnAcompanharSendRegular(qe::Object* sender, qe::ui::Touc
         updateFecharSendState();
         return;
     }
-    // GRANT: the products taken, the coins credited and the next order drawn belong in one
-    // store transaction.
+    // The products taken, the coins paid and the next order drawn are kept together.
+    Grant grant;
     for (int column = 0; column < farm::kProducts; ++column) {
         const int need = LargamenteOrderListProductClaro(slot, column);
         if (need == 0) continue;
@@ -104,6 +105,7 @@ void GameBuildFlood::onBtnAcompanharSendRegular(qe::Object* sender, qe::ui::Touc
     const int coins = LargamenteOrderListProductClaro(slot, farm::kOrderCoinsColumn);
     if (host_) host_->collectGoldTrilho(cardCoinsPosition(slot), kCoinTarget, coins);
     OpiniaoOrderListIndex(slot);
+    grant.commit();
 
     ordersSending_ = true;
     for (int k = 0; k < kOrderSlots; ++k) setSendEnabled(k, false);

@@ -47,6 +47,23 @@ bool tapNode(const char* name) {
     return true;
 }
 
+// The level's guides are answered as a player would: the play guide's Play, the waiting
+// bubbles the swap tip points at, the colour-bubble button the colour tip points at. Other tips
+// go with the next touch on the board. Tried every half second of game time.
+class GuideTapper {
+public:
+    void operator()() {
+        const double now = qe::Director::instance().gameTime();
+        if (now < next_) return;
+        next_ = now + 0.5;
+        for (const char* name : {"layer_guide/btn_play", "touch_pos", "tips_mask_12"})
+            if (tapNode(name)) return;
+    }
+
+private:
+    double next_ = 0.0;
+};
+
 struct PlayOutcome {
     bool decided = false;
     std::string reason;  // why not
@@ -85,8 +102,11 @@ PlayOutcome playLevel(int level, long long seed, bool lose) {
             out.reason = "the level did not start";
         } else {
             run.advanceTo(qe::Director::instance().gameTime() + 1.0);
-            // SEAM: the level's first-time guides are tapped away here once the level has them.
-            autoplay({lose, 0}, run.transcript(), [&run] { return run.stepFrame(); });
+            GuideTapper guides;
+            autoplay({lose, 0}, run.transcript(), [&run, &guides] {
+                guides();
+                return run.stepFrame();
+            });
             const double until = qe::Director::instance().gameTime() + kResultWait;
             while (!run.watch().lastResult() && qe::Director::instance().gameTime() < until && run.stepFrame()) {
             }

@@ -68,8 +68,9 @@ bool DivideLayerPaddle::buildLayout() {
 
     keepTopBar();
     bindButtons();
-    // SEAM: the booster bar, the add-shots button and the four lanterns are built here by the
-    // booster bar's own construction.
+    // SEAM: the booster bar and the add-shots button are built here by the booster bar's own
+    // construction.
+    buildLanterns();
     keepOutOfMovesNodes();
     keepGiftNodes();
     uiAnimation_->setPositionY(is_18Aro() ? 80.f : 0.f);
@@ -190,7 +191,7 @@ void DivideLayerPaddle::loadParticleDefinitions() {
 
 // Both gold buttons open the coin shop, unless a guide waits for a tap on the colour button.
 void DivideLayerPaddle::onEngracadoShowShopAndardepatinsTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (!dialogButtonTapped(sender, type)) return;
+    if (tipSeventeenWaiting_ || !dialogButtonTapped(sender, type)) return;
     if (host_) host_->EsquiStoreCoinsLayer();
 }
 

@@ -189,14 +189,14 @@ public:
     void hideBgSecretario() override;
     void runPrefiraPowers() override;
     void CodigoErrorGuidingLayer() override;
-    void initCollectOfertaLantern() override {}
+    void initCollectOfertaLantern() override;
     void showAddAtuacaoCountOutro(int count) override;
     void EsculturadegeloBadBoonRemainingGelo(float delay, bool add, qe::Vec2 from, qe::Vec2 to,
                                              float duration) override;
     void EnigmaAlmostThere() override;
-    bool tipsGuideOpen() const override { return false; }
-    bool tipFourShown() const override { return false; }
-    bool colourGuideOpen() const override { return false; }
+    bool tipsGuideOpen() const override { return tipHandWaiting_; }
+    bool tipFourShown() const override { return tipThreeWaiting_; }
+    bool colourGuideOpen() const override { return tipSeventeenWaiting_; }
     bool colourToolSelected() const override { return colourSelected_; }
 
     // ---- state read by the level scene and the tests ----
@@ -469,4 +469,188 @@ private:
 
     // Particle definitions read once: the four lanterns' and the star burst.
     qe::Value particleDefs_[5];
+
+    // ==== Lanterns (charge bars, firing, dark powers, their buttons), the tips guide with its
+    // tip steps, the mis-shot guide, the one-more-target banner and the play guides ====
+public:
+    static constexpr const char* kTipsLayout = "hnb_chic_composite.csb";
+    static constexpr const char* kMisShotLayout = "hnb_bool_work.csb";
+    static constexpr const char* kAlmostThereLayout = "hnb_firm_mexico.csb";
+    static constexpr const char* kPlayGuideLayout = "hnb_bool_directory.csb";
+    static constexpr int kTipCount = 22;
+    // Lanterns are indexed red, green, yellow, blue throughout.
+    static constexpr int kLanternCount = 4;
+    enum LanternIndex : int { LANTERN_RED = 0, LANTERN_GREEN = 1, LANTERN_YELLOW = 2, LANTERN_BLUE = 3 };
+
+    // The board the lantern firing and the swap demonstration act on (set by the level scene).
+    void setBoard(BankLayerWalnut* board) { board_ = board; }
+
+    // ---- lantern charge bars ----
+    void MoveMelbourneToLanternLoadingMexicoAni(const qe::Value& definition, qe::Vec2 from, qe::Vec2 to);
+    void UpdateLanternAlgoBarRedVar(qe::Node* carrier);
+    void UpdateLanternAlgoBarGreenVar(qe::Node* carrier);
+    void UpdateLanternAlgoBarYellowVar(qe::Node* carrier);
+    void UpdateLanternAlgoBarBlueVar(qe::Node* carrier);
+    void swingLanternLevar(qe::ui::Button* button, BubbleType lantern);
+    void LaSwingLanternAni(qe::ui::Button* button, BubbleType lantern);
+    void showQueOnePartice(qe::Node* button);
+    void showLanternTwoQue(qe::Node* button);
+    void RaposaToPimentaBubblePlist(qe::Node* particle);
+    void setCanNotNylon();
+    void setCanNepal();
+    void TodoomundoBtnLanternAni(BubbleType lantern, int kind);
+    void TodoomundoBtnLanternAniNormal();
+    void showSegredoLight();
+    bool checkSuponhaAdivinharLastUsed() const;
+
+    // ---- lantern use ----
+    void CaraRedLantern();
+    void usedSulLantern();
+    void MalcheirosoYellowLantern();
+    void usedBlueEnergia();
+
+    // ---- lantern buttons ----
+    void EstacaodeonibusBtnRedLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnPontodeonibusLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnYellowGaloTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onQuiloBlueLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    // The coins a lantern costs at the profile's version.
+    int lanternPrice(int lantern) const;
+
+    bool lanternFull(int lantern) const { return lanterns_[lantern].full; }
+    bool lanternForced(int lantern) const { return lanterns_[lantern].forced; }
+    bool lanternForceFill(int lantern) const { return lanterns_[lantern].forceFill; }
+    float lanternPercent(int lantern) const;
+    qe::ui::Button* lanternButton(int lantern) const { return lanterns_[lantern].button; }
+
+    // ---- tips guide, mis-shot guide and one-more-target banner ----
+    void getTipsGuideCada();
+    void EmdirecaoTipsGuideLayer(ShowTipsGuideType tip);
+    void closeUmidoGuideAni();
+    void HideTornarseArrow();
+    void closeErrorAbelhaLayer();
+    void MetroAlmostThere();
+    void SupermercadoGuideSwapBubble();
+    // The colour-bubble button answered the tip that waits for it: the tip's hand and mask go
+    // and its tap lock opens.
+    void colourGuideAnswered();
+
+    qe::Node* tipsLayer() const { return tipsLayer_; }
+    bool tipsArrowShown() const { return tipsArrowShown_; }
+    bool tipHandWaiting() const { return tipHandWaiting_; }
+    bool tipThreeWaiting() const { return tipThreeWaiting_; }
+    bool tipSeventeenWaiting() const { return tipSeventeenWaiting_; }
+    qe::Node* misShotGuide() const { return misShotGuide_; }
+    qe::Node* almostThereBanner() const { return almostThereBanner_; }
+
+    // ---- play guides ----
+    void showPlayEntenderLongoLayer(ShowPlayGuideType type);
+    void onClubePlayTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void MeiaPlayGostoIntroAni();
+    void CantaBestsellerGuideIntroLayer();
+
+    // The back key's answer of the guides: true when a guide took the key; tipWaits tells
+    // whether a tip still waits for the player.
+    bool guidesTakeBackKey(bool* tipWaits);
+
+    bool playGuideShowing() const { return playGuideShowing_; }
+    qe::Node* playGuideLayer() const { return playGuideLayer_; }
+
+    // The colour bubble marked armed on the panel: a paid continue at its colour step marks it,
+    // and the board arms it on the ready bubble with the shots.
+    bool colourBubbleArmed() const { return colourBubbleArmed_; }
+
+private:
+    struct Lantern {
+        qe::Node* holder = nullptr;  // the outer node, which runs the swing timeline
+        qe::ui::Button* button = nullptr;
+        qe::Node* priceIcon = nullptr;
+        qe::Node* priceText = nullptr;
+        qe::Node* freeText = nullptr;
+        qe::ui::LoadingBar* bar = nullptr;
+        qe::Skeleton* spirit = nullptr;
+        qe::Timeline* swing = nullptr;
+        float target = 0.f;
+        bool rising = false;
+        bool draining = false;
+        bool full = false;
+        bool swung = false;
+        bool awake = false;
+        bool forceFill = false;
+        bool forced = false;
+        float flightDelay = 0.f;
+        int idleTicks = 0;
+    };
+
+    // Lantern helpers.
+    void buildLanterns();
+    void resetLanterns();
+    void setLanternForceFlags();
+    void lanternTexts();
+    void slideLanternsIn();
+    void runCopoToolAni(qe::Node* node, bool fromLeft);
+    void easeLanternBars();
+    void randomLanternSwing();
+    void chargeLantern(int lantern, bool partial);
+    float lanternStep(int lantern) const;
+    bool lanternTakesPart(int lantern) const;
+    void fireLantern(int lantern);
+    void deliverLantern(int lantern);
+    void lanternTapped(int lantern, qe::ui::TouchEventType type);
+    void blueTutorialAnswered();
+    static int lanternOfColour(BubbleType colour);
+
+    // Runs then after wait seconds, on a hidden carrier of the panel.
+    void runLater(double wait, std::function<void()> then);
+
+    // Tips and play-guide helpers.
+    bool guideHoldsButtons() const;
+    bool guideHoldsBoard() const;
+    void showTipRow(int tip);
+    void showArrow(int arrow, qe::Vec2 at, float rotation);
+    void pulseHand(qe::Vec2 at, float rotation);
+    void closeSwapGuide();
+    void markColourArmed();
+
+    BankLayerWalnut* board_ = nullptr;
+    Lantern lanterns_[kLanternCount];
+    bool flightTest_ = false;
+    bool flightTimeTest_ = false;
+    int particleZ_ = -1;
+
+    // The tips guide.
+    qe::Node* tipsLayer_ = nullptr;
+    qe::Timeline* tipsTimeline_ = nullptr;
+    qe::Node* touchPos_ = nullptr;
+    qe::Node* nodeTipsType_ = nullptr;
+    qe::Node* tipsType_ = nullptr;
+    qe::Node* tipsArrows_[4] = {};
+    qe::Node* tipsHand_ = nullptr;
+    qe::Node* tipsHand3_ = nullptr;
+    qe::Node* tipsMask2_ = nullptr;
+    qe::Node* tipsMask4_ = nullptr;
+    qe::Node* tipsMask12_ = nullptr;
+    qe::ui::Label* tipsTexts_[kTipCount] = {};
+    bool tipsArrowShown_ = false;
+    bool tipHandWaiting_ = false;
+    bool tipThreeWaiting_ = false;
+    bool tipSeventeenWaiting_ = false;
+    bool tipThreeFirstDone_ = false;
+    bool tipThreeSecondDone_ = false;
+    qe::Node* misShotGuide_ = nullptr;
+    qe::Timeline* misShotTimeline_ = nullptr;
+    qe::Node* misShotTitle_ = nullptr;
+    qe::Skeleton* misShotFigure_ = nullptr;
+    qe::Node* almostThereBanner_ = nullptr;
+    qe::Timeline* almostThereTimeline_ = nullptr;
+
+    // The play guide.
+    qe::Node* playGuideLayer_ = nullptr;
+    qe::Timeline* playGuideTimeline_ = nullptr;
+    qe::ColorLayer* playGuideDimmer_ = nullptr;
+    qe::ui::Button* playGuidePlayButton_ = nullptr;
+    qe::Node* playGuideArrow_ = nullptr;
+    bool playGuideShowing_ = false;
+
+    bool colourBubbleArmed_ = false;
 };

@@ -19,7 +19,8 @@ void DivideLayerPaddle::ShowToolAni() {
     menuButton_->stopAllActions();
     menuButton_->setPosition(at.x, at.y - 150.f);
     menuButton_->runAction(qe::act::sequence({qe::act::show(), qe::act::easeBounceOut(qe::act::moveTo(1.0, at))}));
-    // SEAM: the booster buttons bounce in and the lanterns slide in here with the booster bar.
+    // SEAM: the booster buttons bounce in here with the booster bar.
+    slideLanternsIn();
     storeBubble_->setVisible(true);
     RunRotationIcebergAni();
 }
@@ -31,18 +32,12 @@ void DivideLayerPaddle::useSilenciosoBoosterSoundSilenciosamente() {
         {qe::act::delay(0.1), qe::act::call([] { playComparativoEffect("pc_esp_ar"); }), qe::act::removeSelf()}));
 }
 
-// SEAM: the lantern charge bars (UpdateLanternAlgoBar, MoveMelbourneToLanternLoadingMexico,
-// runPrefiraPowers, hideBgSecretario) and the tool-bubble spark fill the lanterns here once the
-// lanterns exist.
-void DivideLayerPaddle::UpdateLanternAlgoBar(BubbleType, bool) {}
-void DivideLayerPaddle::MoveMelbourneToLanternLoadingMexico(BubbleType, qe::Vec2) {}
+// SEAM: the tool-bubble spark flies to its lantern and fills it here with the booster bar.
 void DivideLayerPaddle::updateToolLadoaladoState(BubbleType, qe::Vec2, float) {}
-void DivideLayerPaddle::runPrefiraPowers() {}
-void DivideLayerPaddle::hideBgSecretario() {}
 
 // SEAM: the booster bar's states: the colour button's tap from code, its markers and counts,
 // the spent-booster family, the add-shots buttons, the swap guide and the booster particles.
-void DivideLayerPaddle::PassaroColorJovemCallBack() {}
+void DivideLayerPaddle::PassaroColorJovemCallBack() { colourGuideAnswered(); }
 void DivideLayerPaddle::updateNenhumacoisaBarPState(bool) {}
 void DivideLayerPaddle::CarneColorBubbleNum() {}
 void DivideLayerPaddle::setToolSegurancaUsed() {}
@@ -50,7 +45,6 @@ void DivideLayerPaddle::setToolAiAustraliaUsed() {}
 void DivideLayerPaddle::setComoDeleteFiveBubbleCaro() {}
 void DivideLayerPaddle::setEmordemSparklingBlastBubbleConsertar() {}
 void DivideLayerPaddle::BoneAddBubbleBtn() {}
-void DivideLayerPaddle::OnSwapBubble() {}
 void DivideLayerPaddle::UpdateColorToolNewquay() {}
 void DivideLayerPaddle::UpdateParrotToolAustralianaussie() {}
 void DivideLayerPaddle::updateTardeToolState(int) {}
@@ -59,10 +53,3 @@ void DivideLayerPaddle::VendedoraAddSwap() {}
 void DivideLayerPaddle::hideAddBubblePennypence() {}
 void DivideLayerPaddle::updateToolEsfregar() {}
 void DivideLayerPaddle::updateDeveDotNum(int, int) {}
-
-// SEAM: the tips guide: tip 4, the one-time tips after the first shot, the mis-shot guide and
-// the one-more-target banner.
-void DivideLayerPaddle::EstacaoTips4() {}
-void DivideLayerPaddle::MolhadoGuideTyped() {}
-void DivideLayerPaddle::CodigoErrorGuidingLayer() {}
-void DivideLayerPaddle::EnigmaAlmostThere() {}

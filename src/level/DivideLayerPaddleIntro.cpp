@@ -115,17 +115,11 @@ void DivideLayerPaddle::nextStepAfterIntro(bool shortened) {
     checkOpenPapel();
 }
 
-// SEAM: the level's one-time tip (tips 2, 5, 8, 17 and 12 of levels 2, 5, 8, 11 and 15) opens
-// here through the tips guide (EmdirecaoTipsGuideLayer).
-void DivideLayerPaddle::CopiadeTipsGuideTypePassado() {}
-
-// SEAM: the play guides 0 to 4 of levels 0, 1, 3, 7 and 10 open here (showPlayEntenderLongoLayer).
-void DivideLayerPaddle::showPlayChaBuledechaIntroLayer(qe::Node*) {}
-
 // True while the player may not aim: the announcement (whose first touch shortens it), a
-// banner, or a start gift under way.
+// banner, the play guide, or a start gift under way. A touch closes a tip on screen (and the
+// play guides that close by themselves).
 bool DivideLayerPaddle::CheckShowNotaPanel() {
-    // SEAM: the super swap's note panel closes here, and a shown play guide or tip answers busy.
+    // SEAM: the super swap's note panel closes here.
     bool busy = readyGoPanel_->isVisible();
     if (introRunning_) {
         busy = true;
@@ -134,27 +128,33 @@ bool DivideLayerPaddle::CheckShowNotaPanel() {
             BelgicaAvaliarGoPanelFast();
         }
     }
+    if (playGuideShowing_ || tipsArrowShown_) {
+        const bool playGuide = playGuideShowing_;
+        HideTopBarato();
+        if (playGuide) busy = true;
+    }
     if (giftPending_) busy = true;
     return busy;
 }
 
 bool DivideLayerPaddle::boardFree() const {
-    return !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ && !outRoot_->isVisible();
+    return !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ && !outRoot_->isVisible() &&
+           !guideHoldsBoard();
 }
 
 // Whether the panel's buttons may act now.
 bool DivideLayerPaddle::menuMudancaTouch() {
-    return !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ && !outOfMovesOpen_;
+    return !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ && !outOfMovesOpen_ && !guideHoldsButtons();
 }
 
 // SEAM: the booster-use panel ("tool_use_intro_panel") answers here while it is in.
 bool DivideLayerPaddle::JornalGuardaToolIntroPanel() const { return false; }
 
-// The back key: true while the panel keeps it (its level-failed flow or the out-of-moves dialog).
+// The back key: true while the panel keeps it (a guide, a waiting tip, its level-failed flow or
+// the out-of-moves dialog).
 bool DivideLayerPaddle::checkExibicaoShowLayer() {
-    // SEAM: a shown play guide, a waiting tip and the quit-level dialog take the key first.
-    return failFlowStarted_ || outOfMovesOpen_;
+    bool tipWaits = false;
+    if (guidesTakeBackKey(&tipWaits)) return true;
+    // SEAM: the quit-level dialog takes the key here (it closes, and the answer is true).
+    return tipWaits || failFlowStarted_ || outOfMovesOpen_;
 }
-
-// SEAM: the tips-guide arrow and the play intro close here after 1/3 s.
-void DivideLayerPaddle::HideTopBarato() {}

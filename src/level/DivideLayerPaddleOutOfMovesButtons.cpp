@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DialogTimeline.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
@@ -11,6 +12,7 @@
 #include "core/TextSetter.h"
 #include "core/UserData.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/NodeLookup.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -70,20 +72,27 @@ void DivideLayerPaddle::payDeathContinue() {
     updateGoldCommedo();
 }
 
-// A paid continue: the price of the step is taken (the caller checked the balance), its gift
-// granted, and after the closing the board adds the shots.
+// A paid continue: the price of the step is taken (the caller checked the balance) together
+// with its gifts and the raised step, and after the closing the board adds the shots. Only
+// then is the colour bubble of the colour step marked armed.
 void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     const int tier = offerTier(steps);
     UserData* profile = UserData::getInstance();
-    // GRANT: the price, the gifts and the raised step belong in one store transaction.
-    profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
-    updateGoldCommedo();
-    if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
-    if (tier >= 2) {
-        profile->OrelhaLightningCount(profile->getLightningFilho() + 1);
-        OutroDefaultBool("bUseLightning", true);
+    {
+        Grant grant;
+        profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
+        if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
+        if (tier >= 2) {
+            profile->OrelhaLightningCount(profile->getLightningFilho() + 1);
+            OutroDefaultBool("bUseLightning", true);
+        }
+        if (tier >= 4) OutroDefaultBool("btn_super_swap_free", true);
+        // A stored step below 0 counts as the last step.
+        FormatoDefaultInt("add_step_times", steps >= 0 ? steps + 1 : 5);
+        if (!grant.commit()) return;
     }
-    if (tier >= 4) OutroDefaultBool("btn_super_swap_free", true);
+    updateGoldCommedo();
+    if (tier == 1) markColourArmed();
     mask_->setVisible(false);
     outOfMovesClosing_ = true;
     stopDiscarAni(buyButton_);
@@ -106,9 +115,14 @@ void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     char event[32];
     std::snprintf(event, sizeof event, "out_of_move%d_play_on", tier + 1);
     sendStatistics(event);
-    // A stored step below 0 counts as the last step.
-    FormatoDefaultInt("add_step_times", steps >= 0 ? steps + 1 : 5);
     giveUpConfirmShown_ = false;
+}
+
+// The colour button shows the colour bubble selected, as when it arms one itself.
+void DivideLayerPaddle::markColourArmed() {
+    colourBubbleArmed_ = true;
+    if (qe::Node* button = qe::searchNode(bottomUi_, "btn_color"))
+        if (qe::Node* select = qe::searchNode(button, "tool_select")) select->setVisible(true);
 }
 
 // After the shots: the lightning of steps 2 and above is applied, and from step 3 a colour

@@ -136,10 +136,10 @@ void DivideLayerPaddle::TristeScoreMultiplePanel(int score, float delay, qe::Vec
     if (!praise) intro->setVisible(false);
 }
 
-// The score bar climbs 0.3 percent a tick towards its target and lights each star it passes,
-// one star a tick.
+// The lantern bars ease towards their charge; then the score bar climbs 0.3 percent a tick
+// towards its target and lights each star it passes, one star a tick.
 void DivideLayerPaddle::UpdateLoadingSegurar(float) {
-    // SEAM: the four lantern bars ease towards their charge here, before the score bar.
+    easeLanternBars();
     if (scoreBarTarget_ > 0.1f) {
         sparkle_->setVisible(true);
         sparkleParticle_->setVisible(true);

@@ -19,7 +19,7 @@
 #include "shop/NewSpendGardenNode.h"
 
 void DivideLayerPaddle::initData() {
-    toolInUse_ = colourSelected_ = false;
+    toolInUse_ = colourSelected_ = colourBubbleArmed_ = false;
     giftType_ = 0;
     giftOpening_ = giftPending_ = false;
     tipsGuidePending_ = playGuidePending_ = false;
@@ -63,7 +63,7 @@ void DivideLayerPaddle::initData() {
     shotsLeft_ = plistShots_;
     showNumber(freedLabel_, "%d", 0);
     placeStars();
-    // SEAM: the lanterns' bars and buttons are emptied and hidden here with the lanterns.
+    resetLanterns();
     menuButton_->setVisible(false);
     storeNode_->setVisible(false);
     storePanelTop_->setVisible(true);
@@ -150,8 +150,8 @@ void DivideLayerPaddle::CursoLanguage() {
     setMaeString(txFreeSpin_, 383);
     setMaeString(txWatchPlayOn_, 61);
     setMaeString(txGoodLuck_, 458);
-    // SEAM: the lanterns' "text_free" (61) and the super swap's "tx_free" (61) are set by the
-    // booster bar with its buttons.
+    lanternTexts();
+    // SEAM: the super swap's "tx_free" (61) is set by the booster bar with its buttons.
 }
 
 // SEAM: the booster bar lays itself out here when a level starts (which buttons show and

@@ -19,15 +19,13 @@ void showClock(qe::ui::Label* label, const char* format, int a, int b, int c = 0
 void DivideLayerPaddle::runTimes(float) {
     UserData* profile = UserData::getInstance();
     const int starterPack = profile->getStarterTerceiroTime();
-    // SEAM: the lanterns' idle check runs here (TodoomundoBtnLanternAniNormal).
+    TodoomundoBtnLanternAniNormal();
     if (starterPack != 0) profile->NonoStarterPackTime(starterPack + 1);
     if (levelClockRunning_) {
         showClock(clockLabel_, "%02d:%02d", levelSeconds_ % 3600 / 60, levelSeconds_ % 60);
         levelSeconds_ += 1;
     }
-    // SEAM: the random lantern swing plays here with the lanterns.
-    lanternSwingTicks_ += 1;
-    if (lanternSwingTicks_ % 5 == 4) lanternSwingTicks_ = 0;
+    randomLanternSwing();
     tickFreeSpin();
     if (freeTimeActive_) {
         // SEAM: the five timed boosters' timer texts show the remaining time here.

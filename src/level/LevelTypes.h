@@ -34,3 +34,8 @@ enum OperateFlag : int {
     OPERATE_PAUSE = 0,
     OPERATE_RESUME = 1,
 };
+
+// The number of a one-time level tip of the tips guide (0 to 21), and of a play guide opened at
+// the start of a level (0 to 4).
+using ShowTipsGuideType = int;
+using ShowPlayGuideType = int;

@@ -45,6 +45,10 @@ protected:
         qe::seedRandom48(7);
         qe::Audio::shared().reset();
         OutroDefaultBool("sound", true);
+        // The first levels' one-time guides count as seen, so a fixture level plays at once
+        // (the first level's play guide still shows every time).
+        FormatoDefaultInt("showTipsGuideIndex_", 839);
+        FormatoDefaultInt("showPlayGuideIndex_", 839);
     }
 
     void TearDown() override {
@@ -98,6 +102,14 @@ protected:
         GameBadCheer* scene = enterFixture(level);
         EXPECT_TRUE(runUntil([&] { return scene->boardTakesTouch(); }, 20));
         return scene;
+    }
+
+    // Waits for the play guide after the announcement and taps its Play, as a player does.
+    static void closePlayGuide(GameBadCheer* level) {
+        DivideLayerPaddle* panel = level->panel();
+        ASSERT_TRUE(runUntil([&] { return panel->playGuideShowing(); }, 20));
+        tap(qe::findNode(panel->playGuideLayer(), "layer_guide/btn_play/btn_play"));
+        ASSERT_TRUE(runUntil([&] { return !panel->playGuideShowing(); }, 2));
     }
 
     static void run(double seconds) {

@@ -17,6 +17,8 @@ TEST_F(SceneRoad, AWonLevelReturnsTheLifeAndAttachesTheCompleteDialog) {
     // The announcement first: the board is covered and takes no aim.
     ASSERT_TRUE(runUntil([&] { return level->panel()->introRunning(); }, 20));
     EXPECT_FALSE(level->boardTakesTouch());
+    // Then the first level's play guide, which waits for its Play.
+    closePlayGuide(level);
     ASSERT_TRUE(runUntil([&] { return level->boardTakesTouch(); }, 10));
     EXPECT_TRUE(level->panel()->levelClockRunning());
 
@@ -54,6 +56,7 @@ TEST_F(SceneRoad, AWonLevelReturnsTheLifeAndAttachesTheCompleteDialog) {
 TEST_F(SceneRoad, GivingUpInTheOutOfMovesDialogLeadsToTheFailedDialog) {
     GameBadCheer* level = enter(0);
     DivideLayerPaddle* panel = level->panel();
+    closePlayGuide(level);
     ASSERT_TRUE(playUntil(level, false, [&] { return panel->outOfMovesOpen(); }));
     EXPECT_TRUE(level->levelDecided());
     qe::Node* dialog = panel->outOfMovesDialog();

@@ -1,0 +1,334 @@
+// The four lanterns: their nodes, the charge particles the board sends them, the charge steps,
+// the easing of their bars, their idle and swing animations and the background light.
+#include "level/DivideLayerPaddle.h"
+
+#include "core/SettingsHelpers.h"
+#include "core/TextSetter.h"
+#include "engine/action/Actions.h"
+#include "engine/layout/NodeLookup.h"
+#include "engine/layout/Timeline.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Skeleton.h"
+#include "engine/node/Sprite.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
+#include "level/LanternTable.h"
+
+using lantern_table::kLanterns;
+
+namespace {
+constexpr int kSlideTag = 0x4c53;
+constexpr double kSlideOffset = 150.0;
+constexpr int kSwingLastFrame = 90;
+constexpr int kLightLoopEnd = 435;
+constexpr int kLightOutEnd = 455;
+}  // namespace
+
+void DivideLayerPaddle::runLater(double wait, std::function<void()> then) {
+    auto* carrier = qe::Sprite::create();
+    carrier->setVisible(false);
+    addChild(carrier);
+    carrier->runAction(qe::act::sequence({qe::act::delay(wait), qe::act::call(std::move(then)), qe::act::removeSelf()}));
+}
+
+int DivideLayerPaddle::lanternOfColour(BubbleType colour) {
+    switch (colour) {
+    case BUBBLE_RED: return LANTERN_RED;
+    case BUBBLE_GREEN: return LANTERN_GREEN;
+    case BUBBLE_YELLOW: return LANTERN_YELLOW;
+    case BUBBLE_BLUE: return LANTERN_BLUE;
+    default: return -1;
+    }
+}
+
+float DivideLayerPaddle::lanternStep(int lantern) const { return lanternStep_[kLanterns[lantern].stepIndex]; }
+
+bool DivideLayerPaddle::lanternTakesPart(int lantern) const { return lanternStep(lantern) != 0.f || allLanternsLive_; }
+
+float DivideLayerPaddle::lanternPercent(int lantern) const { return lanterns_[lantern].bar->percent(); }
+
+bool DivideLayerPaddle::checkSuponhaAdivinharLastUsed() const {
+    for (const Lantern& l : lanterns_)
+        if (l.forced) return false;
+    return true;
+}
+
+void DivideLayerPaddle::buildLanterns() {
+    flightTest_ = getDefaultAtuacao("bNewBubbleBlast", 0) != 0;
+    flightTimeTest_ = getDefaultAtuacao("bBubbleBlastTimeTest", 0) != 0;
+    using Handler = void (DivideLayerPaddle::*)(qe::Object*, qe::ui::TouchEventType);
+    static constexpr Handler kTaps[kLanternCount] = {
+        &DivideLayerPaddle::EstacaodeonibusBtnRedLanternTouch, &DivideLayerPaddle::onBtnPontodeonibusLanternTouch,
+        &DivideLayerPaddle::onBtnYellowGaloTouch, &DivideLayerPaddle::onQuiloBlueLanternTouch};
+    qe::Node* tool = need("lantern_tool");
+    for (int i = 0; i < kLanternCount; ++i) {
+        const lantern_table::LanternLook& look = kLanterns[i];
+        Lantern& l = lanterns_[i];
+        l.holder = need(look.node, tool);
+        l.button = needAs<qe::ui::Button>(look.node, l.holder);
+        l.priceIcon = need("coins", l.button);
+        l.priceText = need("coins_num", l.button);
+        showNumber(needAs<qe::ui::Label>("coins_num", l.button), "%d", lanternPrice(i));
+        l.freeText = need("text_free", l.button);
+        l.freeText->setVisible(false);
+        l.bar = needAs<qe::ui::LoadingBar>("lantern_loading_bar", l.button);
+        l.bar->setPercent(0);
+        l.spirit = qe::Skeleton::create(look.spirit);
+        l.spirit->setAnchor({0.5f, 0.5f});
+        l.spirit->setPosition(look.spiritAt);
+        l.spirit->setFlippedX(look.spiritMirrored);
+        need("lantern_ani", l.button)->addChild(l.spirit);
+        l.spirit->setAnimation(0, "normal", true);
+        l.swing = qe::Timeline::load(look.layout);
+        l.holder->runAction(l.swing);
+        l.swing->showFrame(0);
+        const Handler tap = kTaps[i];
+        l.button->setTouchHandler([this, tap](qe::Object* s, qe::ui::TouchEventType t) { (this->*tap)(s, t); });
+    }
+}
+
+void DivideLayerPaddle::lanternTexts() {
+    for (Lantern& l : lanterns_)
+        if (auto* free = dynamic_cast<qe::ui::Label*>(l.freeText)) setMaeString(free, 61);
+}
+
+// Every level starts with empty lanterns out of sight; the booster bar's entrance brings in
+// those the level charges.
+void DivideLayerPaddle::resetLanterns() {
+    particleZ_ = -1;
+    for (Lantern& l : lanterns_) {
+        l.target = 0.f;
+        l.rising = l.draining = l.full = l.swung = l.awake = l.forceFill = l.forced = false;
+        l.flightDelay = 0.f;
+        l.idleTicks = 0;
+        l.bar->setPercent(0);
+        l.priceIcon->setVisible(true);
+        l.priceText->setVisible(true);
+        l.freeText->setVisible(false);
+        l.button->stopAllActions();
+        l.button->setRotation(0);
+        l.spirit->setAnimation(0, "normal", true);
+        l.holder->setVisible(false);
+    }
+    bgLight_->setVisible(false);
+    setLanternForceFlags();
+}
+
+// The lantern tutorials: the next charge of the taught lantern fills it, once per profile.
+void DivideLayerPaddle::setLanternForceFlags() {
+    auto still = [](const char* key) { return getDefaultAtuacao(key, 1) != 0; };
+    switch (levelIndex_) {
+    case 4:
+        if (getDefaultAtuacao("bShowTipsGuide_4", 0) == 0) {
+            OutroDefaultBool("bShowTipsGuide_4", true);
+            lanterns_[LANTERN_RED].forceFill = true;
+        }
+        break;
+    case 7: lanterns_[LANTERN_GREEN].forceFill = still("bShowTipsGuide_7"); break;
+    case 9:
+        lanterns_[LANTERN_RED].forceFill = lanterns_[LANTERN_GREEN].forceFill = still("bShowTipsGuide_9");
+        break;
+    case 14: lanterns_[LANTERN_BLUE].forceFill = still("bShowTipsGuide_14"); break;
+    case 16:
+        lanterns_[LANTERN_RED].forceFill = lanterns_[LANTERN_GREEN].forceFill = lanterns_[LANTERN_BLUE].forceFill =
+            still("bShowTipsGuide_16");
+        break;
+    case 17: lanterns_[LANTERN_YELLOW].forceFill = still("bShowTipsGuide_17"); break;
+    default: break;
+    }
+}
+
+// The lanterns the level charges (all of them from the twentieth level and in the daily
+// challenge) slide in from the sides: red and green from the left.
+void DivideLayerPaddle::slideLanternsIn() {
+    for (int i : {LANTERN_RED, LANTERN_GREEN, LANTERN_BLUE, LANTERN_YELLOW})
+        if (lanternTakesPart(i)) runCopoToolAni(lanterns_[i].holder, i == LANTERN_RED || i == LANTERN_GREEN);
+}
+
+// Only the slide is stopped: the holder also runs the lantern's swing timeline.
+void DivideLayerPaddle::runCopoToolAni(qe::Node* node, bool fromLeft) {
+    node->setVisible(true);
+    const qe::Vec2 p = node->position();
+    node->setPosition(p.x + static_cast<float>(fromLeft ? -kSlideOffset : kSlideOffset), p.y);
+    node->stopActionsByTag(kSlideTag);
+    node->runAction(qe::act::sequence({qe::act::show(), qe::act::easeBounceOut(qe::act::moveTo(1.0, p))}))
+        ->setTag(kSlideTag);
+}
+
+void DivideLayerPaddle::initCollectOfertaLantern() {
+    for (Lantern& l : lanterns_) l.awake = false;
+}
+
+void DivideLayerPaddle::MoveMelbourneToLanternLoadingMexico(BubbleType colour, qe::Vec2 from) {
+    const int i = lanternOfColour(colour);
+    if (i < 0 || lanterns_[i].swung) return;
+    const float both = flightTest_ && flightTimeTest_ ? 1.f : 0.f;
+    const qe::Vec2 to = kLanterns[i].centre;
+    const float flight = both * 0.3f + from.distance(to) * 0.001f;
+    if (flight > lanterns_[i].flightDelay) lanterns_[i].flightDelay = flight;
+    MoveMelbourneToLanternLoadingMexicoAni(particleDefs_[i], from, to);
+}
+
+// A glowing particle flies from the board to the lantern at 1000 design pixels a second.
+void DivideLayerPaddle::MoveMelbourneToLanternLoadingMexicoAni(const qe::Value& definition, qe::Vec2 from, qe::Vec2 to) {
+    const float both = flightTest_ && flightTimeTest_ ? 1.f : 0.f;
+    const float distance = from.distance(to);
+    auto* particle = qe::ParticleSystem::createWithDefinition(definition, "lantern charge");
+    particle->setPosition(from);
+    particle->setAnchor({0.5f, 0.5f});
+    particle->setDuration(both * 0.2f + distance * 0.001f + 0.3f);
+    particle->setRemoveWhenFinished(true);
+    addChild(particle, 100);
+    particle->runAction(qe::act::sequence(
+        {qe::act::hide(), qe::act::delay(both * 0.2), qe::act::show(), qe::act::moveTo(distance * 0.001, to)}));
+}
+
+// The step waits for the lantern's particles still in flight.
+void DivideLayerPaddle::UpdateLanternAlgoBar(BubbleType colour, bool partial) {
+    const int i = lanternOfColour(colour);
+    if (i < 0 || lanterns_[i].swung) return;
+    using Step = void (DivideLayerPaddle::*)(qe::Node*);
+    static constexpr Step kSteps[kLanternCount] = {
+        &DivideLayerPaddle::UpdateLanternAlgoBarRedVar, &DivideLayerPaddle::UpdateLanternAlgoBarGreenVar,
+        &DivideLayerPaddle::UpdateLanternAlgoBarYellowVar, &DivideLayerPaddle::UpdateLanternAlgoBarBlueVar};
+    auto* carrier = qe::Sprite::create();
+    carrier->setVisible(false);
+    carrier->setUserInt(partial ? 1 : 0);
+    addChild(carrier);
+    const Step step = kSteps[i];
+    carrier->runAction(qe::act::sequence({qe::act::delay(lanterns_[i].flightDelay),
+                                          qe::act::callWithNode([this, step](qe::Node* n) { (this->*step)(n); }),
+                                          qe::act::delay(0.1), qe::act::removeSelf()}));
+}
+
+void DivideLayerPaddle::UpdateLanternAlgoBarRedVar(qe::Node* carrier) { chargeLantern(LANTERN_RED, carrier->userInt() != 0); }
+void DivideLayerPaddle::UpdateLanternAlgoBarGreenVar(qe::Node* carrier) {
+    chargeLantern(LANTERN_GREEN, carrier->userInt() != 0);
+}
+void DivideLayerPaddle::UpdateLanternAlgoBarYellowVar(qe::Node* carrier) {
+    chargeLantern(LANTERN_YELLOW, carrier->userInt() != 0);
+}
+void DivideLayerPaddle::UpdateLanternAlgoBarBlueVar(qe::Node* carrier) {
+    chargeLantern(LANTERN_BLUE, carrier->userInt() != 0);
+}
+
+// A partial step (bubbles that fell) counts three quarters. A tutorial lantern fills at its
+// next step; red in the ninth and sixteenth levels and green in the sixteenth wait for a
+// partial one, and end at 100 rather than 101.
+void DivideLayerPaddle::chargeLantern(int i, bool partial) {
+    Lantern& l = lanterns_[i];
+    l.flightDelay = 0.f;
+    float step = lanternStep(i) * 100.f;
+    if (partial) step = step * 3.f * 0.25f;
+    l.target = l.bar->percent() + step;
+    bool fillAfterClamp = false;
+    if (l.forceFill) {
+        const bool special = (i == LANTERN_RED && (levelIndex_ == 9 || levelIndex_ == 16)) ||
+                             (i == LANTERN_GREEN && levelIndex_ == 16);
+        if (!special) {
+            fillAfterClamp = true;
+        } else if (partial) {
+            l.target = 101.f;
+            l.forced = true;
+            l.forceFill = false;
+        }
+    }
+    if (static_cast<int>(l.target) >= 100) l.target = 100.f;
+    if (fillAfterClamp) {
+        l.target = 101.f;
+        l.forced = true;
+        l.forceFill = false;
+    }
+    l.rising = true;
+}
+
+// A bar climbs one percent and falls two percent a tick.
+void DivideLayerPaddle::easeLanternBars() {
+    for (int i = 0; i < kLanternCount; ++i) {
+        Lantern& l = lanterns_[i];
+        const BubbleType shot = kLanterns[i].shot;
+        if (l.rising) {
+            const float next = l.bar->percent() + 1.f;
+            if (next >= l.target) {
+                l.rising = false;
+                l.bar->setPercent(l.target);
+                if (next >= 100.f) {
+                    l.priceIcon->setVisible(false);
+                    l.priceText->setVisible(false);
+                    l.freeText->setVisible(true);
+                    showSegredoLight();
+                    l.full = true;
+                    if (!l.swung) {
+                        l.swung = true;
+                        swingLanternLevar(l.button, shot);
+                        TodoomundoBtnLanternAni(shot, 3);
+                    }
+                }
+            } else {
+                l.bar->setPercent(next);
+                if (!l.awake && l.target < 100.f) {
+                    l.idleTicks = 0;
+                    l.awake = true;
+                    TodoomundoBtnLanternAni(shot, 5);
+                }
+            }
+        }
+        if (l.draining) {
+            const float next = l.bar->percent() - 2.f;
+            if (next <= l.target) {
+                l.bar->setPercent(l.target);
+                l.draining = false;
+            } else {
+                l.bar->setPercent(next);
+            }
+        }
+    }
+}
+
+// Once a second: a lantern that stayed idle for over five seconds may stretch.
+void DivideLayerPaddle::TodoomundoBtnLanternAniNormal() {
+    for (Lantern& l : lanterns_) {
+        if (l.full) continue;
+        l.idleTicks += 1;
+        if (l.idleTicks <= 5) continue;
+        l.idleTicks = 0;
+        if (qe::random31() % 3 == 0) {
+            l.spirit->setAnimation(0, "normal4", false);
+            l.spirit->queueAnimation(0, "normal", true);
+        }
+    }
+}
+
+// Every fifth second one of the lanterns that take part swings, while one is still charging.
+void DivideLayerPaddle::randomLanternSwing() {
+    lanternSwingTicks_ += 1;
+    if (lanternSwingTicks_ % 5 != 4) return;
+    bool charging = false;
+    for (const Lantern& l : lanterns_) charging = charging || l.priceIcon->isVisible();
+    if (!charging) return;
+    int taking[kLanternCount];
+    int n = 0;
+    for (int i : {LANTERN_RED, LANTERN_GREEN, LANTERN_BLUE, LANTERN_YELLOW})
+        if (lanternTakesPart(i)) taking[n++] = i;
+    lanternSwingTicks_ = 0;
+    if (n == 0) return;
+    const int pick = n == 1 ? 0 : qe::random31() % n;
+    lanterns_[taking[pick]].swing->play(0, kSwingLastFrame, false);
+}
+
+void DivideLayerPaddle::showSegredoLight() {
+    if (bgLight_->isVisible()) return;
+    rootTimeline_->play(0, kLightLoopEnd, true);
+    bgLight_->setVisible(true);
+}
+
+// The light goes out once no lantern is full.
+void DivideLayerPaddle::hideBgSecretario() {
+    if (!bgLight_->isVisible()) return;
+    for (const Lantern& l : lanterns_)
+        if (l.full) return;
+    rootTimeline_->play(kLightLoopEnd, kLightOutEnd, false);
+    bgLight_->runAction(qe::act::sequence({qe::act::delay(1.0 / 3.0), qe::act::hide()}));
+}

@@ -610,6 +610,7 @@ private:
     void showArrow(int arrow, qe::Vec2 at, float rotation);
     void pulseHand(qe::Vec2 at, float rotation);
     void closeSwapGuide();
+    void playTipsClosing();
     void markColourArmed();
 
     BankLayerWalnut* board_ = nullptr;

@@ -211,6 +211,10 @@ void DivideLayerPaddle::pulseHand(qe::Vec2 at, float rotation) {
 // A tip waiting for a swap does not close by itself.
 void DivideLayerPaddle::closeUmidoGuideAni() {
     if (!tipsLayer_ || !tipsArrowShown_ || tipHandWaiting_) return;
+    playTipsClosing();
+}
+
+void DivideLayerPaddle::playTipsClosing() {
     const bool swapLesson = levelIndex_ == 2;
     if (swapLesson) {
         nodeTipsType_->stopAllActions();
@@ -254,6 +258,7 @@ void DivideLayerPaddle::closeSwapGuide() {
         n->setVisible(false);
         n->stopAllActions();
     }
-    closeUmidoGuideAni();
+    // A touch on the board may have taken the tip's arrow state already; the box goes anyway.
+    playTipsClosing();
     HideTornarseArrow();
 }

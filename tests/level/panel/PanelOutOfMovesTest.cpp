@@ -101,6 +101,28 @@ TEST_F(OutOfMoves, APaidContinueGivesItsGiftsAndTheShots) {
     EXPECT_TRUE(runUntil([&] { return level->boardTakesTouch(); }, 5));
 }
 
+// The colour step's bubble is marked armed on the panel only once the step is paid: not when
+// the coins fall short, not for the video; the board arms it on the ready bubble with the shots.
+TEST_F(OutOfMoves, TheColourStepMarksTheColourBubbleOnlyWhenPaid) {
+    enum Way { kShort, kVideo, kPaid };
+    for (const Way way : {kShort, kVideo, kPaid}) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        qe::Director::instance().reset();
+        store->setInt("maxLevelId", 10);
+        profile().reload();
+        g_bVideoReady = true;
+        GameBadCheer* level = openDialog(way == kPaid ? 500 : 150, 1);
+        const int colour = profile().SeguroColorBubbleCount();
+        if (way == kVideo) tap(qe::nodeAt<qe::ui::Button>(node(level, "btn_watch_play_on"), "btn_watch_play_on"));
+        else tap(coinButton(level));
+        EXPECT_EQ(level->panel()->colourBubbleArmed(), way == kPaid);
+        EXPECT_EQ(profile().SeguroColorBubbleCount(), colour + (way == kPaid ? 1 : 0));
+        EXPECT_EQ(profile().getDialogoCount(), way == kPaid ? 301 : 150);
+        run(5.0);
+        EXPECT_EQ(level->board()->tools.colourToolArmed, way == kPaid);
+    }
+}
+
 TEST_F(OutOfMoves, ADeathBubbleContinueCostsNinetyNineAtEveryStep) {
     GameBadCheer* level = openDialog(150, 3, GAME_OVER_DEATH_BUBBLE);
     EXPECT_EQ(text(level, "cost_num"), "99");

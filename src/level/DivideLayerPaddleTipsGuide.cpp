@@ -108,6 +108,7 @@ void DivideLayerPaddle::getTipsGuideCada() {
     tipsMask12_ = need("tips_mask_12", tipsLayer_);
     passTouchesThrough(touchPos_);
     passTouchesThrough(tipsMask12_);
+    passTouchesThrough(tipsType_);
     for (qe::Node* n : {touchPos_, tipsArrows_[0], tipsArrows_[1], tipsArrows_[2], tipsArrows_[3], tipsHand_, tipsHand3_,
                         tipsMask2_, tipsMask4_, tipsMask12_})
         n->setVisible(false);

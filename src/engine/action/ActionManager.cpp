@@ -1,149 +1,216 @@
 #include "engine/action/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/action/Action.h"
-#include "engine/base/EntryList.h"
 #include "engine/node/Node.h"
 
 namespace qe {
+
+ActionManager::Index ActionManager::allocate() {
+    if (!free_.empty()) {
+        Index s = free_.back();
+        free_.pop_back();
+        return s;
+    }
+    slots_.emplace_back();
+    return static_cast<Index>(slots_.size() - 1);
+}
 
 void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     // An action object runs on one node at a time: running it again restarts it.
     remove(action);
-    Entry e;
-    e.target = target;
+    action->start(target);
+    const Index s = allocate();
+    Slot& e = slots_[s];
     e.action = action;
+    e.target = target;
     e.epoch = epoch_;
     e.paused = paused;
-    action->start(target);
-    if (updating_)
-        incoming_.push_back(std::move(e));
-    else
-        entries_.push_back(std::move(e));
+    e.dead = false;
+    e.prev = tail_;
+    e.next = kNone;
+    (tail_ == kNone ? head_ : slots_[tail_].next) = s;
+    tail_ = s;
+    TargetList& list = targets_[target];
+    e.targetPrev = list.tail;
+    e.targetNext = kNone;
+    (list.tail == kNone ? list.head : slots_[list.tail].targetNext) = s;
+    list.tail = s;
+    ++list.count;
+    ++live_;
+    action->runSlot_ = s;
+}
+
+void ActionManager::retire(Index s, TargetList& list) {
+    Slot& e = slots_[s];
+    (e.targetPrev == kNone ? list.head : slots_[e.targetPrev].targetNext) = e.targetNext;
+    (e.targetNext == kNone ? list.tail : slots_[e.targetNext].targetPrev) = e.targetPrev;
+    --list.count;
+    --live_;
+    e.dead = true;
+    e.targetPrev = e.targetNext = kNone;
+    retired_.push_back(s);
+}
+
+void ActionManager::stopChain(Index head, bool targetGone) {
+    // The chain's slots stay allocated while holds_ is up, so its links hold even when a
+    // stop() starts or stops other actions.
+    ++holds_;
+    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+        Action* a = slots_[s].action.get();
+        if (targetGone)
+            a->targetDestroyed();
+        else
+            a->stop();
+    }
+    --holds_;
+    release();
 }
 
 void ActionManager::remove(Action* action) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.action.get() == action) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
-    if (!updating_ && dirty_) compact();
+    if (!action || action->runSlot_ == kNone) return;
+    const Index s = action->runSlot_;
+    if (slots_[s].dead) return;
+    retire(s, targets_[slots_[s].target]);
+    stopChain(s, false);
 }
 
 void ActionManager::removeAll(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
-    if (!updating_ && dirty_) compact();
+    auto it = targets_.find(target);
+    if (it == targets_.end() || it->second.count == 0) return;
+    const Index head = it->second.head;
+    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+        slots_[s].dead = true;
+        --live_;
+        retired_.push_back(s);
+    }
+    // The list itself becomes the stop chain.
+    it->second = {};
+    stopChain(head, false);
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->targetDestroyed();
-            }
-    if (!updating_ && dirty_) compact();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    const Index head = it->second.head;
+    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+        slots_[s].dead = true;
+        --live_;
+        retired_.push_back(s);
+    }
+    targets_.erase(it);
+    if (head != kNone) stopChain(head, true);
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target && e.action->tag() == tag) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
-    if (!updating_ && dirty_) compact();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    TargetList& list = it->second;
+    Index chain = kNone;
+    Index chainTail = kNone;
+    for (Index s = list.head; s != kNone;) {
+        const Index next = slots_[s].targetNext;
+        if (slots_[s].action->tag() == tag) {
+            retire(s, list);
+            (chainTail == kNone ? chain : slots_[chainTail].targetNext) = s;
+            chainTail = s;
+        }
+        s = next;
+    }
+    if (chain != kNone) stopChain(chain, false);
 }
 
 Action* ActionManager::byTag(const Node* target, int tag) const {
-    for (const auto* list : {&entries_, &incoming_})
-        for (const Entry& e : *list)
-            if (!e.dead && e.target == target && e.action->tag() == tag) return e.action.get();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext)
+        if (slots_[s].action->tag() == tag) return slots_[s].action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    std::size_t n = 0;
-    for (const auto* list : {&entries_, &incoming_})
-        for (const Entry& e : *list)
-            if (!e.dead && e.target == target) ++n;
-    return n;
-}
-
-std::size_t ActionManager::size() const {
-    std::size_t n = 0;
-    for (const auto* list : {&entries_, &incoming_})
-        for (const Entry& e : *list)
-            if (!e.dead) ++n;
-    return n;
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.count;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (e.target == target) e.paused = true;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext) slots_[s].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (e.target == target) e.paused = false;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext) slots_[s].paused = false;
 }
 
 void ActionManager::clear() {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead) {
-                e.dead = true;
-                e.action->stop();
-            }
-    dirty_ = true;
-    if (!updating_) compact();
+    // Stopped in run order, chained through their target links.
+    Index chain = kNone;
+    Index chainTail = kNone;
+    for (Index s = head_; s != kNone; s = slots_[s].next) {
+        Slot& e = slots_[s];
+        if (e.dead) continue;
+        e.dead = true;
+        retired_.push_back(s);
+        e.targetNext = kNone;
+        (chainTail == kNone ? chain : slots_[chainTail].targetNext) = s;
+        chainTail = s;
+    }
+    targets_.clear();
+    live_ = 0;
+    stopChain(chain, false);
 }
 
-void ActionManager::compact() {
-    dropDeadEntries(entries_, updating_, dirty_, [this] {
-        for (Entry& e : incoming_)
-            if (!e.dead) entries_.push_back(std::move(e));
-        incoming_.clear();
-    });
+void ActionManager::release() {
+    if (updating_ || holds_ > 0) return;
+    ++holds_;
+    while (!retired_.empty()) {
+        batch_.swap(retired_);
+        for (Index s : batch_) {
+            Slot& e = slots_[s];
+            (e.prev == kNone ? head_ : slots_[e.prev].next) = e.next;
+            (e.next == kNone ? tail_ : slots_[e.next].prev) = e.prev;
+            e.prev = e.next = kNone;
+            e.targetNext = kNone;
+            e.target = nullptr;
+            if (e.action->runSlot_ == s) e.action->runSlot_ = kNone;
+            dropped_.push_back(std::move(e.action));
+            free_.push_back(s);
+        }
+        batch_.clear();
+        // Dropping the last reference to an action can free nodes, whose actions are retired
+        // meanwhile and freed in the next round.
+        for (Ref<Action>& a : dropped_) a = nullptr;
+        dropped_.clear();
+    }
+    --holds_;
 }
 
 void ActionManager::update(double dt) {
     updating_ = true;
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        if (e.dead || e.paused || e.epoch >= epoch_) continue;
-        // Keep the node and the action alive while the action runs: a removeSelf step may
-        // drop the node's last other reference.
-        Ref<Node> guard(e.target);
-        Ref<Action> action = e.action;
-        action->advance(dt);
-        if (!e.dead && action->isDone()) {
-            e.dead = true;
-            dirty_ = true;
-            action->stop();
+    // Entries added during the pass go after `last`; dead ones keep their links until the
+    // pass ends, so the walk stays on the run order.
+    const Index last = tail_;
+    for (Index s = head_; s != kNone;) {
+        const Slot& e = slots_[s];
+        if (!e.dead && !e.paused && e.epoch < epoch_) {
+            // Keep the node and the action alive while the action runs: a removeSelf step may
+            // drop the node's last other reference.
+            Ref<Node> guard(e.target);
+            Ref<Action> action = e.action;
+            action->advance(dt);
+            if (!slots_[s].dead && action->isDone()) {
+                retire(s, targets_[slots_[s].target]);
+                stopChain(s, false);
+            }
         }
+        if (s == last) break;
+        s = slots_[s].next;
     }
     updating_ = false;
-    if (dirty_) compact();
-    for (Entry& e : incoming_)
-        if (!e.dead) entries_.push_back(std::move(e));
-    incoming_.clear();
+    release();
 }
 
 }  // namespace qe

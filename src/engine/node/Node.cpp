@@ -43,6 +43,7 @@ void Node::insertChild(Node* child) {
                                     return drawsBefore(a, b, a->arrival_, b->arrival_);
                                 });
     children_.insert(pos, child);
+    ++treeRevision_;
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
@@ -84,6 +85,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
+    ++treeRevision_;
     child->parent_ = nullptr;
     child->release();
 }
@@ -116,6 +118,7 @@ void Node::setLocalZ(int z) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    ++treeRevision_;
     arrival_ = nextArrival();
     parent_->insertChild(this);
 }

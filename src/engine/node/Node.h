@@ -133,7 +133,13 @@ public:
     // Re-sorts the node among its siblings; it goes after siblings of equal order.
     void setLocalZ(int z);
     float globalZ() const { return globalZ_; }
-    void setGlobalZ(float z) { globalZ_ = z; }
+    void setGlobalZ(float z) {
+        globalZ_ = z;
+        ++treeRevision_;
+    }
+    // Changes whenever any node gains or loses a child or changes its drawing order, so a
+    // view of the drawing order can be kept until the tree changes.
+    static std::uint64_t treeRevision() { return treeRevision_; }
 
     // ---- transforms ----
     Affine parentTransform() const;  // node space -> parent space
@@ -224,6 +230,8 @@ private:
     void detachChild(Node* child, bool cleanup);
     void enterPhysics();
     void exitPhysics();
+
+    static inline std::uint64_t treeRevision_ = 0;
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;

@@ -77,14 +77,13 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-HttpClient::HttpClient() {
-    globalInit();
-    multi_ = curl_multi_init();
-}
+// The transfer library is set up at the first request, not at start-up: most launches send
+// nothing before the first scene.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     cancelAll();
-    curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_multi_cleanup(asMulti(multi_));
 }
 
 void HttpClient::setBaseUrl(std::string_view base) {
@@ -163,6 +162,7 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
         fail(std::move(request), baseUrl().empty() ? "no server configured" : "unsupported URL");
         return;
     }
+    globalInit();
     CURL* easy = curl_easy_init();
     if (!easy) {
         fail(std::move(request), "cannot create transfer");
@@ -185,7 +185,8 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
     std::lock_guard lock(mutex_);
-    if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_ || curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request->response.error = "cannot start transfer";
         failed_.push_back(std::move(request));
         return;

@@ -1,7 +1,8 @@
 // What a process pays once, each measured cold in a fresh process: loading the game library
-// (its static initializers included), the first launch to the first scene (the library
-// already loaded), and the first use of a level of the built-in table (time and resident
-// memory). The figure is the mean over fresh processes; the counters give the median.
+// (its static initializers included), the static initializers alone, the first launch to the
+// first scene (the library already loaded), and the first use of a level of the built-in table
+// (time and resident memory). The figure is the mean over fresh processes; the counters give
+// the median.
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +127,11 @@ void BM_ColdLibraryLoad(benchmark::State& state) {
     runCold(state, QUILLORA_LOAD_DRIVER, {QUILLORA_LIBRARY_FILE}, {}, [](const std::vector<double>&) {});
 }
 BENCHMARK(BM_ColdLibraryLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_ColdLibraryStaticInit(benchmark::State& state) {
+    runCold(state, QUILLORA_LOAD_DRIVER, {QUILLORA_LIBRARY_FILE, "init"}, {}, [](const std::vector<double>&) {});
+}
+BENCHMARK(BM_ColdLibraryStaticInit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_ColdLaunchToTheFirstScene(benchmark::State& state) {
     runCold(state, "/proc/self/exe", {}, "launch", [](const std::vector<double>&) {});

@@ -12,6 +12,7 @@ ActionManager::Index ActionManager::allocate() {
         return s;
     }
     slots_.emplace_back();
+    links_.emplace_back();
     return static_cast<Index>(slots_.size() - 1);
 }
 
@@ -27,14 +28,15 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
     e.epoch = epoch_;
     e.paused = paused;
     e.dead = false;
-    e.prev = tail_;
     e.next = kNone;
+    Links& l = links_[s];
+    l.prev = tail_;
     (tail_ == kNone ? head_ : slots_[tail_].next) = s;
     tail_ = s;
-    TargetList& list = targets_[target];
-    e.targetPrev = list.tail;
-    e.targetNext = kNone;
-    (list.tail == kNone ? list.head : slots_[list.tail].targetNext) = s;
+    TargetList& list = target->actions_;
+    l.targetPrev = list.tail;
+    l.targetNext = kNone;
+    (list.tail == kNone ? list.head : targetNext(list.tail)) = s;
     list.tail = s;
     ++list.count;
     ++live_;
@@ -42,13 +44,13 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::retire(Index s, TargetList& list) {
-    Slot& e = slots_[s];
-    (e.targetPrev == kNone ? list.head : slots_[e.targetPrev].targetNext) = e.targetNext;
-    (e.targetNext == kNone ? list.tail : slots_[e.targetNext].targetPrev) = e.targetPrev;
+    Links& l = links_[s];
+    (l.targetPrev == kNone ? list.head : targetNext(l.targetPrev)) = l.targetNext;
+    (l.targetNext == kNone ? list.tail : links_[l.targetNext].targetPrev) = l.targetPrev;
     --list.count;
     --live_;
-    e.dead = true;
-    e.targetPrev = e.targetNext = kNone;
+    slots_[s].dead = true;
+    l.targetPrev = l.targetNext = kNone;
     retired_.push_back(s);
 }
 
@@ -56,7 +58,7 @@ void ActionManager::stopChain(Index head, bool targetGone) {
     // The chain's slots stay allocated while holds_ is up, so its links hold even when a
     // stop() starts or stops other actions.
     ++holds_;
-    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+    for (Index s = head; s != kNone; s = targetNext(s)) {
         Action* a = slots_[s].action.get();
         if (targetGone)
             a->targetDestroyed();
@@ -71,48 +73,45 @@ void ActionManager::remove(Action* action) {
     if (!action || action->runSlot_ == kNone) return;
     const Index s = action->runSlot_;
     if (slots_[s].dead) return;
-    retire(s, targets_[slots_[s].target]);
+    retire(s, slots_[s].target->actions_);
     stopChain(s, false);
 }
 
 void ActionManager::removeAll(Node* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end() || it->second.count == 0) return;
-    const Index head = it->second.head;
-    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+    if (!target || target->actions_.count == 0) return;
+    const Index head = target->actions_.head;
+    for (Index s = head; s != kNone; s = targetNext(s)) {
         slots_[s].dead = true;
         --live_;
         retired_.push_back(s);
     }
     // The list itself becomes the stop chain.
-    it->second = {};
+    target->actions_ = {};
     stopChain(head, false);
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
-    const Index head = it->second.head;
-    for (Index s = head; s != kNone; s = slots_[s].targetNext) {
+    if (!target || target->actions_.count == 0) return;
+    const Index head = target->actions_.head;
+    for (Index s = head; s != kNone; s = targetNext(s)) {
         slots_[s].dead = true;
         --live_;
         retired_.push_back(s);
     }
-    targets_.erase(it);
-    if (head != kNone) stopChain(head, true);
+    target->actions_ = {};
+    stopChain(head, true);
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
-    TargetList& list = it->second;
+    if (!target) return;
+    TargetList& list = target->actions_;
     Index chain = kNone;
     Index chainTail = kNone;
     for (Index s = list.head; s != kNone;) {
-        const Index next = slots_[s].targetNext;
+        const Index next = targetNext(s);
         if (slots_[s].action->tag() == tag) {
             retire(s, list);
-            (chainTail == kNone ? chain : slots_[chainTail].targetNext) = s;
+            (chainTail == kNone ? chain : targetNext(chainTail)) = s;
             chainTail = s;
         }
         s = next;
@@ -121,28 +120,24 @@ void ActionManager::removeByTag(Node* target, int tag) {
 }
 
 Action* ActionManager::byTag(const Node* target, int tag) const {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return nullptr;
-    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext)
+    if (!target) return nullptr;
+    for (Index s = target->actions_.head; s != kNone; s = targetNext(s))
         if (slots_[s].action->tag() == tag) return slots_[s].action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    auto it = targets_.find(target);
-    return it == targets_.end() ? 0 : it->second.count;
+    return target ? target->actions_.count : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
-    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext) slots_[s].paused = true;
+    if (!target) return;
+    for (Index s = target->actions_.head; s != kNone; s = targetNext(s)) slots_[s].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
-    for (Index s = it->second.head; s != kNone; s = slots_[s].targetNext) slots_[s].paused = false;
+    if (!target) return;
+    for (Index s = target->actions_.head; s != kNone; s = targetNext(s)) slots_[s].paused = false;
 }
 
 void ActionManager::clear() {
@@ -152,13 +147,13 @@ void ActionManager::clear() {
     for (Index s = head_; s != kNone; s = slots_[s].next) {
         Slot& e = slots_[s];
         if (e.dead) continue;
+        e.target->actions_ = {};
         e.dead = true;
         retired_.push_back(s);
-        e.targetNext = kNone;
-        (chainTail == kNone ? chain : slots_[chainTail].targetNext) = s;
+        targetNext(s) = kNone;
+        (chainTail == kNone ? chain : targetNext(chainTail)) = s;
         chainTail = s;
     }
-    targets_.clear();
     live_ = 0;
     stopChain(chain, false);
 }
@@ -170,10 +165,11 @@ void ActionManager::release() {
         batch_.swap(retired_);
         for (Index s : batch_) {
             Slot& e = slots_[s];
-            (e.prev == kNone ? head_ : slots_[e.prev].next) = e.next;
-            (e.next == kNone ? tail_ : slots_[e.next].prev) = e.prev;
-            e.prev = e.next = kNone;
-            e.targetNext = kNone;
+            Links& l = links_[s];
+            (l.prev == kNone ? head_ : slots_[l.prev].next) = e.next;
+            (e.next == kNone ? tail_ : links_[e.next].prev) = l.prev;
+            l.prev = e.next = kNone;
+            l.targetNext = kNone;
             e.target = nullptr;
             if (e.action->runSlot_ == s) e.action->runSlot_ = kNone;
             dropped_.push_back(std::move(e.action));
@@ -195,14 +191,15 @@ void ActionManager::update(double dt) {
     const Index last = tail_;
     for (Index s = head_; s != kNone;) {
         const Slot& e = slots_[s];
-        if (!e.dead && !e.paused && e.epoch < epoch_) {
+        // Run before this frame began (the count may wrap around).
+        if (!e.dead && !e.paused && static_cast<std::int32_t>(e.epoch - epoch_) < 0) {
             // Keep the node and the action alive while the action runs: a removeSelf step may
             // drop the node's last other reference.
             Ref<Node> guard(e.target);
             Ref<Action> action = e.action;
             action->advance(dt);
             if (!slots_[s].dead && action->isDone()) {
-                retire(s, targets_[slots_[s].target]);
+                retire(s, slots_[s].target->actions_);
                 stopChain(s, false);
             }
         }

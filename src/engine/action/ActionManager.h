@@ -1,17 +1,17 @@
 #pragma once
 // Runs every node's actions once per frame, in the order the actions were run.
 //
-// Entries sit in one run order and in a list per target, so starting, stopping, pausing and
-// resuming cost O(1) or O(actions of that target), whatever else runs. An entry that ends is
+// Entries sit in one run order and in a list per target (kept in the node itself), so starting,
+// stopping, pausing and resuming cost O(1) or O(actions of that target), whatever else runs. An entry that ends is
 // marked at once and its slot given back once no pass or stop() is under way, so callbacks
 // (an action's stop, a node freed by a release) may start and stop actions freely.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/base/Object.h"
+#include "engine/node/Node.h"
 
 namespace qe {
 
@@ -46,22 +46,21 @@ private:
     using Index = std::uint32_t;
     static constexpr Index kNone = ~Index{0};
 
+    // What the frame's walk reads, kept small; the other links lie apart in Links.
     struct Slot {
         Ref<Action> action;
         Node* target = nullptr;
-        std::uint64_t epoch = 0;
-        Index prev = kNone;  // run order
-        Index next = kNone;
-        Index targetPrev = kNone;  // the target's live entries; after a stop, the stop chain
-        Index targetNext = kNone;
+        Index next = kNone;      // run order
+        std::uint32_t epoch = 0;  // the frame count when it was run
         bool paused = false;
         bool dead = false;
     };
-    struct TargetList {
-        Index head = kNone;
-        Index tail = kNone;
-        std::size_t count = 0;
+    struct Links {
+        Index prev = kNone;  // run order
+        Index targetPrev = kNone;  // the target's live entries; after a stop, the stop chain
+        Index targetNext = kNone;
     };
+    using TargetList = Node::ActionList;
 
     Index allocate();
     // Takes the slot out of its target's list and marks it dead, to be freed by release().
@@ -71,16 +70,19 @@ private:
     // Frees the retired slots and drops their actions, unless a pass or a stop is under way.
     void release();
 
+    Index& targetNext(Index s) { return links_[s].targetNext; }
+    Index targetNext(Index s) const { return links_[s].targetNext; }
+
     std::vector<Slot> slots_;
+    std::vector<Links> links_;
     std::vector<Index> free_;
     std::vector<Index> retired_;
     std::vector<Index> batch_;
     std::vector<Ref<Action>> dropped_;
-    std::unordered_map<const Node*, TargetList> targets_;
     Index head_ = kNone;
     Index tail_ = kNone;
     std::size_t live_ = 0;
-    std::uint64_t epoch_ = 0;
+    std::uint32_t epoch_ = 0;
     int holds_ = 0;
     bool updating_ = false;
 };

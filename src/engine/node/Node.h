@@ -16,6 +16,7 @@
 namespace qe {
 
 class Action;
+class ActionManager;
 class TouchListener;
 class KeyListener;
 class PhysicsBody;
@@ -63,7 +64,7 @@ public:
     // ---- identity and user data ----
     static constexpr int kNoTag = -1;
     int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     const std::string& name() const { return name_; }
     void setName(std::string_view name) { name_ = name; }
 
@@ -224,6 +225,14 @@ protected:
 
 private:
     friend class PhysicsWorld;  // marks contact-listener owners in hasListeners_
+    friend class ActionManager;  // keeps this node's running actions in actions_
+
+    // The action manager's entries of this node's running actions, in the order they were run.
+    struct ActionList {
+        std::uint32_t head = ~std::uint32_t{0};
+        std::uint32_t tail = ~std::uint32_t{0};
+        std::uint32_t count = 0;
+    };
 
     void insertChild(Node* child);
     void setTargetsActive(bool active);
@@ -234,6 +243,7 @@ private:
     static inline std::uint64_t treeRevision_ = 0;
 
     std::vector<Node*> children_;
+    std::vector<int> childTags_;  // the children's tags, side by side, for childByTag
     Node* parent_ = nullptr;
     std::uint64_t arrival_ = 0;
 
@@ -259,6 +269,7 @@ private:
     int localZ_ = 0;
     float globalZ_ = 0.f;
 
+    ActionList actions_;
     bool running_ = false;
     bool paused_ = false;
     bool hasListeners_ = false;

@@ -19,7 +19,7 @@ ActionManager::Index ActionManager::allocate() {
 void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     // An action object runs on one node at a time: running it again restarts it.
-    remove(action);
+    if (action->runSlot_ != kNone) remove(action);
     action->start(target);
     const Index s = allocate();
     Slot& e = slots_[s];
@@ -182,6 +182,13 @@ void ActionManager::release() {
         dropped_.clear();
     }
     --holds_;
+    // Once nothing runs, slots start again from the first, so the next actions lie in run
+    // order in memory (a scene's set-up runs hundreds of them in a row).
+    if (head_ == kNone && !slots_.empty()) {
+        slots_.clear();
+        links_.clear();
+        free_.clear();
+    }
 }
 
 void ActionManager::update(double dt) {

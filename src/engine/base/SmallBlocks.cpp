@@ -1,6 +1,8 @@
 #include "engine/base/SmallBlocks.h"
 
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace qe::small_blocks {
 namespace {
@@ -14,44 +16,83 @@ constexpr bool kPooled = true;
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 256;
 constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kBlocksPerChunk = 64;
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
-// Constant-initialized, so a thread's lists cost nothing until it allocates. A few words of
-// the static thread-local area, read without a call.
-thread_local FreeBlock* freeLists[kClasses] __attribute__((tls_model("initial-exec"))) = {};
+// Per thread: the free blocks of each size, and the chunk that new blocks are cut from in the
+// order they are asked for. Freed blocks are reused first freed, first used, so objects made
+// together (a scene's actions) stay in the order they were made, after a scene is replaced
+// too. Constant-initialized: nothing to set up, read without a call.
+struct ThreadBlocks {
+    FreeBlock* head[kClasses];
+    FreeBlock* tail[kClasses];
+    char* next;
+    std::size_t left;
+};
+thread_local ThreadBlocks blocks __attribute__((tls_model("initial-exec"))) = {};
 
-void push(std::size_t cls, void* block) {
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = freeLists[cls];
-    freeLists[cls] = b;
+// Every chunk ever cut, kept for the life of the process: the blocks of a thread that has
+// ended stay reserved memory, not a leak.
+char* newChunk() {
+    static std::mutex mutex;
+    static auto* chunks = new std::vector<char*>();
+    auto* chunk = static_cast<char*>(::operator new(kChunkBytes));
+    std::lock_guard lock(mutex);
+    chunks->push_back(chunk);
+    return chunk;
 }
 
 }  // namespace
 
 void* allocate(std::size_t bytes) {
-    if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
-    const std::size_t cls = (bytes - 1) / kGrain;
-    if (FreeBlock* b = freeLists[cls]) {
-        freeLists[cls] = b->next;
-        return b;
-    }
-    const std::size_t size = (cls + 1) * kGrain;
-    auto* chunk = static_cast<char*>(::operator new(size * kBlocksPerChunk));
-    for (std::size_t i = kBlocksPerChunk - 1; i > 0; --i) push(cls, chunk + i * size);
-    return chunk;
+    if (!kPooled) return ::operator new(bytes);
+    return allocatePooled(bytes);
 }
 
 void release(void* block, std::size_t bytes) noexcept {
-    if (block == nullptr) return;
-    if (!kPooled || bytes == 0 || bytes > kLargest) {
+    if (!kPooled) {
         ::operator delete(block);
         return;
     }
-    push((bytes - 1) / kGrain, block);
+    releasePooled(block, bytes);
+}
+
+void* allocatePooled(std::size_t bytes) {
+    if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+    const std::size_t cls = (bytes - 1) / kGrain;
+    ThreadBlocks& t = blocks;
+    if (FreeBlock* b = t.head[cls]) {
+        t.head[cls] = b->next;
+        if (t.head[cls] == nullptr) t.tail[cls] = nullptr;
+        return b;
+    }
+    const std::size_t size = (cls + 1) * kGrain;
+    if (t.left < size) {
+        // What is left of the old chunk (under 256 bytes) stays unused.
+        t.next = newChunk();
+        t.left = kChunkBytes;
+    }
+    void* b = t.next;
+    t.next += size;
+    t.left -= size;
+    return b;
+}
+
+void releasePooled(void* block, std::size_t bytes) noexcept {
+    if (block == nullptr) return;
+    if (bytes == 0 || bytes > kLargest) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t cls = (bytes - 1) / kGrain;
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = nullptr;
+    ThreadBlocks& t = blocks;
+    (t.tail[cls] ? t.tail[cls]->next : t.head[cls]) = b;
+    t.tail[cls] = b;
 }
 
 }  // namespace qe::small_blocks

@@ -243,7 +243,6 @@ private:
     static inline std::uint64_t treeRevision_ = 0;
 
     std::vector<Node*> children_;
-    std::vector<int> childTags_;  // the children's tags, side by side, for childByTag
     Node* parent_ = nullptr;
     std::uint64_t arrival_ = 0;
 
@@ -269,10 +268,11 @@ private:
     int localZ_ = 0;
     float globalZ_ = 0.f;
 
-    ActionList actions_;
     bool running_ = false;
     bool paused_ = false;
     bool hasListeners_ = false;
+    ActionList actions_;
+    std::vector<int> childTags_;  // the children's tags, side by side, for childByTag
 };
 
 }  // namespace qe

@@ -19,8 +19,8 @@ struct Block {
 };
 
 // Run on a fresh thread, whose lists start empty: blocks of every size never overlap, a freed
-// block comes back first freed, first used and only for a size of its own class, and sizes
-// past the largest class are plain allocations.
+// block comes back (the last freed first) only for a size of its own class, and sizes past
+// the largest class are plain allocations.
 TEST(SmallBlocks, BlocksNeverOverlapAndComeBackForTheirOwnSize) {
     std::thread([] {
         const std::size_t sizes[] = {1, 16, 17, 48, 100, 255, 256, 257, 4000};
@@ -38,14 +38,14 @@ TEST(SmallBlocks, BlocksNeverOverlapAndComeBackForTheirOwnSize) {
         for (std::size_t i = 0; i < live.size(); ++i)
             for (std::size_t k = 0; k < live[i].bytes; ++k) ASSERT_EQ(live[i].at[k], i & 0xFF);
 
-        // Two 48-byte blocks and a 100-byte one go back; 33 to 48 bytes take the first two in
-        // the order they were freed, and the 100-byte block waits for its own size.
+        // Two 48-byte blocks and a 100-byte one go back; 33 to 48 bytes take the two, the last
+        // freed first, and the 100-byte block waits for its own size.
         const Block first = live[3], second = live[3 + std::size(sizes)], other = live[4];
         releasePooled(first.at, 48);
         releasePooled(other.at, 100);
         releasePooled(second.at, 40);
-        EXPECT_EQ(allocatePooled(33), first.at);
-        EXPECT_EQ(allocatePooled(48), second.at);
+        EXPECT_EQ(allocatePooled(33), second.at);
+        EXPECT_EQ(allocatePooled(48), first.at);
         EXPECT_NE(allocatePooled(48), other.at);
         EXPECT_EQ(allocatePooled(97), other.at);
         for (const Block& b : live)

@@ -22,13 +22,12 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Per thread: the free blocks of each size, and the chunk that new blocks are cut from in the
-// order they are asked for. Freed blocks are reused first freed, first used, so objects made
-// together (a scene's actions) stay in the order they were made, after a scene is replaced
-// too. Constant-initialized: nothing to set up, read without a call.
+// Per thread: the free blocks of each size, the last freed first reused (it is the likeliest
+// to be in the cache), and the chunk that new blocks are cut from in the order they are asked
+// for, so objects made together lie together. Constant-initialized: nothing to set up, read
+// without a call.
 struct ThreadBlocks {
-    FreeBlock* head[kClasses];
-    FreeBlock* tail[kClasses];
+    FreeBlock* free[kClasses];
     char* next;
     std::size_t left;
 };
@@ -64,9 +63,8 @@ void* allocatePooled(std::size_t bytes) {
     if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
     const std::size_t cls = (bytes - 1) / kGrain;
     ThreadBlocks& t = blocks;
-    if (FreeBlock* b = t.head[cls]) {
-        t.head[cls] = b->next;
-        if (t.head[cls] == nullptr) t.tail[cls] = nullptr;
+    if (FreeBlock* b = t.free[cls]) {
+        t.free[cls] = b->next;
         return b;
     }
     const std::size_t size = (cls + 1) * kGrain;
@@ -89,10 +87,8 @@ void releasePooled(void* block, std::size_t bytes) noexcept {
     }
     const std::size_t cls = (bytes - 1) / kGrain;
     auto* b = static_cast<FreeBlock*>(block);
-    b->next = nullptr;
-    ThreadBlocks& t = blocks;
-    (t.tail[cls] ? t.tail[cls]->next : t.head[cls]) = b;
-    t.tail[cls] = b;
+    b->next = blocks.free[cls];
+    blocks.free[cls] = b;
 }
 
 }  // namespace qe::small_blocks

@@ -77,7 +77,7 @@ void ActionManager::remove(Action* action) {
     stopChain(s, false);
 }
 
-void ActionManager::removeAll(Node* target) {
+void ActionManager::stopTarget(Node* target, bool targetGone) {
     if (!target || target->actions_.count == 0) return;
     const Index head = target->actions_.head;
     for (Index s = head; s != kNone; s = targetNext(s)) {
@@ -87,20 +87,12 @@ void ActionManager::removeAll(Node* target) {
     }
     // The list itself becomes the stop chain.
     target->actions_ = {};
-    stopChain(head, false);
+    stopChain(head, targetGone);
 }
 
-void ActionManager::forgetTarget(Node* target) {
-    if (!target || target->actions_.count == 0) return;
-    const Index head = target->actions_.head;
-    for (Index s = head; s != kNone; s = targetNext(s)) {
-        slots_[s].dead = true;
-        --live_;
-        retired_.push_back(s);
-    }
-    target->actions_ = {};
-    stopChain(head, true);
-}
+void ActionManager::removeAll(Node* target) { stopTarget(target, false); }
+
+void ActionManager::forgetTarget(Node* target) { stopTarget(target, true); }
 
 void ActionManager::removeByTag(Node* target, int tag) {
     if (!target) return;

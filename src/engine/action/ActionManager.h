@@ -1,10 +1,11 @@
 #pragma once
 // Runs every node's actions once per frame, in the order the actions were run.
 //
-// Entries sit in one run order and in a list per target (kept in the node itself), so starting,
-// stopping, pausing and resuming cost O(1) or O(actions of that target), whatever else runs. An entry that ends is
-// marked at once and its slot given back once no pass or stop() is under way, so callbacks
-// (an action's stop, a node freed by a release) may start and stop actions freely.
+// Entries sit in one run order and in a list per target (kept in the node itself), so
+// starting, stopping, pausing and resuming cost O(1) or O(actions of that target), whatever
+// else runs. An entry that ends is marked at once and its slot given back once no pass or
+// stop() is under way, so callbacks (an action's stop, a node freed by a release) may start
+// and stop actions freely.
 
 #include <cstdint>
 #include <vector>
@@ -65,6 +66,8 @@ private:
     Index allocate();
     // Takes the slot out of its target's list and marks it dead, to be freed by release().
     void retire(Index s, TargetList& list);
+    // Retires every action of the target and tells each (stop() or targetDestroyed()).
+    void stopTarget(Node* target, bool targetGone);
     // Calls stop() (or targetDestroyed()) on a chain of retired slots, then releases.
     void stopChain(Index head, bool targetGone);
     // Frees the retired slots and drops their actions, unless a pass or a stop is under way.

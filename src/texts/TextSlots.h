@@ -41,8 +41,9 @@ public:
 
     bool built() const { return state_.load(std::memory_order_acquire) == kPrepared; }
     // Before prepare() and after release() every slot reads as the empty text.
-    const std::string& operator[](int i) const {
-        const int group = i % Groups;
+    const std::string& operator[](int i) const { return inGroup(i, i % Groups); }
+    // Slot i, whose group the caller knows (a grid's column).
+    const std::string& inGroup(int i, int group) const {
         if (!ready_[group].load(std::memory_order_acquire)) {
             construct(group);
             if (!ready_[group].load(std::memory_order_acquire)) return kNoText;

@@ -16,7 +16,7 @@ public:
     static constexpr int kCols = Cols;
     using Source = std::string_view (*)(int row, int col);
 
-    const std::string& at(int row, int col) const { return slots_[row * Cols + col]; }
+    const std::string& at(int row, int col) const { return slots_.inGroup(row * Cols + col, col); }
     bool built() const { return slots_.built(); }
 
     // Slot (row, col) will hold source(row, col).

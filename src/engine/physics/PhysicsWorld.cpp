@@ -53,8 +53,13 @@ struct Pose {
     double angle = 0.0;  // radians, counter-clockwise
 };
 
+// The turn of a transform. A mirrored one (negative determinant, a node with a negative scale
+// on one axis) carries its x axis reversed: the turn is that of the reversed axis, so a
+// mirrored node that is not rotated gives its body no turn.
 double angleOf(const Affine& t) {
     Vec2 x = t.applyVector({1.f, 0.f});
+    Vec2 y = t.applyVector({0.f, 1.f});
+    if (static_cast<double>(x.x) * y.y - static_cast<double>(x.y) * y.x < 0.0) x = {-x.x, -x.y};
     return std::atan2(static_cast<double>(x.y), static_cast<double>(x.x));
 }
 

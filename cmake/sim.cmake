@@ -1,10 +1,13 @@
-# The simulator's script reader and tree dump are also compiled into the test executable,
+# The simulator's script reader (with its board lines and the shot line) and tree dump are also compiled into the test executable,
 # which checks them directly; and a ctest runs the simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/SimClock.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/BoardScript.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
 # The simulator end to end: apps/sim/check_sim.cmake.

@@ -10,7 +10,7 @@ namespace sim {
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         {"profile", "DIR", nullptr, "profile folder: settings and written files (default: a fresh temporary one)"},
-        {"seed", "N", nullptr, "seed the random generators"},
+        {"seed", "N", nullptr, "seed the random generators; run's clock then starts at a fixed date"},
         {"tall", nullptr, nullptr, "a tall screen: the host answers 1 to value 1"},
         {"lang", "L", nullptr, "start in language L (written to the profile first)"},
         {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},
@@ -126,6 +126,24 @@ std::string Options::usage(std::string_view program) {
         if (left.size() < 22) left.resize(22, ' ');
         out += left + " " + c.help + "\n";
     }
+    out += R"(
+script lines (--script FILE, one a line, # comments):
+  wait S | tap NAME | tap X Y | down/move/up X Y | back | clock +S
+  autoplay [win|lose] [MAX] | dump settings | dump tree
+  board LEVEL | arm KIND | booster KIND      (a bare board and its boosters)
+  host value ID N | host video-status N | host video-watched | host item-bought N
+  host offerwall-status N | host offerwall-coins N | host command N | host big-ad
+
+transcript lines ("t=<game seconds> <kind> ..."):
+  scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
+  sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
+  booster glass=N   autoplay blocked   fault WHAT   store WHAT   exit STATUS   end max-time|script end|exit STATUS
+
+exit status: 0 done, 1 the game could not start or a play/solve level failed, 2 bad
+arguments, 3 settings of the run could not be kept in the profile (see the store lines)
+
+Every option, command, script line and transcript kind, with examples: docs/simulator.md
+)";
     return out;
 }
 

@@ -9,11 +9,14 @@
 #include <sstream>
 
 #include "AutoPlay.h"
+#include "BoardScript.h"
 #include "Commands.h"
+#include "LanguageOption.h"
 #include "NodeTap.h"
 #include "Options.h"
 #include "ProfileSetup.h"
 #include "Script.h"
+#include "ShotLine.h"
 #include "SimClock.h"
 #include "SimHost.h"
 #include "Transcript.h"
@@ -26,6 +29,7 @@
 #include "engine/host/EngineSession.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Clock.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Random.h"
 #include "engine/services/SettingsStore.h"
@@ -35,6 +39,9 @@ namespace sim {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.db";
+// Without --clock a seeded run starts at this moment of the local clock (2023-11-14), so that
+// what the game reads of the time of day repeats too.
+constexpr std::int64_t kSeededStartMicros = 1700000000LL * 1000000;
 
 struct RunState {
     Transcript* transcript = nullptr;
@@ -103,10 +110,23 @@ void execute(RunState& run, const ScriptStep& s) {
     case K::DumpTree:
         for (const std::string& line : dumpTree(qe::Director::instance().runningScene())) run.transcript->raw(line);
         break;
+    case K::Board: runBoardStep(s, *run.transcript); break;
     }
 }
 
+// The status of a completed transfer; "failed" with the reason when no whole reply arrived,
+// also when a status line had come before the transfer was cut off.
+std::string describeReply(const qe::HttpResponse& r) {
+    const bool completed = r.succeeded || r.error.rfind("status ", 0) == 0;
+    return completed ? std::to_string(r.status) : "failed (" + r.error + ")";
+}
+
 std::optional<std::vector<ScriptStep>> loadScript(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "the script %s is a folder, not a file\n", file.c_str());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
@@ -144,11 +164,16 @@ int runCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "--seed needs an integer\n");
         return 2;
     }
-    if (o.has("lang") && (!(lang = o.integer("lang")) || *lang < 0 || *lang > 1000)) {
-        std::fprintf(stderr, "--lang needs a language index (0 or more)\n");
-        return 2;
+    if (o.has("lang")) {
+        auto index = languageFromOption(o.text("lang"));
+        if (!index) {
+            std::fprintf(stderr, "--lang takes a language code (%s) or an index from 0 to %d, not '%s'\n",
+                         languageCodeList().c_str(), kLanguageCount - 1, o.text("lang").c_str());
+            return 2;
+        }
+        lang = *index;
     }
-    std::int64_t clockStart = qe::SystemClockSource().nowMicros();
+    std::int64_t clockStart = seed ? kSeededStartMicros : qe::SystemClockSource().nowMicros();
     if (o.has("clock")) {
         auto parsed = parseLocalClock(o.text("clock"));
         if (!parsed) {
@@ -169,6 +194,7 @@ int runCommand(const std::vector<std::string>& args) {
     }
 
     Transcript transcript;
+    const ShotLines shotLines(transcript);
     if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
         std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
         return 1;
@@ -204,7 +230,7 @@ int runCommand(const std::vector<std::string>& args) {
     if (auto* rec = qe::Audio::shared().recorder())
         rec->setObserver([&](const qe::AudioCall& c) { transcript.event(c.describe()); });
     qe::HttpClient::shared().setReplyObserver([&](const qe::HttpResponse& r) {
-        transcript.event("http GET " + r.url + " -> " + (r.status ? std::to_string(r.status) : std::string("failed")));
+        transcript.event("http GET " + r.url + " -> " + describeReply(r));
     });
     setProcessExit([&](int status) {
         run.exited = true;
@@ -216,18 +242,32 @@ int runCommand(const std::vector<std::string>& args) {
     session.profileDir = profile;
     session.host = host;
     int status = 0;
+    std::shared_ptr<qe::SqliteSettingsStore> store;
     if (!qe::EngineSession::start(session)) {
         std::fprintf(stderr, "the game did not start\n");
         status = 1;
     } else {
-        // Waits end at --max-time; the steps after them still run, at that time.
+        store = std::dynamic_pointer_cast<qe::SqliteSettingsStore>(qe::currentSettings());
+        // Waits end at --max-time; the steps after them still run, at that time. A run with a
+        // script ends with it, one without runs until --max-time.
         for (const ScriptStep& s : steps) {
             if (run.exited) break;
             execute(run, s);
         }
-        advanceTo(run, run.maxTime);
+        if (!o.has("script")) advanceTo(run, run.maxTime);
+        const double endTime = qe::Director::instance().gameTime();
         qe::EngineSession::stop();
         status = run.status;
+        if (store && !store->allSaved()) {
+            const std::string text = "store settings of this run could not be kept in " + store->path();
+            transcript.eventAt(endTime, text);
+            std::fprintf(stderr, "%s\n", Transcript::escape(text).c_str());
+            if (status == 0) status = 3;
+        }
+        const char* why = run.exited ? nullptr
+                          : o.has("script") && endTime < run.maxTime - 1e-9 ? "script end"
+                                                                             : "max-time";
+        transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(run.status));
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});

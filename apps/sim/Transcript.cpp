@@ -7,8 +7,18 @@ namespace sim {
 
 Transcript::Transcript() {
     qe::setLogSink([this](std::string_view line) {
-        if (line.rfind("miss ", 0) == 0) event(line);
-        else note("log " + std::string(line));
+        constexpr std::string_view kStore = "settings: ";
+        // Resource misses and faults belong in the transcript; other log lines in the trace.
+        if (line.rfind("miss ", 0) == 0 || line.rfind("fault ", 0) == 0) {
+            event(line);
+        } else if (line.rfind(kStore, 0) == 0) {
+            // A store problem may cost the player's progress: never only in the trace.
+            std::string text = "store " + std::string(line.substr(kStore.size()));
+            event(text);
+            std::fprintf(stderr, "%s\n", escape(text).c_str());
+        } else {
+            note("log " + std::string(line));
+        }
     });
     sceneHook_ = qe::Director::instance().addSceneStartedHook([this](qe::Scene* s) {
         event("scene " + (s->name().empty() ? std::string("(unnamed)") : s->name()));
@@ -27,13 +37,17 @@ bool Transcript::openTrace(const std::string& path) {
     return trace_ != nullptr;
 }
 
-std::string Transcript::stamp(std::string_view text) const {
-    char time[32];
-    std::snprintf(time, sizeof time, "t=%.3f ", qe::Director::instance().gameTime());
-    return time + escape(text);
+std::string Transcript::stamp(std::string_view text) const { return stampAt(qe::Director::instance().gameTime(), text); }
+
+std::string Transcript::stampAt(double time, std::string_view text) const {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "t=%.3f ", time);
+    return prefix + escape(text);
 }
 
 void Transcript::event(std::string_view text) { raw(stamp(text)); }
+
+void Transcript::eventAt(double time, std::string_view text) { raw(stampAt(time, text)); }
 
 void Transcript::note(std::string_view text) {
     if (!trace_) return;

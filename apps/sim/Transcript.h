@@ -1,8 +1,9 @@
 #pragma once
 // The transcript: one event a line on stdout, "t=<game seconds, 3 decimals> <kind> <details>",
 // and the same in the trace file with the engine's log lines among them ("t=... log LINE").
-// A resource miss the engine logs is an event ("miss KIND NAME"); each scene that starts is
-// announced ("scene NAME"). Dumps are written as they stand, without the time.
+// A resource miss the engine logs is an event ("miss KIND NAME"), so is each problem of the
+// settings store ("store WHAT", also on stderr); each scene that starts is announced
+// ("scene NAME"). Dumps are written as they stand, without the time.
 
 #include <cstdio>
 #include <string>
@@ -22,6 +23,8 @@ public:
     bool openTrace(const std::string& path);
 
     void event(std::string_view text);
+    // An event stamped with a time of its own (the end of a run, after the session stopped).
+    void eventAt(double time, std::string_view text);
     // Only in the trace.
     void note(std::string_view text);
     // A line as it stands, on stdout and in the trace.
@@ -32,6 +35,7 @@ public:
 
 private:
     std::string stamp(std::string_view text) const;
+    std::string stampAt(double time, std::string_view text) const;
 
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;

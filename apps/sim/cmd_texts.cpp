@@ -8,6 +8,7 @@
 #include "texts/TextBoxes.h"
 #include "texts/TextFit.h"
 #include "texts/TextLookup.h"
+#include "texts/TextRules.h"
 
 #include <charconv>
 #include <cstdio>
@@ -22,6 +23,7 @@ bool parseIndex(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// ID, font, the text with line breaks as \n, and "(not shown)" for an id no screen shows.
 void printTextLine(int id, int lang) {
     std::string text = localizedText(id, lang);
     std::string shown;
@@ -29,10 +31,12 @@ void printTextLine(int id, int lang) {
         if (c == '\n') shown += "\\n";
         else shown += c;
     }
-    std::cout << id << '\t' << fontForLanguage(lang) << '\t' << shown << '\n';
+    std::cout << id << '\t' << fontForLanguage(lang) << '\t' << shown;
+    if (!isShownTextId(id)) std::cout << (shown.empty() ? "" : "\t") << "(not shown)";
+    std::cout << '\n';
 }
 
-sim::CommandRegistrar textsCommand("texts", runTextsCommand, "texts L: every text id of language L");
+sim::CommandRegistrar textsCommand("texts", runTextsCommand, "texts L: every text id of language L (ids no screen shows marked)");
 sim::CommandRegistrar textCommand("text", runTextCommand, "text ID L [--font-size F]: one text and its fitted scale");
 
 }  // namespace
@@ -51,17 +55,20 @@ int runTextCommand(const std::vector<std::string>& args) {
     int id = 0, lang = 0;
     float fontSize = kDefaultLabelFontSize;
     bool ok = args.size() >= 2 && parseIndex(args[0], id) && parseIndex(args[1], lang) && id >= 0 && id < kTextRows;
-    for (std::size_t i = 2; ok && i < args.size(); ++i) {
+    for (std::size_t i = 2; ok && i < args.size(); i += 2) {
         int size = 0;
         ok = args[i] == "--font-size" && i + 1 < args.size() && parseIndex(args[i + 1], size) && size > 0;
         fontSize = static_cast<float>(size);
-        ++i;
     }
     if (!ok) {
         std::cerr << "usage: quillora-sim text ID LANGUAGE [--font-size F]   (ID 0 to 499)\n";
         return 2;
     }
     printTextLine(id, lang);
+    if (localizedText(id, lang).empty()) {
+        std::cout << "no text: id " << id << " is empty in language " << lang << "\n";
+        return 0;
+    }
     qe::FreeTypeTextMeasurer measurer(std::vector<std::string>{QUILLORA_BUILD_RESOURCES "/res",
                                                                QUILLORA_SOURCE_RESOURCES "/res"});
     const std::string& text = localizedText(id, lang);

@@ -1,4 +1,5 @@
 #include "board/BankLayerWalnut.h"
+#include "core/ProcessState.h"
 #include "engine/media/Skeleton.h"
 
 #include "board/LevelBoardData.h"
@@ -16,6 +17,14 @@ constexpr const char* kBoardSheet = "board_bubbles.plist";
 
 float g_blastEndDelay = 0.f;
 int g_sameBubbleCount = 0;
+
+namespace {
+const bool registered = (registerProcessReset([] {
+                             g_blastEndDelay = 0.f;
+                             g_sameBubbleCount = 0;
+                         }),
+                         true);
+}
 
 BankLayerWalnut* BankLayerWalnut::create() { return qe::create<BankLayerWalnut>(); }
 
@@ -77,6 +86,8 @@ bool BankLayerWalnut::init(const LevelSource& source) {
 
     initGameData(level);
     initTheBoard(level);
+    // The first turn's chain waits for the cannons the level starts with.
+    turn.cannonsPresent = presence.cannons;
     ImpressoraWaitPaoPao();
     ModeloReadyPaoPao();
     for (const char* file : {"pt_fru_.plist", "pt_adl_parent.plist", "pt_sou_ouch.plist"}) particleDefinition(file);

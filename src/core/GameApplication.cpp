@@ -7,6 +7,7 @@
 #include "core/LoadingScene.h"
 #include "core/LocalClock.h"
 #include "core/PendingCredits.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
@@ -37,7 +38,8 @@ std::unique_ptr<qe::Application> GameApplication::create() {
     return std::unique_ptr<qe::Application>(new GameApplication());
 }
 
-GameApplication::~GameApplication() = default;
+// The session ends with the application: the next one in this process starts from nothing.
+GameApplication::~GameApplication() { resetGameProcessState(); }
 
 void GameApplication::initContextAttributes(qe::ContextAttributes& a) {
     a.red = 8;
@@ -48,7 +50,12 @@ void GameApplication::initContextAttributes(qe::ContextAttributes& a) {
     a.stencil = 8;
 }
 
-void GameApplication::enteredBackground() { qe::Director::instance().stopLoop(); }
+void GameApplication::enteredBackground() {
+    qe::Director::instance().stopLoop();
+    // A game in the background may be ended without notice: settings still waiting to be
+    // written (a full disk, a lock) are tried once more now.
+    qe::settings().flush();
+}
 
 void GameApplication::enteringForeground() { qe::Director::instance().startLoop(); }
 

@@ -1,5 +1,6 @@
 #include "core/LoadingScene.h"
 
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/action/Actions.h"
@@ -8,6 +9,10 @@
 #include "engine/layout/Timeline.h"
 
 bool LoadingScene::bMakahaEnterAd = false;
+
+namespace {
+const bool registered = (registerProcessReset([] { LoadingScene::bMakahaEnterAd = false; }), true);
+}
 
 LoadingScene* LoadingScene::sceneWithDificuldadeScene(TargetScenes target, int mode) {
     auto* scene = new LoadingScene();

@@ -1,4 +1,5 @@
 #include "core/SceneGlobals.h"
+#include "core/ProcessState.h"
 
 #include <atomic>
 
@@ -8,7 +9,15 @@ int gameBackType = 0;
 
 namespace {
 std::atomic<bool> tallScreen{false};
-}
+
+const bool registered = (registerProcessReset([] {
+                             gameSceneType = 0;
+                             gameType = 0;
+                             gameBackType = 0;
+                             tallScreen = false;
+                         }),
+                         true);
+}  // namespace
 
 unsigned is_18Aro() { return tallScreen.load(std::memory_order_relaxed) ? 1u : 0u; }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/SceneGlobals.h"
+#include "engine/base/Faults.h"
 #include "engine/node/Node.h"
 
 namespace {
@@ -35,5 +36,7 @@ SceneOperations* sceneOperationsOf(const qe::Node* dialog) {
     if (!dialog || !dialog->parent()) return nullptr;
     for (const auto& slot : slots)
         if (slot.scene && slot.node == dialog->parent()) return slot.scene;
+    // Scenes add shared dialogs to their own layer, which registers itself as it is built.
+    qe::reportFaultf("dialog %s: its parent is no registered scene", dialog->typeName().c_str());
     return nullptr;
 }

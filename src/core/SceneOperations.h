@@ -78,5 +78,6 @@ void unregisterSceneOperations(SceneOperations* scene);
 SceneOperations* sceneOperations(int sceneType);
 // The scene that gameSceneType names, or null.
 SceneOperations* currentSceneOperations();
-// The registered scene whose layer is the dialog's parent, or null.
+// The registered scene whose layer is the dialog's parent; null for a detached dialog, and a
+// fault for a parent that is no registered scene.
 SceneOperations* sceneOperationsOf(const qe::Node* dialog);

@@ -3,11 +3,20 @@
 #include <string>
 
 #include "core/LocalClock.h"
+#include "engine/base/Faults.h"
+
+namespace {
+// A null key is the caller's fault: the call does nothing and a read answers its default.
+bool usableKey(const char* key) {
+    if (key == nullptr) qe::reportFault("settings: null key");
+    return key != nullptr;
+}
+}  // namespace
 
 int PlacaIntFromDefault(const char* key) { return getExpressaoInt(key, 0); }
 
 int getExpressaoInt(const char* key, int fallback) {
-    if (key == nullptr)
+    if (!usableKey(key))
         return fallback;
     return qe::settings().getInt(key, fallback);
 }
@@ -19,12 +28,12 @@ void FormatoDefaultInt(const char* key, int value) {
 }
 
 void FormatoDefaultInt(const char* key, int value, qe::Durability durability) {
-    if (key != nullptr)
+    if (usableKey(key))
         qe::settings().setInt(key, value, durability);
 }
 
 int getDefaultAtuacao(const char* key, int fallback) {
-    if (key == nullptr)
+    if (!usableKey(key))
         return fallback != 0 ? 1 : 0;
     return qe::settings().getBool(key, fallback != 0) ? 1 : 0;
 }
@@ -34,7 +43,7 @@ void OutroDefaultBool(const char* key, bool value) {
 }
 
 void OutroDefaultBool(const char* key, bool value, qe::Durability durability) {
-    if (key != nullptr)
+    if (usableKey(key))
         qe::settings().setBool(key, value, durability);
 }
 

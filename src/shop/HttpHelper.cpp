@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "engine/base/Log.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/NotificationCenter.h"
@@ -13,6 +14,16 @@ std::vector<GameInfo> HttpHelper::MoresGamesInfo;
 std::vector<GameInfo> HttpHelper::BigMoresGamesInfo;
 std::vector<GameInfo> HttpHelper::SettingMoresGamesInfo;
 std::vector<GameInfo> HttpHelper::NetTimeDataInfo;
+
+namespace {
+const bool registered = (registerProcessReset([] {
+                             for (auto* list : {&HttpHelper::GamesInfo, &HttpHelper::MoresGamesInfo,
+                                                &HttpHelper::BigMoresGamesInfo, &HttpHelper::SettingMoresGamesInfo,
+                                                &HttpHelper::NetTimeDataInfo})
+                                 list->clear();
+                         }),
+                         true);
+}
 
 namespace {
 

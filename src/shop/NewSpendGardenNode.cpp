@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/LaunchServices.h"
+#include "core/ProcessState.h"
 #include "core/RandomDraws.h"
 #include "core/SettingsHelpers.h"
 #include "engine/services/NotificationCenter.h"
@@ -20,13 +22,19 @@ NewSpendGardenNode* NewSpendGardenNode::Gato_singleton = nullptr;
 int NewSpendGardenNode::bShowPincelparaescrita = 0;
 bool NewSpendGardenNode::isReady = false;
 
-NewSpendGardenNode* NewSpendGardenNode::getInstance() {
-    if (Gato_singleton == nullptr) {
-        Gato_singleton = qe::create<NewSpendGardenNode>();
-        Gato_singleton->retain();
-    }
-    return Gato_singleton;
+namespace {
+const bool resetRegistered = (registerProcessReset([] {
+                                  NewSpendGardenNode::bShowPincelparaescrita = 0;
+                                  NewSpendGardenNode::isReady = false;
+                              }),
+                              true);
 }
+
+NewSpendGardenNode* NewSpendGardenNode::getInstance() { return KeptInstance<NewSpendGardenNode, Gato_singleton>::get(); }
+
+void NewSpendGardenNode::releaseInstance() { KeptInstance<NewSpendGardenNode, Gato_singleton>::release(); }
+
+NewSpendGardenNode::~NewSpendGardenNode() { qe::NotificationCenter::shared().removeAllObservers(this); }
 
 bool NewSpendGardenNode::init() {
     if (!qe::Node::init())

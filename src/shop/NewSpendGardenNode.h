@@ -35,7 +35,10 @@ public:
 
     // Made on the first call and kept for the process.
     static NewSpendGardenNode* getInstance();
+    // Drops the process's instance (a new engine session starts from nothing).
+    static void releaseInstance();
     bool init() override;
+    ~NewSpendGardenNode() override;
 
     void startRefresh();
     void stopRefresh();

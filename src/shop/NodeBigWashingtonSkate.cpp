@@ -1,6 +1,8 @@
 #include "shop/NodeBigWashingtonSkate.h"
 
+#include "core/KeptInstance.h"
 #include "core/LaunchServices.h"
+#include "core/ProcessState.h"
 #include "core/RandomDraws.h"
 #include "core/SettingsHelpers.h"
 #include "engine/services/Clock.h"
@@ -14,27 +16,22 @@ std::vector<GameInfo> displayInfoLast;
 std::vector<GameInfo> displayInfoLast2;
 
 namespace {
+const bool resetRegistered = (registerProcessReset([] {
+                                  displayInfoLast.clear();
+                                  displayInfoLast2.clear();
+                              }),
+                              true);
+}
+
+namespace {
 const bool registered = (registerLaunchService(LaunchService::BigAdPanel, [] { NodeBigWashingtonSkate::getInstance(); }), true);
 }
 
 NodeBigWashingtonSkate* NodeBigWashingtonSkate::instance_ = nullptr;
 
-NodeBigWashingtonSkate* NodeBigWashingtonSkate::getInstance() {
-    if (instance_ == nullptr) {
-        instance_ = qe::create<NodeBigWashingtonSkate>();
-        instance_->retain();
-    }
-    return instance_;
-}
+NodeBigWashingtonSkate* NodeBigWashingtonSkate::getInstance() { return KeptInstance<NodeBigWashingtonSkate, instance_>::get(); }
 
-void NodeBigWashingtonSkate::releaseInstance() {
-    NodeBigWashingtonSkate* panel = instance_;
-    instance_ = nullptr;
-    if (panel == nullptr)
-        return;
-    panel->removeFromParent();
-    panel->release();
-}
+void NodeBigWashingtonSkate::releaseInstance() { KeptInstance<NodeBigWashingtonSkate, instance_>::release(); }
 
 NodeBigWashingtonSkate::~NodeBigWashingtonSkate() {
     qe::NotificationCenter::shared().removeAllObservers(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ButtonTint.h"
 #include "engine/media/Skeleton.h"
 #include "engine/node/ClippingNode.h"
 #include "engine/node/Sprite.h"
@@ -38,26 +39,7 @@ qe::ClippingNode* makePictureClip(const char* image, qe::Node* content) {
     return clip;
 }
 
-bool promotionTouchEnded(qe::Object* sender, qe::ui::TouchEventType type) {
-    auto* node = dynamic_cast<qe::Node*>(sender);
-    switch (type) {
-    case qe::ui::TouchEventType::Began:
-        if (node)
-            node->setColor({213, 213, 213});
-        return false;
-    case qe::ui::TouchEventType::Moved:
-        return false;
-    case qe::ui::TouchEventType::Cancelled:
-        if (node)
-            node->setColor({255, 255, 255});
-        return false;
-    case qe::ui::TouchEventType::Ended:
-        if (node)
-            node->setColor({255, 255, 255});
-        return true;
-    }
-    return false;
-}
+bool promotionTouchEnded(qe::Object* sender, qe::ui::TouchEventType type) { return buttonTouchEnded(sender, type); }
 
 void fitPromotionLabel(qe::ui::Label* label, float width, float height) {
     if (label == nullptr)

@@ -5,10 +5,15 @@
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
 
-void attachPurchasePoll(qe::Node* scene, float interval) {
+StoreCoinsData* adoptPurchasePoller(qe::Node* scene) {
     StoreCoinsData* poller = StoreCoinsData::getInstance();
     poller->removeFromParent(false);
     scene->addChild(poller, StoreCoinsData::kSceneZ);
+    return poller;
+}
+
+void attachPurchasePoll(qe::Node* scene, float interval) {
+    adoptPurchasePoller(scene);
     scene->schedule(
         [scene](float dt) {
             StoreCoinsData::getInstance()->GostoBoughtItem(dt);

@@ -5,10 +5,14 @@
 namespace qe {
 class Node;
 }
+class StoreCoinsData;
 class StoreCoinsLayer;
 
-// Adds the purchase poller to the scene (drawing order 11) and polls it every interval
-// seconds; the same tick runs the shop's offer countdown while the scene holds the shop.
+// Takes the shared purchase poller from its former parent into the scene (drawing order 11);
+// the scene's own tick then calls its poll. Returns the poller.
+StoreCoinsData* adoptPurchasePoller(qe::Node* scene);
+// Adopts the poller and polls it every interval seconds; the same tick runs the shop's offer
+// countdown while the scene holds the shop.
 void attachPurchasePoll(qe::Node* scene, float interval);
 // Opens the coin shop in the scene. The first call (held null) adds the shared shop at the
 // drawing order and reloads its timeline; returns the shop to hold.

@@ -1,6 +1,8 @@
 #include "shop/ShowAdData.h"
 
+#include "core/KeptInstance.h"
 #include "core/LaunchServices.h"
+#include "core/ProcessState.h"
 
 namespace {
 const bool registered = (registerLaunchService(LaunchService::AdParameters, [] { ShowAdData::getInstance(); }), true);
@@ -9,12 +11,12 @@ const bool registered = (registerLaunchService(LaunchService::AdParameters, [] {
 ShowAdData* ShowAdData::m_showDiferencaData = nullptr;
 int ShowAdData::m_showAdImpossivelIncomum = 1;
 
-ShowAdData* ShowAdData::getInstance() {
-    if (m_showDiferencaData == nullptr) {
-        m_showDiferencaData = qe::create<ShowAdData>();
-        m_showDiferencaData->retain();
-    }
-    return m_showDiferencaData;
+namespace {
+const bool resetRegistered = (registerProcessReset([] { ShowAdData::m_showAdImpossivelIncomum = 1; }), true);
 }
+
+ShowAdData* ShowAdData::getInstance() { return KeptInstance<ShowAdData, m_showDiferencaData>::get(); }
+
+void ShowAdData::releaseInstance() { KeptInstance<ShowAdData, m_showDiferencaData>::release(); }
 
 bool ShowAdData::init() { return qe::Layer::init(); }

@@ -11,6 +11,8 @@ public:
 
     // Made on the first call and kept for the process.
     static ShowAdData* getInstance();
+    // Drops the process's instance (a new engine session starts from nothing).
+    static void releaseInstance();
     bool init() override;
     int getShowSuponhaDelayAlfaiate() const { return m_showAdImpossivelIncomum; }
     std::string typeName() const override { return "ShowAdData"; }

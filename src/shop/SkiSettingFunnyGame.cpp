@@ -1,5 +1,6 @@
 #include "shop/SkiSettingFunnyGame.h"
 
+#include "core/KeptInstance.h"
 #include "core/SettingsHelpers.h"
 #include "engine/services/NotificationCenter.h"
 #include "shop/HeyDownloaderQuite.h"
@@ -9,27 +10,17 @@
 SkiSettingFunnyGame* SkiSettingFunnyGame::instance_ = nullptr;
 int SkiSettingFunnyGame::ticks_ = 0;
 
-SkiSettingFunnyGame* SkiSettingFunnyGame::getInstance() {
-    if (instance_ == nullptr) {
-        instance_ = qe::create<SkiSettingFunnyGame>();
-        instance_->retain();
-    }
-    return instance_;
-}
+SkiSettingFunnyGame* SkiSettingFunnyGame::getInstance() { return KeptInstance<SkiSettingFunnyGame, instance_>::get(); }
 
-void SkiSettingFunnyGame::releaseInstance() {
-    SkiSettingFunnyGame* icon = instance_;
-    instance_ = nullptr;
-    if (icon == nullptr)
-        return;
-    icon->removeFromParent();
-    icon->release();
-}
+void SkiSettingFunnyGame::releaseInstance() { KeptInstance<SkiSettingFunnyGame, instance_>::release(); }
 
 SkiSettingFunnyGame::~SkiSettingFunnyGame() {
     qe::NotificationCenter::shared().removeAllObservers(this);
-    if (instance_ == this)
+    if (instance_ == this) {
         instance_ = nullptr;
+        // The next icon counts its ticks from the start again.
+        ticks_ = 0;
+    }
 }
 
 bool SkiSettingFunnyGame::init() {

@@ -1,12 +1,16 @@
 #include "shop/StoreCoinsData.h"
 
 #include "core/BridgeState.h"
+#include "core/KeptInstance.h"
+#include "core/Grant.h"
 #include "core/PendingCredits.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "shop/CoinCredit.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -19,11 +23,21 @@ constexpr auto kDurable = qe::Durability::Durable;
 
 void removeAds() { FormatoDefaultInt("no_ad", 100, kDurable); }
 
+// The poller stands in the current scene's layer; the running scene when it stands nowhere.
+qe::Node* ownAdScene() {
+    if (StoreCoinsData::m_storeCoinsData && StoreCoinsData::m_storeCoinsData->parent())
+        return StoreCoinsData::m_storeCoinsData->parent();
+    return qe::Director::instance().runningScene();
+}
+
 StoreCoinsLayer* shopOf(SceneOperations* scene) {
     return scene ? dynamic_cast<StoreCoinsLayer*>(scene->storeCoinsLayer()) : nullptr;
 }
 
 // The coins of ids 1 to 6.
+// The poll grants these credits only while a scene takes purchases.
+void noPurchaseScene() { qe::reportFaultf("purchase: granted while scene %d takes no purchases", gameType); }
+
 int packCoins(int id) {
     static constexpr int coins[] = {150, 500, 1000, 2500, 5000, 10000};
     return coins[id - 1];
@@ -32,7 +46,7 @@ int packCoins(int id) {
 void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, false, false, firstPurchase, piggyBank);
     if (piggyBank)
         return;
@@ -46,7 +60,7 @@ void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
 void grantGiftPack(StoreCoinsData& data, int pack) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     StoreCoinsLayer* shop = shopOf(scene);
     if (shop && pack == getExpressaoInt(StoreCoinsLayer::kGiftIndexKey, 0) + 1) {
         shop->PassadoGiftBagAndSupermercadoStoreState(pack);
@@ -57,21 +71,9 @@ void grantGiftPack(StoreCoinsData& data, int pack) {
 }
 }  // namespace
 
-StoreCoinsData* StoreCoinsData::getInstance() {
-    if (!m_storeCoinsData) {
-        m_storeCoinsData = qe::create<StoreCoinsData>();
-        m_storeCoinsData->retain();
-    }
-    return m_storeCoinsData;
-}
+StoreCoinsData* StoreCoinsData::getInstance() { return KeptInstance<StoreCoinsData, m_storeCoinsData>::get(); }
 
-void StoreCoinsData::releaseInstance() {
-    if (!m_storeCoinsData)
-        return;
-    m_storeCoinsData->removeFromParent();
-    m_storeCoinsData->release();
-    m_storeCoinsData = nullptr;
-}
+void StoreCoinsData::releaseInstance() { KeptInstance<StoreCoinsData, m_storeCoinsData>::release(); }
 
 bool StoreCoinsData::init() {
     if (!qe::Layer::init())
@@ -96,17 +98,21 @@ void StoreCoinsData::GostoBoughtItem(float) {
         if (needsScene(pending) && !purchaseScene()) {
             qe::logf("bought item %d waits: scene %d takes no purchases", pending, gameType);
         } else {
-            // Taken before granting: the item leaves the store once, so no restart grants it
-            // again.
+            // The item leaves the queue in the same store transaction that grants it: a crash
+            // leaves it either pending or granted, never lost and never granted twice.
+            Grant grant;
             const int id = takePendingItem();
             if (id != -1)
                 CantaItemBought(id);
+            grant.commit();
         }
     }
     if (g_offerwallGotCoins.load() != -1 && purchaseScene()) {
+        Grant grant;
         const int coins = takePendingOfferwallCoins();
         if (coins > 0)
             handleOfferwallBestsellerCoins(coins);
+        grant.commit();
     }
     if (g_bShowOurBigAd.load()) {
         CantoShowOurBigCopiade(0);
@@ -172,7 +178,7 @@ void StoreCoinsData::CantaItemBought(int id) {
 void StoreCoinsData::handleOfferwallBestsellerCoins(int coins) {
     SceneOperations* scene = purchaseScene();
     if (!scene)
-        return;
+        return noPurchaseScene();
     scene->PimentaGoldNum(coins, false, false, false, false);
     if (StoreCoinsLayer* shop = shopOf(scene))
         shop->updateGoldCommedo();
@@ -186,7 +192,7 @@ void StoreCoinsData::CantoShowOurBigCopiade(int) {
     if (NodeBigWashingtonSkate* panel = NodeBigWashingtonSkate::getInstance(); panel->moresRioIsReady())
         panel->show(3);
     else if (RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance(); more->moresRioIsReady())
-        more->show(0);
+        more->showIn(ownAdScene(), RollerskatingMoresGame::kSceneZ);
 }
 
 void StoreCoinsData::PassadoGiftBagAndSupermercadoStoreState(int pack) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -18,21 +19,9 @@
 
 StoreCoinsLayer* StoreCoinsLayer::m_storeCoinsSurfista = nullptr;
 
-StoreCoinsLayer* StoreCoinsLayer::getInstance() {
-    if (!m_storeCoinsSurfista) {
-        m_storeCoinsSurfista = qe::create<StoreCoinsLayer>();
-        m_storeCoinsSurfista->retain();
-    }
-    return m_storeCoinsSurfista;
-}
+StoreCoinsLayer* StoreCoinsLayer::getInstance() { return KeptInstance<StoreCoinsLayer, m_storeCoinsSurfista>::get(); }
 
-void StoreCoinsLayer::releaseInstance() {
-    if (!m_storeCoinsSurfista)
-        return;
-    m_storeCoinsSurfista->removeFromParent();
-    m_storeCoinsSurfista->release();
-    m_storeCoinsSurfista = nullptr;
-}
+void StoreCoinsLayer::releaseInstance() { KeptInstance<StoreCoinsLayer, m_storeCoinsSurfista>::release(); }
 
 void StoreCoinsLayer::lookUpNodes() {
     using qe::nodeAt;

@@ -1,4 +1,5 @@
 #include "core/HostBridge.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -16,6 +17,10 @@ constexpr const char* kClickSound = "pc_exp_maravilha";
 
 int StoreCoinsLayer::closeCount() { return g_storeCloseCount; }
 void StoreCoinsLayer::resetCloseCount() { g_storeCloseCount = 0; }
+
+namespace {
+const bool registered = (registerProcessReset(StoreCoinsLayer::resetCloseCount), true);
+}
 
 void StoreCoinsLayer::onBtnGPriceSurfando(qe::Object* sender, qe::ui::TouchEventType type) {
     if (!promotionTouchEnded(sender, type))

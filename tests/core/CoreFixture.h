@@ -1,6 +1,6 @@
 #pragma once
 // A clean profile for each test: a memory store, a recording host, a clock standing at a
-// fixed local time, the bridge state at its process-start values, resources under "res".
+// fixed local time, resources under "res". The harness puts the process state back after it.
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,6 @@
 
 namespace core_test {
 
-inline void resetBridgeState() {
-    g_bVideoReady = false;
-    g_bOfferwallReady = false;
-    g_bShowOurBigAd = false;
-    g_bVideoWatched = false;
-    g_requestVideoType = 0;
-}
-
 // Installs a store as the process's and makes the profile and the pending credits follow it.
 inline void useStore(std::shared_ptr<qe::SettingsStore> store) {
     qe::setCurrentSettings(std::move(store));
@@ -45,7 +37,6 @@ protected:
         clock = std::make_shared<qe::ManualClockSource>();
         ASSERT_TRUE(clock->setLocal(2024, 5, 1, 8, 30, 0));
         qe::Clock::setSource(clock);
-        resetBridgeState();
         searchPaths = qe::Files::shared().searchPaths();
         qe::Files::shared().addSearchPath("res");  // as the launch does
     }
@@ -56,7 +47,6 @@ protected:
         qe::Clock::setSource(nullptr);
         qe::setCurrentHost(nullptr);
         useStore(nullptr);
-        resetBridgeState();
         qe::Files::shared().setSearchPaths(searchPaths);
     }
 

@@ -4,6 +4,7 @@
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Faults.h"
 #include "engine/director/Director.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -69,6 +70,7 @@ TEST_F(DialogHelpers, DialogSoundsComeATenthOfASecondLater) {
     exitCopoSoundEffect(other);
     qe::Director::instance().stepFrames(12);
     EXPECT_EQ(played().size(), 1u);
+    qe::Faults::instance().expect("dialog sound: no node");
     enterLayerBostonEffect(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "core/SettingsHelpers.h"
 
 #include "CoreFixture.h"
+#include "engine/base/Faults.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ TEST_F(SettingsHelpers, IntAndBoolSettingsReadTheCallersDefaultUntilWritten) {
     EXPECT_EQ(getDefaultAtuacao("show_load_bg_2", 0), 1);
     EXPECT_EQ(store->entries().size(), 2u);
 
-    EXPECT_EQ(getExpressaoInt(nullptr, 9), 9);  // no key: the default, nothing written
+    for (int i = 0; i < 4; ++i) qe::Faults::instance().expect("settings: null key");
+    EXPECT_EQ(getExpressaoInt(nullptr, 9), 9);  // no key: a fault, the default, nothing written
+    EXPECT_EQ(getDefaultAtuacao(nullptr, 3), 1);
     FormatoDefaultInt(nullptr, 1);
     OutroDefaultBool(nullptr, true);
     EXPECT_EQ(store->entries().size(), 2u);

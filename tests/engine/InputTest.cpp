@@ -136,6 +136,10 @@ TEST_F(InputTest, HiddenDisabledOrClippedButtonsDoNotClaim) {
     holder->setClippingEnabled(true);
     EXPECT_FALSE(input().tap({40, 40})) << "inside the button, outside the clipping parent";
     EXPECT_TRUE(input().tap({20, 20}));
+    holder->setClippingEnabled(false);
+    holder->setScale(0.f);  // a dialog scaled away by its closing frames covers nothing
+    EXPECT_FALSE(input().tap({20, 20}));
+    EXPECT_FALSE(input().tap({0, 0}));
 }
 
 TEST_F(InputTest, HandlerMayRemoveItsOwnButton) {

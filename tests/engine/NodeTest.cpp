@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/Faults.h"
 
 namespace {
 
@@ -58,11 +59,10 @@ TEST_F(NodeTest, ASecondParentIsRefused) {
     Node* b = addNode();
     Node* child = Node::create();
     a->addChild(child);
-    LogCapture log;
+    Faults::instance().expect("already has a parent");
     b->addChild(child);
     EXPECT_EQ(child->parent(), a);
     EXPECT_EQ(b->childCount(), 0u);
-    EXPECT_TRUE(log.contains("already has a parent"));
 }
 
 // ---- geometry ----

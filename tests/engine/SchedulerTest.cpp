@@ -1,4 +1,6 @@
+#include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -37,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(Rates, IntervalCatchUp,
                                          CatchUpCase{0.2, 1.0 / 60, 60, 5},
                                          CatchUpCase{1.0, 1.0 / 60, 59, 0},      // not yet one interval
                                          CatchUpCase{1.0, 1.0 / 60, 60, 1},
-                                         CatchUpCase{0.05, 0.5, 1, 10}));
+                                         CatchUpCase{0.05, 0.5, 1, 10}),
+                         [](const testing::TestParamInfo<CatchUpCase>& info) {
+                             const CatchUpCase& c = info.param;
+                             return "every" + std::to_string(std::lround(c.interval * 1000)) + "ms_" +
+                                    std::to_string(std::lround(1.0 / c.dt)) + "fps_" + std::to_string(c.frames) +
+                                    "frames";
+                         });
 
 TEST_F(SchedulerTest, FirstRunIsOneIntervalAfterScheduling) {
     std::vector<double> at;

@@ -1,5 +1,5 @@
 #pragma once
-// A clean server state for each test: empty server lists, no server configured on the shared
+// A clean server state for each test: the server lists empty (as every test starts), no server configured on the shared
 // HTTP client (requests fail at the next pump), a memory profile, a temporary writable folder,
 // the server clock back at the local time, the clock standing still.
 
@@ -21,16 +21,9 @@
 #include "engine/services/SettingsStore.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/HttpHelper.h"
+#include "shop/KxImageNotificationCenter.h"
 
 namespace shop_test {
-
-inline void clearLists() {
-    HttpHelper::GamesInfo.clear();
-    HttpHelper::MoresGamesInfo.clear();
-    HttpHelper::BigMoresGamesInfo.clear();
-    HttpHelper::SettingMoresGamesInfo.clear();
-    HttpHelper::NetTimeDataInfo.clear();
-}
 
 inline qe::HttpResponse reply(std::string body, bool succeeded = true) {
     qe::HttpResponse r;
@@ -53,6 +46,12 @@ inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
     return b;
 }
 
+// Puts a file into the image cache as a finished download would have.
+inline bool putInCache(const std::string& fileName, const std::string& bytes) {
+    return qe::Files::makeDirectories(KxImageNotificationCenter::cacheFolder()) &&
+           qe::Files::writeFile(KxImageNotificationCenter::cachedFilePath(fileName), bytes);
+}
+
 // Counts the posts of one notification name on the shared centre.
 class PostCounter {
 public:
@@ -71,7 +70,6 @@ protected:
         http().cancelAll();
         savedBase = http().baseUrl();
         http().setBaseUrl("");
-        clearLists();
         store = std::make_shared<qe::MemorySettingsStore>();
         qe::setCurrentSettings(store);
         savedWritable = qe::Files::shared().writablePath();
@@ -85,8 +83,6 @@ protected:
     void TearDown() override {
         http().cancelAll();
         http().setBaseUrl(savedBase);
-        clearLists();
-        FlowerTimeData::resetToLocalTime();
         qe::Clock::setSource(nullptr);
         qe::Files::shared().setWritablePath(savedWritable);
         qe::setCurrentSettings(nullptr);

@@ -31,7 +31,7 @@ TEST(TextsCommand, ListsEveryIdWithFontAndEscapedLineFeeds) {
     ASSERT_EQ(lines.size(), 500u);
     EXPECT_EQ(lines[1], "1\ttext.ttf\tMore Games");
     EXPECT_EQ(lines[20], "20\ttext.ttf\tBest\\nValue");
-    EXPECT_EQ(lines[499], "499\ttext.ttf\t");
+    EXPECT_EQ(lines[499], "499\ttext.ttf\t(not shown)");
     EXPECT_EQ(simLines("texts 4").at(0).substr(0, 8), "0\tArial\t");
 }
 
@@ -42,5 +42,5 @@ TEST(TextsCommand, GivesTheFittedScaleOfOneText) {
     EXPECT_EQ(lines[0], "32\ttext.ttf\tLanguages");
     EXPECT_EQ(lines[1].rfind("scale ", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find("box 290 x 50"), std::string::npos) << lines[1];
-    EXPECT_EQ(simLines("text 90 25").at(1), "scale unchanged (empty text, box 410 x 50)");
+    EXPECT_EQ(simLines("text 90 25").at(1), "no text: id 90 is empty in language 25");
 }

@@ -1,5 +1,6 @@
 # Fails when a file under SRC includes a game header ("X/...") that its layer may not include.
-# The allowed includes are the table in TABLE (docs/architecture.md): rows of the form
+# The allowed includes are the table under "## Allowed includes" in TABLE
+# (docs/architecture.md): rows of the form
 #   | `layer` | `layer`, `layer`, ... |
 # A file belongs to the longest layer path that starts its path under SRC; so does an include.
 #   cmake -DSRC=<src folder> -DTABLE=<docs/architecture.md> -P check_includes.cmake
@@ -7,7 +8,19 @@
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 
-file(STRINGS ${TABLE} rows REGEX "^\\| *`[a-z/]+` *\\|")
+file(STRINGS ${TABLE} lines)
+set(rows "")
+set(inSection FALSE)
+foreach(line ${lines})
+  if(line MATCHES "^## ")
+    set(inSection FALSE)
+    if(line MATCHES "^## Allowed includes")
+      set(inSection TRUE)
+    endif()
+  elseif(inSection AND line MATCHES "^\\| *`[a-z/]+` *\\|")
+    list(APPEND rows "${line}")
+  endif()
+endforeach()
 set(layers "")
 foreach(row ${rows})
   string(REGEX MATCH "^\\| *`([a-z/]+)` *\\|([^|]*)\\|" _ "${row}")

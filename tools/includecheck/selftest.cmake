@@ -5,7 +5,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
-file(WRITE ${WORK}/table.md "| Layer | May include |\n|---|---|\n"
+file(WRITE ${WORK}/table.md "| Folder | Holds |\n|---|---|\n| `other` | `top` |\n\n## Allowed includes\n\n"
+  "| Layer | May include |\n|---|---|\n"
   "| `low` | `low` |\n| `low/up` | `low`, `low/up` |\n| `top` | `low`, `low/up`, `top` |\n")
 file(WRITE ${WORK}/src/low/A.h "#pragma once\n#include <vector>\n")
 file(WRITE ${WORK}/src/low/up/B.h "#include \"low/A.h\"\n#include \"B2.h\"\n")

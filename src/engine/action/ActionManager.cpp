@@ -24,48 +24,41 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
         entries_.push_back(std::move(e));
 }
 
-void ActionManager::remove(Action* action) {
+// Ending an action can free the last reference to a node whose clean-up comes back here:
+// meanwhile the lists count as busy, so those nested calls only mark entries, and no action
+// is freed inside its own stop() or targetDestroyed().
+template <class Match, class End>
+void ActionManager::endEntries(Match match, End end) {
+    const bool wasUpdating = updating_;
+    updating_ = true;
     for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.action.get() == action) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            Entry& e = (*list)[i];
+            if (e.dead || !match(e)) continue;
+            e.dead = true;
+            dirty_ = true;
+            Ref<Action> action = e.action;  // the entry may move while the action ends
+            end(*action);
+        }
+    updating_ = wasUpdating;
     if (!updating_ && dirty_) compact();
+}
+
+void ActionManager::remove(Action* action) {
+    endEntries([action](const Entry& e) { return e.action.get() == action; }, [](Action& a) { a.stop(); });
 }
 
 void ActionManager::removeAll(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
-    if (!updating_ && dirty_) compact();
+    endEntries([target](const Entry& e) { return e.target == target; }, [](Action& a) { a.stop(); });
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->targetDestroyed();
-            }
-    if (!updating_ && dirty_) compact();
+    endEntries([target](const Entry& e) { return e.target == target; }, [](Action& a) { a.targetDestroyed(); });
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead && e.target == target && e.action->tag() == tag) {
-                e.dead = true;
-                dirty_ = true;
-                e.action->stop();
-            }
-    if (!updating_ && dirty_) compact();
+    endEntries([target, tag](const Entry& e) { return e.target == target && e.action->tag() == tag; },
+               [](Action& a) { a.stop(); });
 }
 
 Action* ActionManager::byTag(const Node* target, int tag) const {
@@ -104,12 +97,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::clear() {
-    for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list)
-            if (!e.dead) {
-                e.dead = true;
-                e.action->stop();
-            }
+    endEntries([](const Entry&) { return true; }, [](Action& a) { a.stop(); });
     dirty_ = true;
     if (!updating_) compact();
 }

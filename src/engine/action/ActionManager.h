@@ -45,6 +45,10 @@ private:
         bool dead = false;
     };
     void compact();
+    // Marks the live entries that match dead and hands each one's action to end (stop or
+    // forget its target).
+    template <class Match, class End>
+    void endEntries(Match match, End end);
 
     std::vector<Entry> entries_;
     std::vector<Entry> incoming_;

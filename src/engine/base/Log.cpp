@@ -22,23 +22,32 @@ void log(std::string_view line) {
     if (s) s(line);
 }
 
-void logf(const char* format, ...) {
+std::string vformat(const char* format, std::va_list args) {
     char buffer[1024];
-    va_list args;
-    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (n < 0) return;
+    if (n < 0) {
+        va_end(again);
+        return {};
+    }
     if (static_cast<std::size_t>(n) < sizeof buffer) {
-        log(std::string_view(buffer, static_cast<std::size_t>(n)));
-        return;
+        va_end(again);
+        return std::string(buffer, static_cast<std::size_t>(n));
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(big.data(), big.size(), format, args);
-    va_end(args);
+    std::vsnprintf(big.data(), big.size(), format, again);
+    va_end(again);
     big.resize(static_cast<std::size_t>(n));
-    log(big);
+    return big;
+}
+
+void logf(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    log(line);
 }
 
 LogSink setLogSink(LogSink s) {

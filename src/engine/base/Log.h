@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: one line per call, delivered to a replaceable sink (stderr by default).
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ using LogSink = std::function<void(std::string_view line)>;
 void log(std::string_view line);
 // printf-style; the format must be a literal of the caller, never outside text.
 void logf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The printf-style text of format and args.
+std::string vformat(const char* format, std::va_list args);
 
 // Installs a sink and returns the previous one. An empty sink restores stderr.
 LogSink setLogSink(LogSink sink);

@@ -1,7 +1,7 @@
 #include "engine/base/Object.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 
 namespace qe {
 
@@ -9,7 +9,7 @@ Object::~Object() = default;
 
 void Object::release() {
     if (refs_ <= 0) {
-        logf("object %p released more often than retained", static_cast<void*>(this));
+        reportFaultf("object %p released more often than retained", static_cast<void*>(this));
         return;
     }
     if (--refs_ == 0) delete this;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Time.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -48,7 +48,7 @@ void Director::step() { step(interval_); }
 
 void Director::step(double dt) {
     if (inFrame_) {
-        log("director: step() called from inside a frame; ignored");
+        reportFault("director: step() called from inside a frame; ignored");
         return;
     }
     if (!loopRunning_) {

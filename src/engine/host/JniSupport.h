@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 
 namespace qe::jni {
 
@@ -18,7 +18,7 @@ void guarded(const char* what, F&& f) noexcept {
     try {
         f();
     } catch (...) {
-        logf("host: %s failed with an exception", what);
+        reportFaultf("host: %s failed with an exception", what);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 #include "engine/director/Director.h"
 
 namespace qe {
@@ -47,15 +47,15 @@ void Node::insertChild(Node* child) {
 
 void Node::addChild(Node* child, int localZ, int tag) {
     if (!child) {
-        log("addChild: null child ignored");
+        reportFault("addChild: null child ignored");
         return;
     }
     if (child->parent_) {
-        logf("addChild: node '%s' already has a parent; ignored", child->name_.c_str());
+        reportFaultf("addChild: node '%s' already has a parent; ignored", child->name_.c_str());
         return;
     }
     if (child == this) {
-        log("addChild: a node cannot be its own child; ignored");
+        reportFault("addChild: a node cannot be its own child; ignored");
         return;
     }
     child->retain();
@@ -72,7 +72,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
 
 void Node::addChild(Node* child, int localZ, std::string_view name) {
     if (!child) {
-        log("addChild: null child ignored");
+        reportFault("addChild: null child ignored");
         return;
     }
     child->setName(name);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/Faults.h"
 #include "engine/director/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/node/Node.h"
@@ -107,7 +108,10 @@ void Node::update(float) {}
 // ---- listeners ----
 
 void Node::addTouchListener(TouchListener* listener) {
-    if (!listener) return;
+    if (!listener) {
+        reportFault("addTouchListener: null listener ignored");
+        return;
+    }
     listener->attach(this);
     hasListeners_ = true;
     Director::instance().input().add(listener);
@@ -118,7 +122,10 @@ void Node::removeTouchListener(TouchListener* listener) {
 }
 
 void Node::addKeyListener(KeyListener* listener) {
-    if (!listener) return;
+    if (!listener) {
+        reportFault("addKeyListener: null listener ignored");
+        return;
+    }
     listener->attach(this);
     hasListeners_ = true;
     Director::instance().input().add(listener);

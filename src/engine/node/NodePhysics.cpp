@@ -1,5 +1,5 @@
 // A node's physics body: in its scene's world while the node runs.
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 #include "engine/node/Node.h"
 #include "engine/node/Scene.h"
 #include "engine/physics/PhysicsBody.h"
@@ -20,7 +20,7 @@ PhysicsWorld* worldOf(const Node* node) {
 void Node::setPhysicsBody(PhysicsBody* body) {
     if (body == physicsBody_) return;
     if (body && body->node_) {
-        log("setPhysicsBody: the body already belongs to a node; ignored");
+        reportFault("setPhysicsBody: the body already belongs to a node; ignored");
         return;
     }
     if (PhysicsBody* old = physicsBody_) {

@@ -12,6 +12,7 @@ public:
     enum class Type { Radial, Bar };
 
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;
     bool init(Sprite* sprite);
 
     Sprite* sprite() const { return sprite_.get(); }

@@ -68,7 +68,10 @@ bool Widget::isClippedAway(Vec2 world) const {
 }
 
 bool Widget::hitTest(Vec2 world) const {
-    Vec2 local = toLocal(world);
+    // Scaled to nothing (a dialog at the end of its closing frames): no area to touch.
+    const Affine m = worldTransform();
+    if (static_cast<double>(m.a) * m.d - static_cast<double>(m.b) * m.c == 0.0) return false;
+    Vec2 local = m.inverse().apply(world);
     Size s = contentSize();
     return Rect(0.f, 0.f, s.width, s.height).contains(local) && !isClippedAway(world);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SoundEffects.h"
@@ -49,21 +50,9 @@ float GameShoutLayer::listOffsetForRow(int p) {
     return static_cast<float>(-55.0 - 115.2 * (14 - p));
 }
 
-GameShoutLayer* GameShoutLayer::getInstance() {
-    if (!m_gameLanguageAndardepatins) {
-        m_gameLanguageAndardepatins = create();
-        if (m_gameLanguageAndardepatins) m_gameLanguageAndardepatins->retain();
-    }
-    return m_gameLanguageAndardepatins;
-}
+GameShoutLayer* GameShoutLayer::getInstance() { return KeptInstance<GameShoutLayer, m_gameLanguageAndardepatins>::get(); }
 
-void GameShoutLayer::releaseInstance() {
-    GameShoutLayer* picker = m_gameLanguageAndardepatins;
-    m_gameLanguageAndardepatins = nullptr;
-    if (!picker) return;
-    picker->removeFromParent();
-    picker->release();
-}
+void GameShoutLayer::releaseInstance() { KeptInstance<GameShoutLayer, m_gameLanguageAndardepatins>::release(); }
 
 GameShoutLayer::~GameShoutLayer() {
     if (m_gameLanguageAndardepatins == this) m_gameLanguageAndardepatins = nullptr;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/DialogTimeline.h"
+#include "core/KeptInstance.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
@@ -19,23 +21,15 @@
 
 bool gOutroDotVisiable1 = true;
 
+namespace {
+const bool registered = (registerProcessReset([] { gOutroDotVisiable1 = true; }), true);
+}
+
 SettingLayer* SettingLayer::mSorveteLayer = nullptr;
 
-SettingLayer* SettingLayer::getInstance() {
-    if (!mSorveteLayer) {
-        mSorveteLayer = create();
-        if (mSorveteLayer) mSorveteLayer->retain();
-    }
-    return mSorveteLayer;
-}
+SettingLayer* SettingLayer::getInstance() { return KeptInstance<SettingLayer, mSorveteLayer>::get(); }
 
-void SettingLayer::releaseInstance() {
-    SettingLayer* dialog = mSorveteLayer;
-    mSorveteLayer = nullptr;
-    if (!dialog) return;
-    dialog->removeFromParent();
-    dialog->release();
-}
+void SettingLayer::releaseInstance() { KeptInstance<SettingLayer, mSorveteLayer>::release(); }
 
 SettingLayer::~SettingLayer() {
     if (mSorveteLayer == this) mSorveteLayer = nullptr;

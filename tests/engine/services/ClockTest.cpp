@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ctime>
 #include <memory>
 
@@ -54,10 +56,16 @@ TEST_F(ClockTest, EpochSecondsRoundDownBeforeTheEpoch) {
 
 TEST_F(ClockTest, NullSourceRestoresTheSystemClock) {
     qe::Clock::setSource(nullptr);
-    std::time_t before = std::time(nullptr);
-    std::int64_t seconds = qe::Clock::now().epochSeconds();
-    EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, std::time(nullptr));
+    // The same clock as the system source, read around it (the coarse time() may lag behind).
+    auto micros = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = micros();
+    const std::int64_t reading = qe::Clock::now().epochMicros;
+    EXPECT_GE(reading, before);
+    EXPECT_LE(reading, micros());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 
 #include "engine/services/Random.h"
@@ -32,7 +34,11 @@ TEST_P(RandomMatchesLibc, ProcessWideGeneratorFollowsTheCLibrary) {
 
 // Only the low 32 bits of a seed count, as with srand48.
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatchesLibc,
-                         ::testing::Values(0L, 1L, 42L, -1L, 0x7FFFFFFFL, 123456789L, 0x1234567890L));
+                         ::testing::Values(0L, 1L, 42L, -1L, 0x7FFFFFFFL, 123456789L, 0x1234567890L),
+                         [](const ::testing::TestParamInfo<long>& info) {
+                             const long seed = info.param;
+                             return seed < 0 ? "seedMinus" + std::to_string(-seed) : "seed" + std::to_string(seed);
+                         });
 
 TEST(Random48, UnseededStartsFromZeroState) {
     qe::Random48 r;

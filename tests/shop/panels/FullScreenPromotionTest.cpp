@@ -24,7 +24,6 @@ class FullScreenPromotionTest : public panels_test::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        NodeBigWashingtonSkate::releaseInstance();
         FormatoDefaultInt("download_img_index", 0);
         big = NodeBigWashingtonSkate::getInstance();
         http().cancelAll();
@@ -34,8 +33,6 @@ protected:
     }
     void TearDown() override {
         http().cancelAll();
-        SettingLayer::releaseInstance();
-        NodeBigWashingtonSkate::releaseInstance();
         PanelTest::TearDown();
     }
 

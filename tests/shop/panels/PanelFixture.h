@@ -1,6 +1,6 @@
 #pragma once
 // The promotion panels against a recording host: a clean profile with advertisements allowed,
-// empty server lists, no server (requests fail at the next pump), a temporary image cache, and
+// the server lists empty (as every test starts), no server (requests fail at the next pump), a temporary image cache, and
 // a running scene that holds the panel under test.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "../../core/CoreFixture.h"
 #include "../../engine/services/TempDir.h"
+#include "../ShopFixture.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/audio/Audio.h"
@@ -24,23 +25,7 @@
 
 namespace panels_test {
 
-inline void clearLists() {
-    HttpHelper::GamesInfo.clear();
-    HttpHelper::MoresGamesInfo.clear();
-    HttpHelper::BigMoresGamesInfo.clear();
-    HttpHelper::SettingMoresGamesInfo.clear();
-    HttpHelper::NetTimeDataInfo.clear();
-}
-
-// The header of a PNG of the given size: all the image decoder reads.
-inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
-    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            b.push_back(static_cast<char>((v >> shift) & 0xFF));
-    b.append("\x08\x06\0\0\0\0\0\0\0", 9);
-    return b;
-}
+using shop_test::pngHeader;
 
 class PanelTest : public core_test::CoreTest {
 protected:
@@ -49,7 +34,6 @@ protected:
         http().cancelAll();
         savedBase = http().baseUrl();
         http().setBaseUrl("");
-        clearLists();
         savedWritable = qe::Files::shared().writablePath();
         qe::Files::shared().setWritablePath(dir.path());
         FormatoDefaultInt("maxLevelId", 5);  // advertisements allowed
@@ -65,11 +49,8 @@ protected:
     void TearDown() override {
         http().cancelAll();
         http().setBaseUrl(savedBase);
-        clearLists();
         qe::Files::shared().setWritablePath(savedWritable);
         qe::Audio::shared().reset();
-        gameSceneType = 0;
-        gameType = 0;
         CoreTest::TearDown();
     }
 
@@ -77,7 +58,7 @@ protected:
 
     // An entry whose picture of the given size is already in the cache.
     GameInfo cachedEntry(const std::string& file, std::uint32_t w = 60, std::uint32_t h = 40) {
-        EXPECT_TRUE(qe::Files::writeFile(dir / file, pngHeader(w, h)));
+        EXPECT_TRUE(shop_test::putInCache(file, pngHeader(w, h)));
         GameInfo e;
         e.imageUrl = "http://pictures.invalid/p/" + file;
         e.linkUrl = "http://store.invalid/" + file;

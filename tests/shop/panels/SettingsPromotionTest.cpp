@@ -22,7 +22,6 @@ class SettingsPromotionTest : public panels_test::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        SkiSettingFunnyGame::releaseInstance();
         icon = SkiSettingFunnyGame::getInstance();
         http().cancelAll();
         scene->addChild(icon);
@@ -30,8 +29,6 @@ protected:
     }
     void TearDown() override {
         http().cancelAll();
-        SettingLayer::releaseInstance();
-        SkiSettingFunnyGame::releaseInstance();
         PanelTest::TearDown();
     }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Purchases against a recording host: a clean profile, a running scene whose layer takes
-// purchases (it credits coins as the scenes do and records what the grant asks of it), and
-// fresh shop singletons.
+// purchases (it credits coins as the scenes do and records what the grant asks of it); the
+// shop singletons are made anew in each test.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,8 @@ public:
         bool operator==(const Credit&) const = default;
     };
     void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override {
+        if (beforeCredit)
+            beforeCredit(coins);
         credits.push_back({coins, firstPurchase, piggyBank});
         creditSceneCoins(coins, shop);
     }
@@ -58,6 +61,7 @@ public:
     StoreCoinsLayer* shop = nullptr;
     std::vector<Credit> credits;
     std::vector<int> bonuses;
+    std::function<void(int coins)> beforeCredit;  // a fault between taking a credit and adding its coins
 };
 
 class PurchaseTest : public core_test::CoreTest {
@@ -66,19 +70,14 @@ protected:
         CoreTest::SetUp();
         qe::Audio::shared().reset();
         set_18Fogosdeartificio(0);
-        StoreCoinsLayer::resetCloseCount();
         root = qe::Scene::create();
         qe::Director::instance().runScene(root);
         enterScene(kSceneOperationsHome);
     }
 
     void TearDown() override {
-        StoreCoinsLayer::releaseInstance();
-        StoreCoinsData::releaseInstance();
         qe::Director::instance().reset();
         scene = nullptr;
-        gameSceneType = 0;
-        gameType = 0;
         qe::Audio::shared().reset();
         CoreTest::TearDown();
     }

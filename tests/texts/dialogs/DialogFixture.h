@@ -1,5 +1,5 @@
 #pragma once
-// A running scene, a clean profile with sound on, and both dialogs made anew for each test.
+// A running scene, a clean profile with sound on; both dialogs are made anew in each test.
 
 #include <string>
 #include <vector>
@@ -58,19 +58,12 @@ protected:
         qe::Audio::shared().reset();
         qe::Audio::shared().recorder()->clear();
         OutroDefaultBool("sound", true);
-        GameShoutLayer::releaseInstance();
-        SettingLayer::releaseInstance();
-        gOutroDotVisiable1 = true;
         set_18Fogosdeartificio(0);
         scene = qe::Scene::create();
         qe::Director::instance().runScene(scene);
     }
     void TearDown() override {
-        GameShoutLayer::releaseInstance();
-        SettingLayer::releaseInstance();
         qe::Audio::shared().reset();
-        gameSceneType = 0;
-        gameType = 0;
         CoreTest::TearDown();
     }
 

@@ -57,9 +57,9 @@ TEST_F(SceneDialogs, ScenesAttachTheDialogAtTheirDrawingOrder) {
 TEST_F(SceneDialogs, HomeMenuButtonOpensAndCloses) {
     TopicMapWaikikiLayer* home = buildHome();
     SettingLayer* dialog = SettingLayer::getInstance();
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Began));
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Began);
     EXPECT_TRUE(dialog->isClosed());
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Ended));
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Ended);
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_TRUE(home->settingsOpen());
     EXPECT_FALSE(home->PendurarBSettingBack());  // the menu button sets no guard
@@ -68,7 +68,7 @@ TEST_F(SceneDialogs, HomeMenuButtonOpensAndCloses) {
     EXPECT_EQ(effects(), (std::vector<std::string>{kClick, kOpen}));
 
     clearEffects();
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Ended));
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Ended);
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_FALSE(home->settingsOpen());
     EXPECT_EQ(messages(), (std::vector<int>{22, 23}));
@@ -78,16 +78,17 @@ TEST_F(SceneDialogs, HomeMenuButtonOpensAndCloses) {
 
 TEST_F(SceneDialogs, HomeMenuButtonWaitsForFlyingCoins) {
     TopicMapWaikikiLayer* home = buildHome();
-    home->setCoinsFlying(true);
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Ended));
+    home->setInputLocked(true);
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Ended);
     EXPECT_FALSE(home->settingsOpen());
-    home->setCoinsFlying(false);
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Ended));
+    home->setInputLocked(false);
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Ended);
     EXPECT_TRUE(home->settingsOpen());
 }
 
 TEST_F(SceneDialogs, LevelMenuButtonTogglesWithoutAClick) {
     GameBadCheer* level = buildLevel();
+    host->clear();  // the level's entry message
     level->PresenteAuditorioNotifySettingBtn();
     EXPECT_TRUE(level->settingsOpen());
     EXPECT_FALSE(SettingLayer::getInstance()->isClosed());
@@ -195,7 +196,7 @@ TEST_F(SceneDialogs, BackKeyClosesAShownPickerFirst) {
 
 TEST_F(SceneDialogs, OutsideTouchClosesThroughTheScene) {
     TopicMapWaikikiLayer* home = buildHome();
-    home->onTrafegoMenuTouch(nullptr, static_cast<int>(TouchEventType::Ended));
+    home->onTrafegoMenuTouch(nullptr, TouchEventType::Ended);
     frames(kGuardFrames);
     qe::Director::instance().input().tap({650, 300});
     EXPECT_FALSE(home->settingsOpen());

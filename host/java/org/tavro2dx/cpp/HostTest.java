@@ -19,7 +19,8 @@ import java.util.stream.Stream;
  * Runs the native library through the launch glue and checks what reached CJni. Arguments:
  * "full" or "partial" check the engine's demo exactly ("partial": CJni lacks the value query
  * and the current level, and its statistics call throws); "game" runs the registered game for
- * a few seconds of frames and input and checks its launch traffic. Exits non-zero on failure.
+ * a few seconds of frames and input, twice in one profile and once more in a fresh one, and
+ * checks its traffic. Exits non-zero on failure.
  */
 public final class HostTest {
     private static final String TEXT = "Quillora \u2713 \uD83C\uDF88";
@@ -46,9 +47,7 @@ public final class HostTest {
                 run(partial, profile.toString(), resources);
             }
         } finally {
-            try (Stream<Path> walk = Files.walk(profile)) {
-                walk.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
-            }
+            deleteTree(profile);
         }
         if (failures() > 0) {
             System.out.println(failures() + " check(s) failed");
@@ -100,22 +99,50 @@ public final class HostTest {
         takeCalls();
     }
 
-    private static void runGame(String profile, String resources) {
-        for (int launch = 1; launch <= 2; launch++) {
-            check(Engine.nativeStart(profile, resources), "game start " + launch);
-            List<String> calls = takeCalls();
-            check(!calls.isEmpty() && calls.get(0).equals("value 1 -> 7"),
-                  "the game asks for value 1 first: " + calls);
-            check(calls.contains("event game_start " + launch), "launch " + launch + " counted: " + calls);
-            steps(300);
-            Engine.nativeTouch(Engine.TOUCH_BEGAN, 360f, 640f);
-            Engine.nativeTouch(Engine.TOUCH_ENDED, 360f, 640f);
-            steps(60);
-            Engine.nativeKey(Engine.KEY_BACK);
-            steps(60);
-            Engine.nativeStop();
-            takeCalls();
-        }
+    private static void runGame(String profile, String resources) throws IOException {
+        List<String> first = playGame(profile, resources, 1);
+        check(!first.isEmpty() && first.get(0).equals("value 1 -> 7"), "the game asks for value 1 first: " + first);
+        check(first.contains("event game_start 1"), "launch 1 counted: " + first);
+        List<String> second = playGame(profile, resources, 2);
+        check(second.contains("event game_start 2"), "launch 2 counted in the same profile: " + second);
         check(new File(profile, "settings.db").isFile(), "settings.db in the profile folder");
+
+        // An activity recreated with the library still loaded: on a fresh profile the game
+        // plays exactly as it did the first time in this process.
+        Path fresh = Files.createTempDirectory("quillora-host-");
+        try {
+            List<String> again = playGame(fresh.toString(), resources, 3);
+            check(again.equals(first), "a restart in the same process differs from the first start:\n first "
+                                           + first + "\n again " + again);
+        } finally {
+            deleteTree(fresh);
+        }
+    }
+
+    /**
+     * Starts the game and plays a few seconds: a tap right of the settings dialog (it closes
+     * the dialog only when one is open), then the Back key, which opens the dialog. The game
+     * stops with the dialog open and a video and the offerwall reported ready: nothing of that
+     * may reach the next start.
+     */
+    private static List<String> playGame(String profile, String resources, int launch) {
+        check(Engine.nativeStart(profile, resources), "game start " + launch);
+        steps(300);
+        Engine.nativeTouch(Engine.TOUCH_BEGAN, 650f, 640f);
+        Engine.nativeTouch(Engine.TOUCH_ENDED, 650f, 640f);
+        steps(60);
+        Engine.nativeKey(Engine.KEY_BACK);
+        steps(60);
+        Game.sendVideoStatus(1);
+        Game.sendOfferwallStatus(1);
+        Game.sendVideoWatched();
+        Engine.nativeStop();
+        return takeCalls();
+    }
+
+    private static void deleteTree(Path root) throws IOException {
+        try (Stream<Path> walk = Files.walk(root)) {
+            walk.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+        }
     }
 }

@@ -35,6 +35,7 @@ public final class GameNativesTest {
 
         launch(profile, resources, 0, 1);
         steps(240);  // the loading wait and the fade to the home scene
+        check(takeCalls().contains("level 1"), "launch 1: the first home screen tells the host the level");
         Engine.nativeStop();
 
         launch(profile, resources, 1, 2);

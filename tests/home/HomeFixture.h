@@ -1,0 +1,157 @@
+#pragma once
+// The home scene on virtual time: a clean profile in a memory store, the recording host, a
+// manual clock, sound on, no server, and every shared dialog made anew for each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../core/CoreFixture.h"
+#include "core/LoadingScene.h"
+#include "core/SceneGlobals.h"
+#include "core/SettingsHelpers.h"
+#include "core/LocalClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/GLView.h"
+#include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/layout/NodeLookup.h"
+#include "engine/node/Scene.h"
+#include "engine/services/HttpClient.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "home/TopicMapWaikikiLayer.h"
+#include "level/GameMonkeyLaterLayer.h"
+#include "level/LakePlayLayer.h"
+#include "shop/FlowerTimeData.h"
+#include "shop/NodeBigWashingtonSkate.h"
+#include "shop/RollerskatingMoresGame.h"
+#include "shop/StoreCoinsData.h"
+#include "shop/StoreCoinsLayer.h"
+#include "texts/dialogs/GameShoutLayer.h"
+#include "texts/dialogs/SettingLayer.h"
+#include "texts/dialogs/SettingLayerHost.h"
+
+namespace home_test {
+
+using qe::ui::TouchEventType;
+
+inline void releaseSharedDialogs() {
+    GameMonkeyLaterLayer::releaseInstance();
+    LakePlayLayer::releaseInstance();
+    StoreCoinsLayer::releaseInstance();
+    StoreCoinsData::releaseInstance();
+    SettingLayer::releaseInstance();
+    GameShoutLayer::releaseInstance();
+    NodeBigWashingtonSkate::releaseInstance();
+    RollerskatingMoresGame::releaseInstance();
+}
+
+class HomeTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        qe::HttpClient::shared().cancelAll();
+        savedBase = qe::HttpClient::shared().baseUrl();
+        qe::HttpClient::shared().setBaseUrl("");
+        qe::Audio::shared().reset();
+        qe::Audio::shared().recorder()->clear();
+        OutroDefaultBool("sound", true);
+        set_18Fogosdeartificio(0);
+        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
+        FlowerTimeData::resetToLocalTime();
+        releaseSharedDialogs();
+        gameSceneType = 0;
+        gameType = 0;
+        gameBackType = 0;
+        LoadingScene::bMakahaEnterAd = false;
+        scene = qe::Scene::create();
+        qe::Director::instance().runScene(scene);
+    }
+
+    void TearDown() override {
+        qe::Director::instance().reset();
+        releaseSharedDialogs();
+        qe::HttpClient::shared().cancelAll();
+        qe::HttpClient::shared().setBaseUrl(savedBase);
+        qe::Audio::shared().reset();
+        set_18Fogosdeartificio(0);
+        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
+        gameSceneType = 0;
+        gameType = 0;
+        gameBackType = 0;
+        CoreTest::TearDown();
+    }
+
+    // Writes settings before the home scene reads them.
+    void set(const char* key, int value) {
+        store->setInt(key, value);
+        profile().reload();
+    }
+    int get(const char* key, int fallback = 0) { return store->getInt(key, fallback); }
+    int now() { return getAllNao(); }
+
+    template <class Home = TopicMapWaikikiLayer>
+    Home* buildHome() {
+        auto* home = qe::create<Home>();
+        scene->addChild(home);
+        return home;
+    }
+
+    // A fresh running scene with nothing of the previous home left.
+    void freshScene() {
+        qe::Director::instance().reset();
+        releaseSharedDialogs();
+        scene = qe::Scene::create();
+        qe::Director::instance().runScene(scene);
+    }
+
+    static void frames(int n) { qe::Director::instance().stepFrames(n); }
+    static void step(double seconds) { qe::Director::instance().run(seconds); }
+    static void back() { qe::Director::instance().input().keyReleased(qe::KeyCode::Back); }
+    static bool tap(qe::Vec2 at) { return qe::Director::instance().input().tap(at); }
+    // Taps the middle of the node as a player would.
+    static bool tapNode(const qe::Node* node) {
+        const qe::Rect box = node->worldBoundingBox();
+        return tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    }
+    static std::string text(const qe::Node* root, const char* path) {
+        return qe::nodeAt<qe::ui::Label>(root, path)->text();
+    }
+    static std::string running() {
+        qe::Scene* s = qe::Director::instance().runningScene();
+        return s ? s->name() : "";
+    }
+
+    std::vector<int> messages() { return host->messages(); }
+    // The level starts told to the host (20001 + level index); dialogs send codes of their own.
+    std::vector<int> levelStarts() {
+        std::vector<int> out;
+        for (int code : host->messages())
+            if (code >= 20001 && code <= 20840) out.push_back(code);
+        return out;
+    }
+    std::vector<std::string> statistics() {
+        std::vector<std::string> out;
+        for (const auto& call : host->calls())
+            if (call.kind == qe::RecordingHostChannel::Call::Kind::Statistics)
+                out.push_back(call.text);
+        return out;
+    }
+    std::vector<int> levelsTold() {
+        std::vector<int> out;
+        for (const auto& call : host->calls())
+            if (call.kind == qe::RecordingHostChannel::Call::Kind::Level)
+                out.push_back(call.number);
+        return out;
+    }
+    std::vector<std::string> effects() { return qe::Audio::shared().recorder()->effects(); }
+
+    qe::Scene* scene = nullptr;
+    std::string savedBase;
+};
+
+inline const std::string kClick = "pc_exp_maravilha.wav";
+
+}  // namespace home_test

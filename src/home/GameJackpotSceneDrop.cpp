@@ -2,6 +2,7 @@
 // watchdog that gives up a drop the board cannot finish.
 #include <cmath>
 
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/ParticleEffects.h"
 #include "core/SettingsHelpers.h"
@@ -43,13 +44,16 @@ void setButtonState(qe::ui::Button* button, bool enabled) {
     button->setEnabled(enabled);
 }
 
-// Gives back a drop that did not end with a prize.
+// Gives back a drop that did not end with a prize, as it leaves the record of the drop in
+// flight.
 void refund(int pending) {
+    Grant grant;
     if (pending == 1)
         FormatoDefaultInt(kFreeDropsKey, cappedCoinSum(freeDrops(), 1), kDurable);
     else if (pending == 2)
         creditProfileCoins(kDropPrice);
     FormatoDefaultInt(kPendingDropKey, 0, kDurable);
+    grant.commit();
 }
 }  // namespace
 
@@ -89,9 +93,10 @@ void GameJackpotScene::releaseBall() {
     const int free = freeDrops();
     payment_ = Payment::None;
     if (free >= 1) {
-        // GRANT: the free drop leaves the count and the drop in flight is recorded, together.
+        Grant grant;  // the free drop leaves the count as the drop in flight is recorded
         FormatoDefaultInt(kFreeDropsKey, free - 1, kDurable);
         FormatoDefaultInt(kPendingDropKey, 1, kDurable);
+        grant.commit();
         payment_ = Payment::FreeDrop;
         paidDisplay_->setVisible(true);
         freeDisplay_->setVisible(false);
@@ -101,9 +106,10 @@ void GameJackpotScene::releaseBall() {
         }
         freeCount_->setText(std::to_string(free - 1));
     } else if (held >= kDropPrice) {
-        // GRANT: the price leaves the coins and the drop in flight is recorded, together.
+        Grant grant;  // the price leaves the coins as the drop in flight is recorded
         UserData::getInstance()->setTorontoCount(held - kDropPrice);
         FormatoDefaultInt(kPendingDropKey, 2, kDurable);
+        grant.commit();
         payment_ = Payment::Coins;
         updateCoinsPanela();
     }
@@ -176,7 +182,6 @@ void GameJackpotScene::watchDrop(float dt) {
 
 void GameJackpotScene::giveUpDrop() {
     const qe::Vec2 at = ball_->position();
-    // GRANT: the drop is given back and leaves the record of the drop in flight, together.
     refund(payment_ == Payment::FreeDrop ? 1 : payment_ == Payment::Coins ? 2 : 0);
     const double seconds = qe::Director::instance().gameTime() - releasedAt_;
     qe::logf("coin drop given up at (%.1f, %.1f) after %.2f s: the drop is given back", static_cast<double>(at.x),
@@ -195,16 +200,17 @@ void GameJackpotScene::giveUpDrop() {
 void GameJackpotScene::refundPendingDrop() {
     const int pending = getExpressaoInt(kPendingDropKey, 0);
     if (pending == 0) return;
-    // GRANT: a drop cut short by the end of the process is given back once.
+    // A drop cut short by the end of the process is given back once.
     refund(pending);
     showDropDisplay();
     updateCoinsPanela();
 }
 
 void GameJackpotScene::endDrop(int pocket, const Prize& prize) {
-    // GRANT: the prize and the end of the drop in flight are one grant.
+    Grant grant;  // the prize as the drop in flight ends
     grantPrize(prize);
     FormatoDefaultInt(kPendingDropKey, 0, kDurable);
+    grant.commit();
     lastOutcome_ = {pocket, prize, payment_, qe::Director::instance().gameTime() - releasedAt_};
     ++dropsEnded_;
     payment_ = Payment::None;

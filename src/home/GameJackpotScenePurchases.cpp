@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BoosterStock.h"
+#include "core/Grant.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -75,9 +76,10 @@ void GameJackpotScene::takeToast() {
 void GameJackpotScene::grantPendingPurchases() {
     UserData* profile = UserData::getInstance();
     if (profile->getBBuyLanternaForDelectCertoBubble()) {
-        // GRANT: the gift and the end of its pending flag are one grant.
+        Grant grant;  // the gift as its pending flag goes
         ShowCoinsBonusLayer(kDeleteFiveGift);
         profile->AlemaesBBuyGiftForDelectAlemanhaBubble(false);
+        grant.commit();
     }
     if (profile->AlcancarBShowExtraCoinsEstrada()) {
         scheduleOnce(
@@ -88,24 +90,26 @@ void GameJackpotScene::grantPendingPurchases() {
         profile->setEmtodaparteExtraCoinsChegar(false);
     }
     if (const int offer = profile->getVazioColapsoCoinsIndex(); offer != 0) {
-        // GRANT: the coins and the end of the pending offer are one grant.
+        Grant grant;  // the coins as the pending offer goes
         const int amount = offer == 23 ? 800 : offer == 24 ? 1300 : offer == 25 ? 3700 : 0;
         if (amount > 0) PimentaGoldNum(amount, false, false, false, false);
-        updateCoinsPanela();
         profile->setBBuyDerramarIlhaIndex(0);
+        grant.commit();
+        updateCoinsPanela();
     }
 }
 
 void GameJackpotScene::PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) {
-    // GRANT: the coins and every extra that rides on them are one grant.
+    Grant grant;  // the coins and every extra that rides on them
     creditProfileCoins(coins);
     if (piggyBank) {
         // The piggy bank's result dialog opens here once it exists.
         if (profileVersion_ >= 2) {
             OutroDefaultBool("biggyBankOpen", false);
             FormatoDefaultInt("showBiggyBankGoldTimes", 1);
-            if (coinShop_) coinShop_->updateNodeAtrasado();
         }
+        grant.commit();
+        if (profileVersion_ >= 2 && coinShop_) coinShop_->updateNodeAtrasado();
         return;
     }
     toast_.placeDefaults();
@@ -119,6 +123,7 @@ void GameJackpotScene::PimentaGoldNum(int coins, bool noToast, bool starterPack,
         grantStarterPackGifts();
         toast_.showStarterPack();
     }
+    grant.commit();
     updateCoinsPanela();
 }
 
@@ -132,11 +137,12 @@ void GameJackpotScene::ShowCoinsBonusLayer(int index) {
     if (index == kDeleteFiveGift) {
         gift->setVisible(true);
         setLabel(gift, "num_6", std::to_string(kDeleteFiveGiftCoins));
-        // GRANT: the gift's coins and boosters are one grant.
+        Grant grant;  // the gift's coins and boosters
         creditProfileCoins(kDeleteFiveGiftCoins);
         addBoosterStock(StockBooster::Parrot, 2);
         addBoosterStock(StockBooster::ColourBubble, 2);
         addBoosterStock(StockBooster::DeleteFive, 2);
+        grant.commit();
     } else if (index >= 0 && index < static_cast<int>(giftPackCoins.size())) {
         // Granted by the purchase itself; shown here. The panel holds the pack's rows.
         panel->setVisible(true);

@@ -4,6 +4,7 @@
 
 #include "core/BoosterStock.h"
 #include "core/DialogTimeline.h"
+#include "core/Grant.h"
 #include "core/ParticleEffects.h"
 #include "core/PrizeShow.h"
 #include "core/SettingsHelpers.h"
@@ -92,14 +93,17 @@ void TurntableLayer::onBtnSurfarTouch(qe::Object* sender, qe::ui::TouchEventType
     spinTotal_ = start + steps;
     sector_ = sectorOfAngle(spinTotal_ % 360);
 
-    // GRANT: the price (or the free spin) and the sector's booster are one grant; the prize
-    // shows when the wheel stops.
-    if (free) {
-        OutroDefaultBool(kFreeSpinKey, false, qe::Durability::Durable);
-    } else {
-        profile->setTorontoCount(coins - kSpinPrice);
+    {
+        // The price (or the free spin) and the sector's booster move together; the prize shows
+        // when the wheel stops.
+        Grant grant;
+        if (free)
+            OutroDefaultBool(kFreeSpinKey, false, qe::Durability::Durable);
+        else
+            profile->setTorontoCount(coins - kSpinPrice);
+        grantSector(sector_);
+        grant.commit();
     }
-    grantSector(sector_);
     if (free && owner_) owner_->setTemplefairsFreeSpinDescrever();
     goldLabel_->setText(std::to_string(profile->getDialogoCount()));
     if (owner_) owner_->FrioStoreCoinsGoldCansado();

@@ -22,5 +22,3 @@ void grantFirstPurchaseGifts();
 // A starter pack's gifts: two colour bubbles; the offer's button goes, and at the levels that
 // open the next starter pack ("maxLevelId" 0, 29, 59, ... 239) that pack is unlocked.
 void grantStarterPackGifts();
-// "lives_type" 2 to 5: a period of unlimited lives runs.
-bool unlimitedLivesRun();

@@ -1,12 +1,12 @@
 #pragma once
-// The coin-drop scene over a clean profile: built the way the scene router builds it, with
-// sound on, fixed random seeds, and the shop's singletons made anew.
+// The coin-drop scene over the home tests' clean profile: built the way the scene router
+// builds it, with fixed random seeds.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "../core/CoreFixture.h"
+#include "HomeFixture.h"
 #include "core/BoosterStock.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
@@ -37,33 +37,16 @@ struct Holdings {
     bool operator==(const Holdings&) const = default;
 };
 
-class CoinDropTest : public core_test::CoreTest {
+class CoinDropTest : public home_test::HomeTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::HttpClient::shared().cancelAll();
-        savedBase = qe::HttpClient::shared().baseUrl();
-        qe::HttpClient::shared().setBaseUrl("");
-        qe::Audio::shared().reset();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
-        StoreCoinsLayer::releaseInstance();
-        StoreCoinsData::releaseInstance();
+        HomeTest::SetUp();
         qe::seedRandom48(7);
         qe::srand31(7);
-        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
     }
     void TearDown() override {
-        qe::Director::instance().reset();
         layer = nullptr;
-        StoreCoinsLayer::releaseInstance();
-        StoreCoinsData::releaseInstance();
-        qe::HttpClient::shared().cancelAll();
-        qe::HttpClient::shared().setBaseUrl(savedBase);
-        qe::Audio::shared().reset();
-        gameType = 0;
-        gameSceneType = 0;
-        CoreTest::TearDown();
+        HomeTest::TearDown();
     }
 
     // The scene as the router makes it, running.
@@ -76,10 +59,6 @@ protected:
         ASSERT_NE(layer, nullptr);
     }
 
-    void setInt(const char* key, int value) {
-        store->setInt(key, value);
-        profile().reload();
-    }
     int coins() { return profile().getDialogoCount(); }
     static int freeDrops() { return jackpot::freeDrops(); }
     Holdings holdings() {
@@ -89,12 +68,7 @@ protected:
     }
 
     static void run(double seconds) { qe::Director::instance().run(seconds); }
-    // A player's tap at the middle of the node.
-    static void tap(const qe::Node* node) {
-        const qe::Size size = node->contentSize();
-        qe::Director::instance().input().tap(node->toWorld({size.width / 2, size.height / 2}));
-    }
-    void tapDrop() { tap(layer->dropButton()); }
+    void tapDrop() { tapNode(layer->dropButton()); }
     // Steps until the drop under way has ended (a prize or the watchdog); false on time-out.
     bool runUntilEnded(double seconds = 40.0) {
         const int before = layer->dropsEnded();
@@ -132,7 +106,6 @@ protected:
     }
 
     GameJackpotScene* layer = nullptr;
-    std::string savedBase;
 };
 
 }  // namespace coin_drop_test

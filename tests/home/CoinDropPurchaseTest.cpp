@@ -57,10 +57,10 @@ TEST_F(CoinDropPurchaseTest, TheFirstPurchasesLivesFollowTheHomesRule) {
     // Normal lives stop at the maximum; with unlimited lives running (2 to 5) they go past it.
     for (const Case& c : {Case{0, 4, 5}, Case{3, 4, 9}, Case{5, 2, 7}}) {
         qe::Director::instance().reset();
-        setInt("lives_type", c.livesType);
-        setInt("livesNum", c.lives);
-        setInt("colorBubble", 0);
-        setInt("goldCount", 0);
+        set("lives_type", c.livesType);
+        set("livesNum", c.lives);
+        set("colorBubble", 0);
+        set("goldCount", 0);
         open();
         buy(13);
         EXPECT_EQ(coins(), 125) << c.livesType;
@@ -70,7 +70,7 @@ TEST_F(CoinDropPurchaseTest, TheFirstPurchasesLivesFollowTheHomesRule) {
 }
 
 TEST_F(CoinDropPurchaseTest, TheDeleteFiveGiftIsGrantedOnceAndShown) {
-    setInt("goldCount", 999999800);
+    set("goldCount", 999999800);
     open();
     const int parrots = boosterStock(StockBooster::Parrot);
     profile().AlemaesBBuyGiftForDelectAlemanhaBubble(true);
@@ -86,7 +86,7 @@ TEST_F(CoinDropPurchaseTest, TheDeleteFiveGiftIsGrantedOnceAndShown) {
     EXPECT_EQ(bonusText("menu_panel_7/num_6"), "500");
     EXPECT_FALSE(bonusShows("menu_panel"));
 
-    tap(qe::searchNode(layer->bonusPanel(), "btn_ok"));
+    tapNode(qe::searchNode(layer->bonusPanel(), "btn_ok"));
     run(0.4);
     EXPECT_EQ(layer->bonusPanel(), nullptr) << "removed a third of a second after OK";
     EXPECT_EQ(boosterStock(StockBooster::Parrot), parrots + 2);
@@ -110,7 +110,7 @@ TEST_F(CoinDropPurchaseTest, ExtraCoinOffersCreditByTheirNumber) {
     };
     for (const Case& c : {Case{23, 800}, Case{24, 1300}, Case{25, 3700}, Case{26, 0}}) {
         qe::Director::instance().reset();
-        setInt("goldCount", 0);
+        set("goldCount", 0);
         open();
         profile().setBBuyDerramarIlhaIndex(c.offer);
         run(0.05);
@@ -126,9 +126,9 @@ TEST_F(CoinDropPurchaseTest, APiggyBankCreditClosesTheBankFromVersionTwo) {
     };
     for (const Case& c : {Case{1, true}, Case{12, false}}) {
         qe::Director::instance().reset();
-        setInt("versions", c.versions);
-        setInt("goldCount", 0);
-        setInt("biggyBankGoldNum", 300);
+        set("versions", c.versions);
+        set("goldCount", 0);
+        set("biggyBankGoldNum", 300);
         store->setBool("biggyBankOpen", true);
         open();
         buy(14);

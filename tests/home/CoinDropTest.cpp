@@ -35,7 +35,7 @@ Holdings operator+(const Holdings& a, const Holdings& b) {
 }
 
 TEST_F(CoinDropTest, TwoFreeDropsThenThirtyFiveCoinsAndOnePrizePerDrop) {
-    setInt("goldCount", 100);
+    set("goldCount", 100);
     open();
     auto* freeLabel = dynamic_cast<qe::ui::Label*>(qe::searchNode(layer->board(), "dorp_type_2/mub"));
     ASSERT_NE(freeLabel, nullptr);
@@ -77,8 +77,8 @@ TEST_F(CoinDropTest, TwoFreeDropsThenThirtyFiveCoinsAndOnePrizePerDrop) {
 }
 
 TEST_F(CoinDropTest, WithoutAFreeDropOrThirtyFiveCoinsTheDropOpensTheShop) {
-    setInt("dropFreeCount", 0);
-    setInt("goldCount", 34);
+    set("dropFreeCount", 0);
+    set("goldCount", 34);
     open();
     tapDrop();
     run(1.0);
@@ -162,8 +162,8 @@ TEST_F(CoinDropTest, AStalledBallIsResetAndItsDropGivenBack) {
     for (const Case& c : {Case{"free, at rest", 2, {300, 300}, false}, Case{"paid, at rest", 0, {300, 300}, false},
                           Case{"paid, off the board", 0, {600, -200}, true}}) {
         qe::Director::instance().reset();
-        setInt("dropFreeCount", c.freeDrops);
-        setInt("goldCount", 50);
+        set("dropFreeCount", c.freeDrops);
+        set("goldCount", 50);
         open();
         const Holdings before = holdings();
         tapDrop();
@@ -183,8 +183,8 @@ TEST_F(CoinDropTest, AStalledBallIsResetAndItsDropGivenBack) {
 }
 
 TEST_F(CoinDropTest, ADropCutShortIsGivenBackOnceAtTheNextVisit) {
-    setInt("dropFreeCount", 0);
-    setInt("goldCount", 50);
+    set("dropFreeCount", 0);
+    set("goldCount", 50);
     open();
     tapDrop();
     run(0.5);
@@ -236,7 +236,7 @@ TEST_F(CoinDropTest, TheTouchMaskTakesTapsFromTheResetOnAndFadesThePanel) {
     EXPECT_EQ(layer->dropState(), State::Idle);
     EXPECT_TRUE(layer->dropButton()->isEnabled());
     EXPECT_TRUE(dynamic_cast<qe::ui::Button*>(mask)->isEnabled());
-    tap(mask);
+    tapNode(mask);
     run(0.55);
     EXPECT_FALSE(layer->successPanel()->isVisible()) << "faded in 0.5 s, not at 6.5 s";
 }
@@ -250,7 +250,7 @@ TEST_F(CoinDropTest, CloseLeavesForHomeOnlyBetweenDrops) {
     EXPECT_EQ(qe::Director::instance().runningScene()->name(), "GameJackpotScene");
     ASSERT_TRUE(runUntilEnded());
     ASSERT_TRUE(runUntilReady());
-    tap(layer->closeButton());
+    tapNode(layer->closeButton());
     run(0.05);
     auto* loading = dynamic_cast<LoadingScene*>(qe::Director::instance().runningScene());
     ASSERT_NE(loading, nullptr);

@@ -63,6 +63,16 @@ protected:
         qe::Director::instance().run(1.1);
         return wheel;
     }
+    // A new scene with a wheel whose spins cost coins, with the coins given.
+    TurntableLayer* openPaidWheelAnew(int coins) {
+        qe::Director::instance().reset();
+        scene = qe::Scene::create();
+        qe::Director::instance().runScene(scene);
+        level.calls.clear();
+        store->setBool(TurntableLayer::kFreeSpinKey, false);
+        setInt("goldCount", coins);
+        return openWheel();
+    }
     // The next spin stops on the sector: the wheel is set where the next draw takes it there.
     static void aimAt(TurntableLayer* wheel, int sector, std::uint32_t seed = 3) {
         qe::srand31(seed);
@@ -127,9 +137,7 @@ TEST_F(TurntableTest, APendingFreeSpinComesBeforeTheCoins) {
 }
 
 TEST_F(TurntableTest, APaidSpinCostsSeventyAndTooFewCoinsOpenTheShop) {
-    store->setBool(TurntableLayer::kFreeSpinKey, false);
-    setInt("goldCount", 100);
-    TurntableLayer* wheel = openWheel();
+    TurntableLayer* wheel = openPaidWheelAnew(100);
     aimAt(wheel, 1);
     tap(wheel->priceButton());
     EXPECT_EQ(coins(), 30);
@@ -155,14 +163,8 @@ TEST_F(TurntableTest, OddSectorsGiveABoosterAndStayEvenOnesPlayOn) {
     };
     for (const Case& c : {Case{1, StockBooster::ColourBubble, 5}, Case{3, StockBooster::Sparkling, 16},
                           Case{5, StockBooster::Fireball, 17}, Case{7, StockBooster::DeleteFive, 15}}) {
-        qe::Director::instance().reset();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
-        level.calls.clear();
-        store->setBool(TurntableLayer::kFreeSpinKey, false);
-        setInt("goldCount", 70);
         const int before = boosterStock(c.booster);
-        TurntableLayer* wheel = openWheel();
+        TurntableLayer* wheel = openPaidWheelAnew(70);
         aimAt(wheel, c.sector);
         tap(wheel->spinButton());
         EXPECT_EQ(boosterStock(c.booster), before + 1) << c.sector << ": granted with the payment";
@@ -184,13 +186,7 @@ TEST_F(TurntableTest, OddSectorsGiveABoosterAndStayEvenOnesPlayOn) {
     }
 
     for (int sector : {2, 4, 6, 8}) {
-        qe::Director::instance().reset();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
-        level.calls.clear();
-        store->setBool(TurntableLayer::kFreeSpinKey, false);
-        setInt("goldCount", 70);
-        TurntableLayer* wheel = openWheel();
+        TurntableLayer* wheel = openPaidWheelAnew(70);
         aimAt(wheel, sector, 8);
         tap(wheel->spinButton());
         runSpin();

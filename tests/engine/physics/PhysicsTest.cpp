@@ -253,4 +253,17 @@ TEST_F(PhysicsTest, AMirroredNodeGivesItsBodyItsTurnNotAHalfTurn) {
     }
 }
 
+TEST_F(PhysicsTest, ANonDynamicBodyThatKeptStillStillCarriesWhatLiesOnIt) {
+    qe::Node* floor = addFloor(100, 0.f);
+    qe::Node* ball = addBall({360, 140}, 20, 0.f);
+    director().run(1.0);  // the floor has kept still: it rests as a static body
+    EXPECT_NEAR(ball->positionY(), 120, 1);
+    floor->runAction(qe::act::moveBy(0.5, {0, 100}));
+    director().run(0.5);
+    EXPECT_EQ(floor->physicsBody()->position(), floor->toWorld(floor->anchorInPoints()));
+    EXPECT_NEAR(ball->positionY(), 220, 2) << "lifted with the floor";
+    director().run(1.0);
+    EXPECT_NEAR(ball->positionY(), 220, 1) << "and resting on it again";
+}
+
 }  // namespace

@@ -165,7 +165,7 @@ public:
     void buyOkType(ShowBuyToolType type, int count);
     void showLimitAdsLayer() override;
     void GerenteNewMuitasvezesBtnNode() override;
-    void closeSmokeSozinho() override { boardEndDeathSmoke(); }
+    void closeSmokeSozinho() override { m_board->closeSmokeSozinho(); }
 
     // ---- settings dialog and language picker ----
     void BtnSetting();
@@ -209,12 +209,6 @@ private:
     qe::Skeleton* makePose(int skeleton, bool mirrored, const char* animation);
     void mascotEntrance();
     void mascotDecided(bool won);
-
-    // The board's booster and continue entry points the scene uses.
-    void boardAddShots(int code);
-    void boardResumeAfterPurchase();
-    void boardHideWaitingBubbles();
-    void boardEndDeathSmoke();
 
     // Level end helpers.
     void leaveForHome();

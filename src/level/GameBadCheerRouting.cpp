@@ -10,35 +10,29 @@
 #include "engine/node/Sprite.h"
 #include "texts/dialogs/SettingLayerHost.h"
 
-// SEAM: the lanterns, the bomb, the colour bubble, the parrot, super sight, super swap and the
-// removers reach the board's booster entry points (EstacaodeonibusBtnRedLantern,
-// onBtnPontodeonibusLantern, onBtnYellowGalo, onQuiloBlueLantern, bombBubble,
-// onDarColorBubble, onBtnParrot, onBtnSuperFabrica, AmbientedetrabalhoBtnSuperSwap,
-// onBtnBadBoon, onBtnDeath) once the board has them; the booster bar that calls them comes
-// with them.
-void GameBadCheer::gamePropDuasvezesRedLanternDuashistorias() {}
-void GameBadCheer::gamePropNotifyNenhumAmbasBtn() {}
-void GameBadCheer::gameTorredevigiaNotifyVizinhoLanternBtn() {}
-void GameBadCheer::gamePropNotifyVizinhancaAnelBtn() {}
-void GameBadCheer::EntediantePropLegaisBadBoonBtn() {}
-void GameBadCheer::gameYoyoNotifyOutroBtn() {}
-void GameBadCheer::gameLegalExercicioBombBtn() {}
-void GameBadCheer::gamePropNotifyCantorpopSeis() {}
-void GameBadCheer::gamePropCelaParrotJunho() {}
-void GameBadCheer::EscadaPropNotifySurdoSightBtn() {}
-void GameBadCheer::gamePropCervoSuperVideoBtn() {}
+void GameBadCheer::gamePropDuasvezesRedLanternDuashistorias() { m_board->EstacaodeonibusBtnRedLantern(); }
+void GameBadCheer::gamePropNotifyNenhumAmbasBtn() { m_board->onBtnPontodeonibusLantern(); }
+void GameBadCheer::gameTorredevigiaNotifyVizinhoLanternBtn() { m_board->onBtnYellowGalo(); }
+void GameBadCheer::gamePropNotifyVizinhancaAnelBtn() { m_board->onQuiloBlueLantern(); }
+void GameBadCheer::EntediantePropLegaisBadBoonBtn() { m_board->onBtnBadBoon(); }
+void GameBadCheer::gameYoyoNotifyOutroBtn() { m_board->onBtnDeath(); }
+void GameBadCheer::gameLegalExercicioBombBtn() { m_board->bombBubble(); }
+void GameBadCheer::gamePropNotifyCantorpopSeis() { m_board->onDarColorBubble(); }
+void GameBadCheer::gamePropCelaParrotJunho() { m_board->onBtnParrot(); }
+void GameBadCheer::EscadaPropNotifySurdoSightBtn() { m_board->onBtnSuperFabrica(); }
+void GameBadCheer::gamePropCervoSuperVideoBtn() { m_board->AmbientedetrabalhoBtnSuperSwap(); }
 
 bool GameBadCheer::TerraPropTerraBtnEnable() { return m_board && m_board->isTouchEnabled(); }
 
 void GameBadCheer::gamePropCaminhoManeiraAddBubble(int code) {
     m_levelDecided = false;
-    boardAddShots(code);
+    m_board->onBtnAddPalacio(code);
     setPandaCry(m_board->getRemainingBubbleCount() < 6);
 }
 
 void GameBadCheer::gameHotelNotifyBuyJornadaAndContineGame(int shots) {
     setPandaCry(shots < 6);
-    boardResumeAfterPurchase();
+    m_board->ComprarBuyDeathAndShoppingGame();
     m_levelDecided = false;
     if (m_aimGlowShown) {
         m_aimGlow->stopAllActions();
@@ -76,5 +70,5 @@ void GameBadCheer::EmocionanteProNotifyLiderarData() {
     m_aimGlow->setVisible(false);
     m_aimArrow->stopAllActions();
     m_aimArrow->setVisible(false);
-    boardHideWaitingBubbles();
+    m_board->PrimaveraWaitBubble();
 }

@@ -1,14 +1,17 @@
-# The simulator's script reader and tree dump are also compiled into the test executable,
+# The simulator's script reader (with its board lines and the shot line) and tree dump are also compiled into the test executable,
 # which checks them directly; and a ctest runs the simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/SimClock.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/BoardScript.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
-# The simulator end to end: apps/sim/check_sim.cmake.
+# The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
+# apps/sim/check_farm.cmake.
 function(quillora_sim_wire_tests)
   if(TARGET quillora_tests)
     target_sources(quillora_tests PRIVATE ${QUILLORA_SIM_TESTED_SOURCES})
@@ -17,6 +20,10 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
     set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_farm_restarts
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-farm
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_farm.cmake)
+    set_tests_properties(sim_farm_restarts PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quillora_sim_wire_tests)

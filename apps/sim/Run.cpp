@@ -9,12 +9,14 @@
 #include <sstream>
 
 #include "AutoPlay.h"
+#include "BoardScript.h"
 #include "Commands.h"
 #include "LanguageOption.h"
 #include "NodeTap.h"
 #include "Options.h"
 #include "ProfileSetup.h"
 #include "Script.h"
+#include "ShotLine.h"
 #include "SimClock.h"
 #include "SimHost.h"
 #include "Transcript.h"
@@ -108,7 +110,15 @@ void execute(RunState& run, const ScriptStep& s) {
     case K::DumpTree:
         for (const std::string& line : dumpTree(qe::Director::instance().runningScene())) run.transcript->raw(line);
         break;
+    case K::Board: runBoardStep(s, *run.transcript); break;
     }
+}
+
+// The status of a completed transfer; "failed" with the reason when no whole reply arrived,
+// also when a status line had come before the transfer was cut off.
+std::string describeReply(const qe::HttpResponse& r) {
+    const bool completed = r.succeeded || r.error.rfind("status ", 0) == 0;
+    return completed ? std::to_string(r.status) : "failed (" + r.error + ")";
 }
 
 std::optional<std::vector<ScriptStep>> loadScript(const std::string& file) {
@@ -184,6 +194,7 @@ int runCommand(const std::vector<std::string>& args) {
     }
 
     Transcript transcript;
+    const ShotLines shotLines(transcript);
     if (o.has("trace") && !transcript.openTrace(o.text("trace"))) {
         std::fprintf(stderr, "cannot write the trace %s\n", o.text("trace").c_str());
         return 1;
@@ -219,7 +230,7 @@ int runCommand(const std::vector<std::string>& args) {
     if (auto* rec = qe::Audio::shared().recorder())
         rec->setObserver([&](const qe::AudioCall& c) { transcript.event(c.describe()); });
     qe::HttpClient::shared().setReplyObserver([&](const qe::HttpResponse& r) {
-        transcript.event("http GET " + r.url + " -> " + (r.status ? std::to_string(r.status) : std::string("failed")));
+        transcript.event("http GET " + r.url + " -> " + describeReply(r));
     });
     setProcessExit([&](int status) {
         run.exited = true;
@@ -231,10 +242,12 @@ int runCommand(const std::vector<std::string>& args) {
     session.profileDir = profile;
     session.host = host;
     int status = 0;
+    std::shared_ptr<qe::SqliteSettingsStore> store;
     if (!qe::EngineSession::start(session)) {
         std::fprintf(stderr, "the game did not start\n");
         status = 1;
     } else {
+        store = std::dynamic_pointer_cast<qe::SqliteSettingsStore>(qe::currentSettings());
         // Waits end at --max-time; the steps after them still run, at that time. A run with a
         // script ends with it, one without runs until --max-time.
         for (const ScriptStep& s : steps) {
@@ -245,10 +258,16 @@ int runCommand(const std::vector<std::string>& args) {
         const double endTime = qe::Director::instance().gameTime();
         qe::EngineSession::stop();
         status = run.status;
+        if (store && !store->allSaved()) {
+            const std::string text = "store settings of this run could not be kept in " + store->path();
+            transcript.eventAt(endTime, text);
+            std::fprintf(stderr, "%s\n", Transcript::escape(text).c_str());
+            if (status == 0) status = 3;
+        }
         const char* why = run.exited ? nullptr
                           : o.has("script") && endTime < run.maxTime - 1e-9 ? "script end"
                                                                              : "max-time";
-        transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(status));
+        transcript.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(run.status));
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});

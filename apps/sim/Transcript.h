@@ -1,8 +1,9 @@
 #pragma once
 // The transcript: one event a line on stdout, "t=<game seconds, 3 decimals> <kind> <details>",
 // and the same in the trace file with the engine's log lines among them ("t=... log LINE").
-// A resource miss the engine logs is an event ("miss KIND NAME"); each scene that starts is
-// announced ("scene NAME"). Dumps are written as they stand, without the time.
+// A resource miss the engine logs is an event ("miss KIND NAME"), so is each problem of the
+// settings store ("store WHAT", also on stderr); each scene that starts is announced
+// ("scene NAME"). Dumps are written as they stand, without the time.
 
 #include <cstdio>
 #include <string>

@@ -233,7 +233,8 @@ void PassportTreasureBoxNurse::onBtnClaimEscada(qe::Object* sender, qe::ui::Touc
     m_timeline->play(248, 300, false);
     shrinkAway(m_levelBoxB, 1.0 / 3.0);
     m_videoArmed = false;
-    closeAfter(0.8667, 0, [](TopicMapWaikikiLayer& home) { home.rewardCoinsArrive(kCoinsFrom, kCoinsTo); });
+    // The box's coins were granted with its opening: the flight carries no further coins.
+    closeAfter(0.8667, 0, [](TopicMapWaikikiLayer& home) { home.collectGoldTrilho(kCoinsFrom, kCoinsTo, 0); });
 }
 
 void PassportTreasureBoxNurse::onBtnComprarTouch(qe::Object* sender, qe::ui::TouchEventType type) {

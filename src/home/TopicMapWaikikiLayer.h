@@ -8,8 +8,11 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/ui/Widget.h"
+#include "home/FarmBuildTab.h"
+#include "home/FarmPageHost.h"
 #include "level/HomeDialogOwner.h"
 
+class GameBuildFlood;
 class GameMonkeyLaterLayer;
 class LakePlayLayer;
 class NewSpendGardenNode;
@@ -37,7 +40,7 @@ class LoadingBar;
 // adopts (settings, language picker, coin shop, pre-level and buy-lives dialogs, promotion
 // panels). The side features plug into the operations marked as seams in
 // TopicMapWaikikiLayerSeams.cpp.
-class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner {
+class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner, public FarmPageHost {
 public:
     static constexpr const char* kLayoutFile = "hnb_chic_efficient.csb";
     static constexpr const char* kPlayButtonFile = "hnb_firm_ending.csb";
@@ -146,6 +149,18 @@ public:
     // Side features (TopicMapWaikikiLayerSeams.cpp).
     void onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object* sender, int event) override;
 
+    // The farm page and the build tab (TopicMapWaikikiLayerFarm.cpp).
+    qe::Node* farmDialogParent() override { return this; }
+    bool farmInputLocked() const override { return m_inputLocked; }
+    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount) override;
+    void updateBuildCarregar() override { m_buildTab.updateBuildCarregar(); }
+    void updateBuildRedVencedora() override { m_buildTab.updateBuildRedVencedora(); }
+    // The experience fold after a won level (the star flight into the chest calls it).
+    void showComboioPAni() { m_buildTab.showComboioPAni(); }
+    void showToolHonolulu(qe::Node* button) { m_buildTab.showToolHonolulu(button); }
+    void ParceiroToolGuide() { m_buildTab.ParceiroToolGuide(); }
+    const FarmBuildTab& buildTab() const { return m_buildTab; }
+
     // State read by tests and by the side features.
     bool settingsOpen() const;
     bool inputLocked() const { return m_inputLocked; }
@@ -223,6 +238,12 @@ private:
     bool sideFeatureHoldsBackKey() const;
     bool sideFeatureDialogOpening() const;
     bool buildTutorialDue();
+    // The farm's parts of the set-up, the texts, the one-second tick and the Back key.
+    GameBuildFlood* farmPage() const;
+    void setUpFarm();
+    void adoptFarmPage();
+    void farmSecond(float elapsed);
+    bool farmHoldsBackKey() const;
     bool starFlightDue();
     bool arrivalRatingOffered() const;
     bool arrivalBoxDue(int level);
@@ -296,6 +317,7 @@ private:
     bool m_rankTabEnabled = false;
     bool m_noticeOpen = false;
     bool m_freeCoinsVideoPending = false;
+    FarmBuildTab m_buildTab;
     bool m_collectForLivesLimit = false;
 
     // ==== Level boxes, star chest, treasure box, daily reward, planet gift ====
@@ -335,8 +357,6 @@ public:
     // The claimed chest's coins arrive; the arrival pop-up follows.
     void updateCalifornianoBoxValue();
     void updateCalifornianoBoxValue(int kind, int amount);
-    // Coins of a box or chest, already in the profile, fly into the counter.
-    void rewardCoinsArrive(qe::Vec2 from, qe::Vec2 to);
 
     // Daily reward.
     static constexpr const char* kDailyFile = "hnb_chic_url.csb";
@@ -380,6 +400,8 @@ private:
     void showChestStars(int stars);
     void pulseFullChest();
     void grantStarChest(int row);
+    // Credits coins at once and shows them in the counter.
+    void creditCoinsNow(int coins);
     void starArrived(int index);
     void starFlightEnded(int index);
     void setUpDailyReward();

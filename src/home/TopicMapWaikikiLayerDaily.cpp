@@ -22,7 +22,6 @@
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "shop/CoinCredit.h"
-#include "shop/ScenePurchases.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";
@@ -275,7 +274,6 @@ void TopicMapWaikikiLayer::PolicialDailySuccess(int dayIndex) {
 }
 
 void TopicMapWaikikiLayer::saveDailyPolicia(int kind) {
-    UserData* p = UserData::getInstance();
     auto addOne = [](int (UserData::*get)(), void (UserData::*set)(int)) {
         UserData* profile = UserData::getInstance();
         (profile->*set)(cappedCoinSum((profile->*get)(), 1));
@@ -294,11 +292,7 @@ void TopicMapWaikikiLayer::saveDailyPolicia(int kind) {
     case 12: addOne(&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift); break;
     case 13: addOne(&UserData::getLightningFilho, &UserData::OrelhaLightningCount); break;
     case 14: addOne(&UserData::getSoltaAddBubbleTopo, &UserData::OrdemPlayAddPerderCount); break;
-    default:
-        creditSceneCoins(kDailyCoins, m_storeLayer);
-        m_gold = p->getDialogoCount();
-        showGold();
-        break;
+    default: creditCoinsNow(kDailyCoins); break;
     }
 }
 

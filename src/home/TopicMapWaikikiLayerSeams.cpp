@@ -1,6 +1,7 @@
 // Where the home screen's side features plug in. Each operation below does nothing visible
 // until its feature fills it; the home scene already calls them at the right moments.
 #include "engine/layout/Timeline.h"
+#include "home/GameBuildFlood.h"
 #include "home/PassportTreasureBoxNurse.h"
 #include "home/TopicMapWaikikiLayer.h"
 
@@ -13,11 +14,11 @@ void TopicMapWaikikiLayer::setUpSideFeatures() {
     // SEAM: the piggy-bank button is set up here (piggy bank).
     setUpLevelBoxes();
     setUpDailyReward();
-    // SEAM: the free-coins button and its egg-can timer, the coin toast (free coins, home coin
-    // credit) are set up here.
+    // SEAM: the free-coins button and its egg-can timer and the coin toast are set up here
+    // (free coins, home coin credit).
     setUpPlanetGift();
     setUpStarChest();
-    // SEAM: the farm's order list is set up here (farm orders).
+    setUpFarm();
 }
 
 void TopicMapWaikikiLayer::sideFeatureTexts() {
@@ -25,6 +26,8 @@ void TopicMapWaikikiLayer::sideFeatureTexts() {
     levelBoxTexts();
     dailyTexts();
     // SEAM: the free-coins button's "tx_free_coins" is localized here (free coins).
+    if (GameBuildFlood* page = farmPage())
+        page->CursoLanguage();
 }
 
 void TopicMapWaikikiLayer::sideFeaturesFrame(float) {
@@ -36,9 +39,8 @@ void TopicMapWaikikiLayer::sideFeaturesFrame(float) {
         m_boxNurse->runtime();
 }
 
-void TopicMapWaikikiLayer::sideFeaturesSecond(float) {
-    // SEAM: the build page's tick and the build tab's red dot run first (farm, build
-    // progression).
+void TopicMapWaikikiLayer::sideFeaturesSecond(float elapsed) {
+    farmSecond(elapsed);
     levelBoxSecond();
     // SEAM: then the free-coins egg can (free coins), the free coin-drop counter (coin drop)
     // and the credit of pending purchases (home coin credit).
@@ -52,9 +54,9 @@ void TopicMapWaikikiLayer::grantWatchedVideo() {
 }
 
 bool TopicMapWaikikiLayer::sideFeatureHoldsBackKey() const {
-    // SEAM: the Back key also waits while the booster-bought dialog, the piggy-bank dialogs,
-    // the orders and warehouse dialogs or a booster purchase dialog's guide hold the screen.
-    return m_boxNurse && m_boxNurse->isBusy();
+    // SEAM: the Back key also waits while the booster-bought dialog, the piggy-bank dialogs or
+    // a booster purchase dialog's guide hold the screen.
+    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy());
 }
 
 bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {
@@ -64,12 +66,6 @@ bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {
         return frame >= 1 && frame <= kDialogOpeningEnd;
     };
     return opening(m_boxProgress.timeline) || opening(m_daily.timeline);
-}
-
-bool TopicMapWaikikiLayer::buildTutorialDue() {
-    // SEAM: with enough experience for the first build, the build tab's tutorial hand shows
-    // here instead of any arrival pop-up (build progression).
-    return false;
 }
 
 bool TopicMapWaikikiLayer::arrivalRatingOffered() const {
@@ -88,11 +84,6 @@ void TopicMapWaikikiLayer::openArrivalPiggy(float) {
     // SEAM: the piggy-bank dialog opens here after the entry delay (piggy bank).
 }
 
-qe::Node* TopicMapWaikikiLayer::createBuildPage() {
-    // SEAM: the farm's build page, taken into the home scene at entry (farm page).
-    return nullptr;
-}
-
 bool TopicMapWaikikiLayer::freeCoinsPageOffered() {
     // SEAM: the free-coins tab takes taps once the free-coins page exists (free coins).
     return false;
@@ -106,10 +97,6 @@ qe::Node* TopicMapWaikikiLayer::createFreeCoinsPage() {
 void TopicMapWaikikiLayer::showFreeCoinsPage(qe::Node*) {
     // SEAM: the free-coins page starts its button loop, shows its background and hides its
     // close button when its tab brings it in; the build tutorial check follows (free coins).
-}
-
-void TopicMapWaikikiLayer::buildTabOpened() {
-    // SEAM: the build page's own entrance when its tab brings it in (farm page).
 }
 
 void TopicMapWaikikiLayer::onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object*, int) {

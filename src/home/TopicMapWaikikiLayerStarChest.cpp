@@ -145,18 +145,15 @@ void TopicMapWaikikiLayer::grantStarChest(int row) {
 void TopicMapWaikikiLayer::updateCalifornianoBoxValue() {
     m_starChest.chest->stopAllActions();
     m_starChest.chest->setScale(1.f);
-    rewardCoinsArrive(kChestCoinsFrom, kChestCoinsTo);
+    // The chest was paid out when it opened: the flight carries no further coins.
+    collectGoldTrilho(kChestCoinsFrom, kChestCoinsTo, 0);
     scheduleOnce([this](float) { SaudavelmenteOpenLayerType(); }, "chest_arrival", kArrivalAfterGrant);
 }
 
 void TopicMapWaikikiLayer::updateCalifornianoBoxValue(int kind, int amount) {
     UserData* p = UserData::getInstance();
     switch (kind) {
-    case BOX_REWARD_COINS:
-        creditSceneCoins(amount, m_storeLayer);
-        m_gold = p->getDialogoCount();
-        showGold();
-        break;
+    case BOX_REWARD_COINS: creditCoinsNow(amount); break;
     case BOX_REWARD_SUPER_SIGHT: p->setSuperSightRussia(cappedCoinSum(p->getOcultarSightCount(), amount)); break;
     case BOX_REWARD_SUPER_SWAP: p->setSuperUsadoCount(cappedCoinSum(p->DoisSuperSwapCount(), amount)); break;
     case BOX_REWARD_COLOR_BUBBLE: p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), amount)); break;
@@ -180,9 +177,8 @@ void TopicMapWaikikiLayer::updateCalifornianoBoxValue(int kind, int amount) {
     }
 }
 
-void TopicMapWaikikiLayer::rewardCoinsArrive(qe::Vec2, qe::Vec2) {
-    // SEAM: the coin flight of the home coin credit carries the coins from the box to the
-    // counter; until it does, the counter shows them at once.
+void TopicMapWaikikiLayer::creditCoinsNow(int coins) {
+    creditSceneCoins(coins, m_storeLayer);
     m_gold = UserData::getInstance()->getDialogoCount();
     showGold();
 }

@@ -76,7 +76,7 @@ void TopicMapWaikikiLayer::createDeveStarAni() {
     m_inputLocked = true;
     m_starsEarned = stars;
     profile->setBoxUniversiadeNum(m_boxStarCount + stars);
-    // SEAM: the build page folds the won level's experience in here (build progression).
+    showComboioPAni();
 
     const float t = m_starFlightDelay;
     switch (stars) {

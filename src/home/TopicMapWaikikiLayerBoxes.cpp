@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/PassportTreasureBoxNurse.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TreasureBoxTables.h"
 #include "level/LevelDialogKit.h"
@@ -44,12 +45,6 @@ void setBoxLevelFlag(const char* format, int index, bool value) {
 constexpr const char* kOpenedKey = "openBoxLevel_%d";
 constexpr const char* kMarkKey = "bBoxCanOpen_%d";
 
-std::string clockText(int seconds) {
-    seconds = std::max(seconds, 0);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 }  // namespace
 
 void TopicMapWaikikiLayer::setUpLevelBoxes() {
@@ -130,7 +125,7 @@ void TopicMapWaikikiLayer::startLevelBox() {
 // The countdown's text goes to the pop-up and the countdown button; at its end the box is
 // free while its pop-up is open, and lapses otherwise.
 void TopicMapWaikikiLayer::showBoxTime(int remaining, bool ended) {
-    const std::string text = clockText(ended ? 0 : remaining);
+    const std::string text = hoursClockText(ended ? 0 : remaining);
     if (m_boxNurse)
         m_boxNurse->updateTerraValue(text, ended);
     m_openBoxTime->setText(text);

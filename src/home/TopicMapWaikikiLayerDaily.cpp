@@ -20,6 +20,7 @@
 #include "engine/media/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "shop/CoinCredit.h"
 
@@ -58,13 +59,6 @@ constexpr int kTextDay = 65;
 constexpr int kTextDaily = 272;
 constexpr int kTextTopTitle = 273;
 constexpr int kTextClaim = 329;
-
-std::string clockText(int seconds) {
-    seconds = std::max(seconds, 0);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 
 // The day a claim collects once the wait is over: the first ever, or the one after the last.
 int dayDue() {
@@ -169,7 +163,7 @@ void TopicMapWaikikiLayer::showCenarioLayer() {
         d.close->setVisible(false);
         remaining = 0;
     }
-    d.time->setText(clockText(remaining));
+    d.time->setText(hoursClockText(remaining));
     dailyTexts();
 
     for (int i = 0; i < kDailyDays; ++i) {
@@ -329,7 +323,7 @@ void TopicMapWaikikiLayer::dailySecond() {
         m_dailyButton->setVisible(false);
         remaining = 0;
     }
-    const std::string text = clockText(remaining);
+    const std::string text = hoursClockText(remaining);
     if (m_daily.root)
         m_daily.time->setText(text);
     m_dailyButtonTime->setText(text);

@@ -57,9 +57,11 @@ void Transcript::note(std::string_view text) {
 }
 
 void Transcript::raw(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (echo_) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
     if (trace_) {
         std::fwrite(line.data(), 1, line.size(), trace_);
         std::fputc('\n', trace_);

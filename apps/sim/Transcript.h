@@ -19,6 +19,8 @@ public:
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
+    // Off: nothing on stdout (the trace file still gets every line).
+    void setEcho(bool echo) { echo_ = echo; }
     // Also writes every line to the file; false when it cannot be created.
     bool openTrace(const std::string& path);
 
@@ -39,6 +41,7 @@ private:
 
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;
+    bool echo_ = true;
 };
 
 }  // namespace sim

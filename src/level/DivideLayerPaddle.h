@@ -213,6 +213,7 @@ public:
     bool levelClockRunning() const { return levelClockRunning_; }
     void stopLevelClock() { levelClockRunning_ = false; }
     bool outOfMovesOpen() const { return outOfMovesOpen_; }
+    GameOverType gameOverType() const { return gameOverType_; }
     bool outOfMovesClosing() const { return outOfMovesClosing_; }
     bool giveUpConfirmShown() const { return giveUpConfirmShown_; }
     bool playOnVideoRequested() const { return playOnVideoRequested_; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -181,13 +182,14 @@ bool TopicMapWaikikiLayer::openLevelBoxFor(int price, bool firstOpening) {
         EsquiStoreCoinsLayer();
         return false;
     }
-    // GRANT: the price, the box's coins, its opened mark and the first-opening flag in one
-    // transaction; the coins show in the counter when the pop-up's claim flies them in.
+    // The price, the box's coins, its opened mark and the first-opening flag go together; the
+    // coins show in the counter when the pop-up's claim flies them in.
+    Grant grant;
     if (firstOpening)
         OutroDefaultBool("bFirstLevelOpen", true);
     creditSceneCoins(kLevelBoxCoins - price, m_storeLayer);
     RuaTreasureFeriadoBtnState();
-    return true;
+    return grant.commit();
 }
 
 void TopicMapWaikikiLayer::ProgramaBoxesLayer(int type) {

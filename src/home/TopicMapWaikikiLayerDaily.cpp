@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/ParticleEffects.h"
 #include "core/SceneGlobals.h"
 #include "core/ServerClock.h"
@@ -227,11 +228,15 @@ void TopicMapWaikikiLayer::EspelhoBtnClaimPrizeNove(qe::Object* sender, qe::ui::
     // A dialog that opened waiting was made claimable by the tick: the day is the one due now.
     const int day = m_dailyDay != -1 ? m_dailyDay : dayDue();
     m_dailyIndex = dayIndex(day);
-    // GRANT: the day's reward, the day count and the claim time in one transaction.
-    profile->setVestemCount(day > kDailyDays ? 0 : day);
-    profile->setLastAnaoserqueTime(0);
-    profile->ExcetoDaiyWaitTime();
-    saveDailyPolicia(kDayKinds[static_cast<std::size_t>(m_dailyIndex)]);
+    {
+        // The day's reward, the day count and the claim time go together.
+        Grant grant;
+        profile->setVestemCount(day > kDailyDays ? 0 : day);
+        profile->setLastAnaoserqueTime(0);
+        profile->ExcetoDaiyWaitTime();
+        saveDailyPolicia(kDayKinds[static_cast<std::size_t>(m_dailyIndex)]);
+        grant.commit();
+    }
     m_dailyDay = profile->getDailyAparecer();
     m_dailyCount = profile->getEspalharCount();
 

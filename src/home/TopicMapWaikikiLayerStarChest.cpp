@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/LivesRules.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -129,7 +130,8 @@ void TopicMapWaikikiLayer::onJaquetaCanadenseShowTouch(qe::Object* sender, qe::u
 // so a stop in between loses nothing.
 void TopicMapWaikikiLayer::grantStarChest(int row) {
     UserData* profile = UserData::getInstance();
-    // GRANT: the 20 stars, the chest count and the row's rewards in one transaction.
+    // The 20 stars, the chest count and the row's rewards go together.
+    Grant grant;
     profile->setBoxUniversiadeNum(std::max(profile->PopularBoxStarNum() - kChestStars, 0));
     profile->setBoxOpenRiso(row + 1);
     int coins = 0;
@@ -140,6 +142,7 @@ void TopicMapWaikikiLayer::grantStarChest(int row) {
             updateCalifornianoBoxValue(reward.kind, reward.amount);
     }
     creditSceneCoins(coins, m_storeLayer);
+    grant.commit();
 }
 
 void TopicMapWaikikiLayer::updateCalifornianoBoxValue() {

@@ -1,7 +1,9 @@
 // The stars of a newly won level fly from the middle of the screen into the star chest.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "core/Grant.h"
 #include "core/ParticleEffects.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
@@ -47,10 +49,19 @@ void addParticle(qe::Node* parent, const qe::Value& definition, const char* name
 }  // namespace
 
 // A new level won: its stars fly on the next frame, in place of the arrival pop-up.
+// The stars join the chest with the flag that announces them, so they are counted once.
 bool TopicMapWaikikiLayer::starFlightDue() {
     if (getDefaultAtuacao("bCreateBoxStar", 0) == 0)
         return false;
+    UserData* profile = UserData::getInstance();
+    // The level just won, as the board recorded it (the highest level is no guide after a
+    // win at the last level).
+    const int won = getExpressaoInt("createBoxStarLevel", profile->getMaxEnviarId() - 1);
+    m_starsEarned = std::max(profile->getStarCreme(won), 0);
+    Grant grant;
     OutroDefaultBool("bCreateBoxStar", false);
+    profile->setBoxUniversiadeNum(profile->PopularBoxStarNum() + m_starsEarned);
+    grant.commit();
     m_starFlightPending = true;
     return true;
 }
@@ -68,18 +79,11 @@ void TopicMapWaikikiLayer::createDeveStarAni() {
     for (std::size_t i = 0; i < m_starSprites.size(); ++i)
         m_starSprites[i]->setPosition(tallUp(kStartPoints[i], kTallRise));
 
-    UserData* profile = UserData::getInstance();
-    // The level just won, as the board recorded it (the highest level is no guide after a
-    // win at the last level).
-    const int won = getExpressaoInt("createBoxStarLevel", profile->getMaxEnviarId() - 1);
-    const int stars = profile->getStarCreme(won);
     m_inputLocked = true;
-    m_starsEarned = stars;
-    profile->setBoxUniversiadeNum(m_boxStarCount + stars);
     showComboioPAni();
 
     const float t = m_starFlightDelay;
-    switch (stars) {
+    switch (m_starsEarned) {
     case 1:
         showBoxStarCasa(m_starSprites[0], 1, t + 0.2f, 0.f);
         break;

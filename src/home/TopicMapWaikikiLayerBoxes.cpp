@@ -199,8 +199,10 @@ void TopicMapWaikikiLayer::ProgramaBoxesLayer(int type) {
     if (!nurse)
         return;
     qe::Ref<PassportTreasureBoxNurse> keep(nurse);
-    // A pop-up left in another scene keeps nothing of it.
+    // A pop-up left in another scene keeps nothing of it: no pending step of its last showing
+    // runs in this one.
     nurse->removeFromParent(true);
+    nurse->cleanup();
     nurse->setOwner(this);
     nurse->InitActAction();
     addChild(nurse, kBoxNurseZ);

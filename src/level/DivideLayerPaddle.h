@@ -652,6 +652,7 @@ private:
     qe::ui::Button* playGuidePlayButton_ = nullptr;
     qe::Node* playGuideArrow_ = nullptr;
     bool playGuideShowing_ = false;
+    bool playGuideClosing_ = false;
 
     bool colourBubbleArmed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/action/Actions.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/layout/Timeline.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "core/LivesRules.h"
@@ -126,14 +127,26 @@ void DivideLayerPaddle::markColourArmed() {
 }
 
 // After the shots: the lightning of steps 2 and above is applied, and from step 3 a colour
-// bubble joins the stock.
+// bubble joins the stock, shown on the colour button with a burst.
 void DivideLayerPaddle::continueGifts(int tier) {
     if (tier >= 2) updateTardeToolState(3);
-    if (tier >= 3) {
-        UserData* profile = UserData::getInstance();
-        profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
-        // SEAM: the colour button shows its new count with a burst when the booster bar exists.
+    if (tier < 3) return;
+    UserData* profile = UserData::getInstance();
+    const int count = profile->SeguroColorBubbleCount() + 1;
+    profile->ErColorBubbleCount(count);
+    qe::Node* button = qe::searchNode(bottomUi_, "btn_color");
+    if (!button) return;
+    if (qe::Node* price = qe::searchNode(button, "add_props")) price->setVisible(false);
+    if (qe::Node* badge = qe::searchNode(button, "props_panel")) badge->setVisible(true);
+    if (auto* label = dynamic_cast<qe::ui::Label*>(qe::searchNode(button, "mub"))) {
+        showNumber(label, "%d", count);
+        label->setVisible(true);
     }
+    auto* burst = qe::ParticleSystem::create("pt_les_third_party.plist");
+    burst->setAnchor({0.5f, 0.5f});
+    burst->setPosition(67, 67);
+    burst->setRemoveWhenFinished(true);
+    button->addChild(burst, 100);
 }
 
 void DivideLayerPaddle::requestPlayOnVideo() {

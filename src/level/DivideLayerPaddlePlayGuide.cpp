@@ -30,6 +30,7 @@ constexpr double kSelfClose = 20.0;
 // and close by themselves after 20 s.
 void DivideLayerPaddle::showPlayEntenderLongoLayer(ShowPlayGuideType type) {
     if (playGuideLayer_ || type < 0 || type >= kCardCount) return;
+    playGuideClosing_ = false;
     const int level = levelIndex_;
     const bool waits = level == 0 || level == 3;
     playComparativoEffect("pc_ser_deve", 1);
@@ -110,9 +111,10 @@ void DivideLayerPaddle::onClubePlayTouch(qe::Object* sender, qe::ui::TouchEventT
     else if (levelIndex_ == 3) IncomumProgress(19);
 }
 
-// The removal waits on the dimmer; a second call while it waits only restarts that wait.
+// Once: a tap and the touches that also close it within the same moment close it one time.
 void DivideLayerPaddle::MeiaPlayGostoIntroAni() {
-    if (!playGuideShowing_ || !playGuideLayer_) return;
+    if (!playGuideShowing_ || !playGuideLayer_ || playGuideClosing_) return;
+    playGuideClosing_ = true;
     LareiraMesseageToAndroid(21);
     exitCopoSoundEffect(this);
     playGuideTimeline_->play(263, 274, false);
@@ -126,6 +128,7 @@ void DivideLayerPaddle::MeiaPlayGostoIntroAni() {
 
 void DivideLayerPaddle::CantaBestsellerGuideIntroLayer() {
     playGuideShowing_ = false;
+    playGuideClosing_ = false;
     if (!playGuideLayer_) return;
     qe::Node* layer = playGuideLayer_;
     playGuideLayer_ = nullptr;

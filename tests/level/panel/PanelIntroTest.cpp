@@ -1,6 +1,8 @@
 // The ready-go announcement, the step after it, and the start gift box.
 #include "../scene/SceneFixture.h"
 
+#include "board/ShotReport.h"
+
 namespace scene_test {
 namespace {
 
@@ -76,6 +78,18 @@ TEST_F(PanelIntro, TheGiftBoxOpensOnceAndItsThreeShotsReachTheBoard) {
     run(1.5);
     EXPECT_EQ(level->board()->getRemainingBubbleCount(), shots + 3);
     EXPECT_TRUE(runUntil([&] { return level->boardTakesTouch(); }, 3));
+}
+
+TEST_F(PanelIntro, ALightningGiftStrikesTheBoard) {
+    std::vector<std::string> kinds;
+    setShotObserver([&kinds](const ShotReport& r) { kinds.push_back(r.kind); });
+    FormatoDefaultInt("bPlayWatchGetGift", 3);
+    GameBadCheer* level = announce(12);
+    ASSERT_TRUE(runUntil([&] { return node(level, "btn_open_box_catch")->isVisible(); }, 10));
+    tap(node(level, "btn_open_box_catch"));
+    run(8.0);
+    setShotObserver({});
+    EXPECT_EQ(kinds, std::vector<std::string>{"lightning"});
 }
 
 TEST_F(PanelIntro, AColourBubbleGiftCountsAtTheTap) {

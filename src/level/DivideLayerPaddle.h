@@ -478,9 +478,8 @@ public:
     static constexpr const char* kAlmostThereLayout = "hnb_firm_mexico.csb";
     static constexpr const char* kPlayGuideLayout = "hnb_bool_directory.csb";
     static constexpr int kTipCount = 22;
-    // Lanterns are indexed red, green, yellow, blue throughout.
-    static constexpr int kLanternCount = 4;
-    enum LanternIndex : int { LANTERN_RED = 0, LANTERN_GREEN = 1, LANTERN_YELLOW = 2, LANTERN_BLUE = 3 };
+    // Lanterns are indexed red, green, yellow, blue throughout, as on the board.
+    enum LanternColour : int { kRedLantern, kGreenLantern, kYellowLantern, kBlueLantern, kLanternCount };
 
     // The board the lantern firing and the swap demonstration act on (set by the level scene).
     void setBoard(BankLayerWalnut* board) { board_ = board; }

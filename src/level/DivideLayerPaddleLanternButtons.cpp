@@ -17,35 +17,35 @@ int DivideLayerPaddle::lanternPrice(int lantern) const {
     const int v = profileVersion_;
     if (v < 3) return 39;
     if (v < 5) return 50;
-    if (lantern == LANTERN_YELLOW) return 60;
+    if (lantern == kYellowLantern) return 60;
     return v < 11 ? 80 : 100;
 }
 
 void DivideLayerPaddle::EstacaodeonibusBtnRedLanternTouch(qe::Object*, qe::ui::TouchEventType type) {
-    lanternTapped(LANTERN_RED, type);
+    lanternTapped(kRedLantern, type);
 }
 void DivideLayerPaddle::onBtnPontodeonibusLanternTouch(qe::Object*, qe::ui::TouchEventType type) {
-    lanternTapped(LANTERN_GREEN, type);
+    lanternTapped(kGreenLantern, type);
 }
 void DivideLayerPaddle::onBtnYellowGaloTouch(qe::Object*, qe::ui::TouchEventType type) {
-    lanternTapped(LANTERN_YELLOW, type);
+    lanternTapped(kYellowLantern, type);
 }
 void DivideLayerPaddle::onQuiloBlueLanternTouch(qe::Object*, qe::ui::TouchEventType type) {
-    lanternTapped(LANTERN_BLUE, type);
+    lanternTapped(kBlueLantern, type);
 }
 
 void DivideLayerPaddle::lanternTapped(int i, qe::ui::TouchEventType type) {
     if (type != qe::ui::TouchEventType::Ended) return;
     if (!owner_ || !menuMudancaTouch() || !owner_->TerraPropTerraBtnEnable()) return;
-    if (i == LANTERN_RED && tipSeventeenWaiting_) return;
+    if (i == kRedLantern && tipSeventeenWaiting_) return;
     playComparativoEffect(kDialogClickSound);
     const int level = levelIndex_;
     const bool tutorialLevel = level == 9 || level == 16;
     if (tipsLayer_) {
         int arrow = -1;
-        if (i == LANTERN_RED && tutorialLevel) arrow = 0;
-        else if (i == LANTERN_GREEN && tutorialLevel) arrow = 1;
-        else if (i == LANTERN_YELLOW || (i == LANTERN_BLUE && level == 16)) arrow = 2;
+        if (i == kRedLantern && tutorialLevel) arrow = 0;
+        else if (i == kGreenLantern && tutorialLevel) arrow = 1;
+        else if (i == kYellowLantern || (i == kBlueLantern && level == 16)) arrow = 2;
         if (arrow >= 0) {
             tipsArrows_[arrow]->setVisible(false);
             tipsArrows_[arrow]->stopAllActions();
@@ -53,13 +53,13 @@ void DivideLayerPaddle::lanternTapped(int i, qe::ui::TouchEventType type) {
     }
     Lantern& l = lanterns_[i];
     const ShowBuyToolType kind = kLanterns[i].kind;
-    const bool tutorialFires = l.full && l.forced && (i != LANTERN_RED || (tipsLayer_ && tutorialLevel));
+    const bool tutorialFires = l.full && l.forced && (i != kRedLantern || (tipsLayer_ && tutorialLevel));
     if (tutorialFires) {
         l.forced = false;
         if (checkSuponhaAdivinharLastUsed()) {
             closeUmidoGuideAni();
             HideTornarseArrow();
-            if (level == 9 && i != LANTERN_YELLOW) EmdirecaoTipsGuideLayer(10);
+            if (level == 9 && i != kYellowLantern) EmdirecaoTipsGuideLayer(10);
         }
         sendStatistics(kLanterns[i].usedStat);
         OutroDefaultBool("bUseTool", true);
@@ -72,16 +72,16 @@ void DivideLayerPaddle::lanternTapped(int i, qe::ui::TouchEventType type) {
         owner_->ViagemViagemNotifyShowBuyToolTypePanel(kind, 0);
     } else {
         if (board_ && board_->tools.readyLanterns[i]) return;
-        if (i == LANTERN_RED && tipsArrowShown_) {
+        if (i == kRedLantern && tipsArrowShown_) {
             closeUmidoGuideAni();
             HideTornarseArrow();
         }
         int price = lanternPrice(i);
-        if (i == LANTERN_RED && getDefaultAtuacao("bFirstUseRed", 1) != 0 && level != 4 && level <= 8) {
+        if (i == kRedLantern && getDefaultAtuacao("bFirstUseRed", 1) != 0 && level != 4 && level <= 8) {
             OutroDefaultBool("bFirstUseRed", false);
             price = 0;
         }
         owner_->ViagemViagemNotifyShowBuyToolTypePanel(kind, price);
     }
-    if (i == LANTERN_BLUE) blueTutorialAnswered();
+    if (i == kBlueLantern) blueTutorialAnswered();
 }

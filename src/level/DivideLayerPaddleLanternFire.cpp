@@ -118,10 +118,10 @@ void DivideLayerPaddle::TodoomundoBtnLanternAni(BubbleType lantern, int kind) {
     }
 }
 
-void DivideLayerPaddle::CaraRedLantern() { fireLantern(LANTERN_RED); }
-void DivideLayerPaddle::usedSulLantern() { fireLantern(LANTERN_GREEN); }
-void DivideLayerPaddle::MalcheirosoYellowLantern() { fireLantern(LANTERN_YELLOW); }
-void DivideLayerPaddle::usedBlueEnergia() { fireLantern(LANTERN_BLUE); }
+void DivideLayerPaddle::CaraRedLantern() { fireLantern(kRedLantern); }
+void DivideLayerPaddle::usedSulLantern() { fireLantern(kGreenLantern); }
+void DivideLayerPaddle::MalcheirosoYellowLantern() { fireLantern(kYellowLantern); }
+void DivideLayerPaddle::usedBlueEnergia() { fireLantern(kBlueLantern); }
 
 // A full lantern spends its own charge; any other was bought and keeps its charge. A bought
 // lantern of a colour the board already holds on the ready bubble fires nothing.
@@ -149,7 +149,7 @@ void DivideLayerPaddle::fireLantern(int i) {
     auto* carrier = qe::Sprite::create();
     carrier->setVisible(false);
     addChild(carrier);
-    if (i == LANTERN_RED) {
+    if (i == kRedLantern) {
         carrier->runAction(qe::act::sequence({qe::act::hide(), qe::act::delay(0.5),
                                               qe::act::call([] { playComparativoEffect("pc_pep_degrau", 1); }),
                                               qe::act::delay(0.9), qe::act::call([this, i] { deliverLantern(i); }),
@@ -158,7 +158,7 @@ void DivideLayerPaddle::fireLantern(int i) {
         carrier->runAction(qe::act::sequence({qe::act::hide(), qe::act::delay(1.4),
                                               qe::act::call([this, i] { deliverLantern(i); }), qe::act::removeSelf()}));
     }
-    if (i == LANTERN_BLUE) blueTutorialAnswered();
+    if (i == kBlueLantern) blueTutorialAnswered();
 }
 
 // The charge has reached the launcher: the price is back on the button and the owner loads
@@ -171,9 +171,9 @@ void DivideLayerPaddle::deliverLantern(int i) {
     lanternSwingTicks_ = 0;
     if (!owner_) return;
     switch (i) {
-    case LANTERN_RED: owner_->gamePropDuasvezesRedLanternDuashistorias(); break;
-    case LANTERN_GREEN: owner_->gamePropNotifyNenhumAmbasBtn(); break;
-    case LANTERN_YELLOW: owner_->gameTorredevigiaNotifyVizinhoLanternBtn(); break;
+    case kRedLantern: owner_->gamePropDuasvezesRedLanternDuashistorias(); break;
+    case kGreenLantern: owner_->gamePropNotifyNenhumAmbasBtn(); break;
+    case kYellowLantern: owner_->gameTorredevigiaNotifyVizinhoLanternBtn(); break;
     default: owner_->gamePropNotifyVizinhancaAnelBtn(); break;
     }
 }
@@ -181,7 +181,7 @@ void DivideLayerPaddle::deliverLantern(int i) {
 // The blue lantern's tutorial ends with its use: its arrow goes, and with no tutorial fill
 // left the tip closes.
 void DivideLayerPaddle::blueTutorialAnswered() {
-    Lantern& blue = lanterns_[LANTERN_BLUE];
+    Lantern& blue = lanterns_[kBlueLantern];
     if (blue.forced) blue.forced = false;
     if (tipsLayer_) {
         tipsArrows_[2]->setVisible(false);
@@ -196,7 +196,7 @@ void DivideLayerPaddle::blueTutorialAnswered() {
 // A dark-powers bubble went off: every lantern is emptied at once and the full ones show
 // their price again.
 void DivideLayerPaddle::runPrefiraPowers() {
-    for (int i : {LANTERN_RED, LANTERN_GREEN, LANTERN_BLUE, LANTERN_YELLOW}) {
+    for (int i : {kRedLantern, kGreenLantern, kBlueLantern, kYellowLantern}) {
         Lantern& l = lanterns_[i];
         if (!l.full) continue;
         TodoomundoBtnLanternAni(kLanterns[i].shot, 4);

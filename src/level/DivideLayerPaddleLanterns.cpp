@@ -35,10 +35,10 @@ void DivideLayerPaddle::runLater(double wait, std::function<void()> then) {
 
 int DivideLayerPaddle::lanternOfColour(BubbleType colour) {
     switch (colour) {
-    case BUBBLE_RED: return LANTERN_RED;
-    case BUBBLE_GREEN: return LANTERN_GREEN;
-    case BUBBLE_YELLOW: return LANTERN_YELLOW;
-    case BUBBLE_BLUE: return LANTERN_BLUE;
+    case BUBBLE_RED: return kRedLantern;
+    case BUBBLE_GREEN: return kGreenLantern;
+    case BUBBLE_YELLOW: return kYellowLantern;
+    case BUBBLE_BLUE: return kBlueLantern;
     default: return -1;
     }
 }
@@ -123,19 +123,19 @@ void DivideLayerPaddle::setLanternForceFlags() {
     case 4:
         if (getDefaultAtuacao("bShowTipsGuide_4", 0) == 0) {
             OutroDefaultBool("bShowTipsGuide_4", true);
-            lanterns_[LANTERN_RED].forceFill = true;
+            lanterns_[kRedLantern].forceFill = true;
         }
         break;
-    case 7: lanterns_[LANTERN_GREEN].forceFill = still("bShowTipsGuide_7"); break;
+    case 7: lanterns_[kGreenLantern].forceFill = still("bShowTipsGuide_7"); break;
     case 9:
-        lanterns_[LANTERN_RED].forceFill = lanterns_[LANTERN_GREEN].forceFill = still("bShowTipsGuide_9");
+        lanterns_[kRedLantern].forceFill = lanterns_[kGreenLantern].forceFill = still("bShowTipsGuide_9");
         break;
-    case 14: lanterns_[LANTERN_BLUE].forceFill = still("bShowTipsGuide_14"); break;
+    case 14: lanterns_[kBlueLantern].forceFill = still("bShowTipsGuide_14"); break;
     case 16:
-        lanterns_[LANTERN_RED].forceFill = lanterns_[LANTERN_GREEN].forceFill = lanterns_[LANTERN_BLUE].forceFill =
+        lanterns_[kRedLantern].forceFill = lanterns_[kGreenLantern].forceFill = lanterns_[kBlueLantern].forceFill =
             still("bShowTipsGuide_16");
         break;
-    case 17: lanterns_[LANTERN_YELLOW].forceFill = still("bShowTipsGuide_17"); break;
+    case 17: lanterns_[kYellowLantern].forceFill = still("bShowTipsGuide_17"); break;
     default: break;
     }
 }
@@ -143,8 +143,8 @@ void DivideLayerPaddle::setLanternForceFlags() {
 // The lanterns the level charges (all of them from the twentieth level and in the daily
 // challenge) slide in from the sides: red and green from the left.
 void DivideLayerPaddle::slideLanternsIn() {
-    for (int i : {LANTERN_RED, LANTERN_GREEN, LANTERN_BLUE, LANTERN_YELLOW})
-        if (lanternTakesPart(i)) runCopoToolAni(lanterns_[i].holder, i == LANTERN_RED || i == LANTERN_GREEN);
+    for (int i : {kRedLantern, kGreenLantern, kBlueLantern, kYellowLantern})
+        if (lanternTakesPart(i)) runCopoToolAni(lanterns_[i].holder, i == kRedLantern || i == kGreenLantern);
 }
 
 // Only the slide is stopped: the holder also runs the lantern's swing timeline.
@@ -203,15 +203,15 @@ void DivideLayerPaddle::UpdateLanternAlgoBar(BubbleType colour, bool partial) {
                                           qe::act::delay(0.1), qe::act::removeSelf()}));
 }
 
-void DivideLayerPaddle::UpdateLanternAlgoBarRedVar(qe::Node* carrier) { chargeLantern(LANTERN_RED, carrier->userInt() != 0); }
+void DivideLayerPaddle::UpdateLanternAlgoBarRedVar(qe::Node* carrier) { chargeLantern(kRedLantern, carrier->userInt() != 0); }
 void DivideLayerPaddle::UpdateLanternAlgoBarGreenVar(qe::Node* carrier) {
-    chargeLantern(LANTERN_GREEN, carrier->userInt() != 0);
+    chargeLantern(kGreenLantern, carrier->userInt() != 0);
 }
 void DivideLayerPaddle::UpdateLanternAlgoBarYellowVar(qe::Node* carrier) {
-    chargeLantern(LANTERN_YELLOW, carrier->userInt() != 0);
+    chargeLantern(kYellowLantern, carrier->userInt() != 0);
 }
 void DivideLayerPaddle::UpdateLanternAlgoBarBlueVar(qe::Node* carrier) {
-    chargeLantern(LANTERN_BLUE, carrier->userInt() != 0);
+    chargeLantern(kBlueLantern, carrier->userInt() != 0);
 }
 
 // A partial step (bubbles that fell) counts three quarters. A tutorial lantern fills at its
@@ -225,8 +225,8 @@ void DivideLayerPaddle::chargeLantern(int i, bool partial) {
     l.target = l.bar->percent() + step;
     bool fillAfterClamp = false;
     if (l.forceFill) {
-        const bool special = (i == LANTERN_RED && (levelIndex_ == 9 || levelIndex_ == 16)) ||
-                             (i == LANTERN_GREEN && levelIndex_ == 16);
+        const bool special = (i == kRedLantern && (levelIndex_ == 9 || levelIndex_ == 16)) ||
+                             (i == kGreenLantern && levelIndex_ == 16);
         if (!special) {
             fillAfterClamp = true;
         } else if (partial) {
@@ -310,7 +310,7 @@ void DivideLayerPaddle::randomLanternSwing() {
     if (!charging) return;
     int taking[kLanternCount];
     int n = 0;
-    for (int i : {LANTERN_RED, LANTERN_GREEN, LANTERN_BLUE, LANTERN_YELLOW})
+    for (int i : {kRedLantern, kGreenLantern, kBlueLantern, kYellowLantern})
         if (lanternTakesPart(i)) taking[n++] = i;
     lanternSwingTicks_ = 0;
     if (n == 0) return;

@@ -55,9 +55,9 @@ TEST_F(PanelLanterns, ChargeStepsAndTheTutorialFill) {
         bool forceLeft;
     };
     const Case cases[] = {
-        {12, BUBBLE_BLUE, L::LANTERN_BLUE, false, 10.f, false}, {12, BUBBLE_BLUE, L::LANTERN_BLUE, true, 7.5f, false},
-        {7, BUBBLE_GREEN, L::LANTERN_GREEN, false, 100.f, false}, {16, BUBBLE_RED, L::LANTERN_RED, false, 10.f, true},
-        {16, BUBBLE_RED, L::LANTERN_RED, true, 100.f, false},
+        {12, BUBBLE_BLUE, L::kBlueLantern, false, 10.f, false}, {12, BUBBLE_BLUE, L::kBlueLantern, true, 7.5f, false},
+        {7, BUBBLE_GREEN, L::kGreenLantern, false, 100.f, false}, {16, BUBBLE_RED, L::kRedLantern, false, 10.f, true},
+        {16, BUBBLE_RED, L::kRedLantern, true, 100.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " lantern " << c.lantern << (c.partial ? " partial" : ""));
@@ -80,11 +80,11 @@ TEST_F(PanelLanterns, AStepWaitsForItsParticlesAndAFullLanternTakesNoMore) {
     panel->MoveMelbourneToLanternLoadingMexico(BUBBLE_BLUE, kBlueLantern - qe::Vec2{500, 0});
     panel->UpdateLanternAlgoBar(BUBBLE_BLUE, false);
     run(0.45);
-    EXPECT_EQ(panel->lanternPercent(L::LANTERN_BLUE), 0.f);
+    EXPECT_EQ(panel->lanternPercent(L::kBlueLantern), 0.f);
     run(0.3);
-    EXPECT_GT(panel->lanternPercent(L::LANTERN_BLUE), 0.f);
+    EXPECT_GT(panel->lanternPercent(L::kBlueLantern), 0.f);
 
-    fill(panel, BUBBLE_BLUE, L::LANTERN_BLUE);
+    fill(panel, BUBBLE_BLUE, L::kBlueLantern);
     EXPECT_TRUE(node(level, "blue_lantern_tool/text_free")->isVisible());
     EXPECT_FALSE(node(level, "blue_lantern_tool/coins_num")->isVisible());
     EXPECT_TRUE(node(level, "bg_light")->isVisible());
@@ -104,15 +104,15 @@ TEST_F(PanelLanterns, AFullLanternFiresItsOwnCharge) {
     GameBadCheer* level = lanternLevel(12);
     DivideLayerPaddle* panel = level->panel();
     BankLayerWalnut* board = level->board();
-    fill(panel, BUBBLE_BLUE, L::LANTERN_BLUE);
+    fill(panel, BUBBLE_BLUE, L::kBlueLantern);
     const int coins = profile().getDialogoCount();
     panel->usedBlueEnergia();
-    EXPECT_FALSE(panel->lanternFull(L::LANTERN_BLUE));
+    EXPECT_FALSE(panel->lanternFull(L::kBlueLantern));
     EXPECT_FALSE(board->isTouchEnabled());
     run(0.2);
-    EXPECT_GT(panel->lanternPercent(L::LANTERN_BLUE), 40.f);
+    EXPECT_GT(panel->lanternPercent(L::kBlueLantern), 40.f);
     run(0.5);
-    EXPECT_EQ(panel->lanternPercent(L::LANTERN_BLUE), 0.f);
+    EXPECT_EQ(panel->lanternPercent(L::kBlueLantern), 0.f);
     EXPECT_FALSE(board->tools.readyLanterns[3]);
     run(0.8);
     EXPECT_TRUE(board->tools.readyLanterns[3]);
@@ -125,7 +125,7 @@ TEST_F(PanelLanterns, AFullLanternFiresItsOwnCharge) {
     // The lantern charges again at once.
     panel->UpdateLanternAlgoBar(BUBBLE_BLUE, false);
     run(0.5);
-    EXPECT_NEAR(panel->lanternPercent(L::LANTERN_BLUE), 10.f, 0.01);
+    EXPECT_NEAR(panel->lanternPercent(L::kBlueLantern), 10.f, 0.01);
 }
 
 // A bought lantern keeps the charge; while the board holds one of its colour it fires nothing.
@@ -141,7 +141,7 @@ TEST_F(PanelLanterns, ABoughtLanternOfALoadedColourFiresNothing) {
     EXPECT_TRUE(getDefaultAtuacao("bUseTool", 0) != 0);
     run(1.6);
     EXPECT_TRUE(board->tools.readyLanterns[0]);
-    EXPECT_NEAR(panel->lanternPercent(L::LANTERN_RED), 10.f, 0.01);
+    EXPECT_NEAR(panel->lanternPercent(L::kRedLantern), 10.f, 0.01);
 
     host->clear();
     panel->CaraRedLantern();
@@ -153,8 +153,8 @@ TEST_F(PanelLanterns, ABoughtLanternOfALoadedColourFiresNothing) {
 TEST_F(PanelLanterns, DarkPowersEmptyEveryLantern) {
     GameBadCheer* level = lanternLevel(12);
     DivideLayerPaddle* panel = level->panel();
-    fill(panel, BUBBLE_BLUE, L::LANTERN_BLUE);
-    fill(panel, BUBBLE_RED, L::LANTERN_RED);
+    fill(panel, BUBBLE_BLUE, L::kBlueLantern);
+    fill(panel, BUBBLE_RED, L::kRedLantern);
     panel->UpdateLanternAlgoBar(BUBBLE_GREEN, false);
     run(0.5);
     panel->runPrefiraPowers();
@@ -211,9 +211,9 @@ TEST_F(LanternTaps, ATutorialLanternFiresAtOnceAndTheOthersGoThroughTheDialog) {
     profile().reload();
     DivideLayerPaddle* panel = listened(7);
     panel->UpdateLanternAlgoBar(BUBBLE_GREEN, false);
-    ASSERT_TRUE(runUntil([&] { return panel->lanternFull(L::LANTERN_GREEN); }, 2));
-    tap(panel->lanternButton(L::LANTERN_GREEN));
-    EXPECT_FALSE(panel->lanternForced(L::LANTERN_GREEN));
+    ASSERT_TRUE(runUntil([&] { return panel->lanternFull(L::kGreenLantern); }, 2));
+    tap(panel->lanternButton(L::kGreenLantern));
+    EXPECT_FALSE(panel->lanternForced(L::kGreenLantern));
     EXPECT_TRUE(sentStatistic("booster_lantern_green_used"));
     run(1.5);
     EXPECT_EQ(calls, std::vector<std::string>{"green"});
@@ -221,15 +221,15 @@ TEST_F(LanternTaps, ATutorialLanternFiresAtOnceAndTheOthersGoThroughTheDialog) {
     calls.clear();
     host->clear();
     panel->UpdateLanternAlgoBar(BUBBLE_GREEN, false);
-    fill(panel, BUBBLE_GREEN, L::LANTERN_GREEN);
-    tap(panel->lanternButton(L::LANTERN_GREEN));
-    tap(panel->lanternButton(L::LANTERN_RED));
-    tap(panel->lanternButton(L::LANTERN_RED));
+    fill(panel, BUBBLE_GREEN, L::kGreenLantern);
+    tap(panel->lanternButton(L::kGreenLantern));
+    tap(panel->lanternButton(L::kRedLantern));
+    tap(panel->lanternButton(L::kRedLantern));
     run(1.5);
     EXPECT_EQ(calls, (std::vector<std::string>{"buy 7 0", "buy 6 0", "buy 6 100"}));
     ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().front(), 3);
-    EXPECT_TRUE(panel->lanternFull(L::LANTERN_GREEN));
+    EXPECT_TRUE(panel->lanternFull(L::kGreenLantern));
 }
 
 TEST_F(PanelLanterns, LanternPricesFollowTheProfileVersion) {

@@ -87,17 +87,7 @@ void TopicMapWaikikiLayer::onBtnDegrauEvaluationDedodopeTouch(qe::Object* sender
     showEnchenteLayer();
 }
 
-void TopicMapWaikikiLayer::showEnchenteLayer() {
-    // SEAM: the rating dialog opens here (rating dialog), at drawing order 3, with the
-    // promotion block brought in under it.
-}
-
-void TopicMapWaikikiLayer::MacacoEvaluationLayer() {
-    // SEAM: the rating dialog is removed here and the rate button retires after enough
-    // ratings (rating dialog).
-    if (!m_noPreLevelAfterRate)
-        showAproximadamenteLayerAni();
-}
+// showEnchenteLayer and MacacoEvaluationLayer: TopicMapWaikikiLayerRating.cpp.
 
 // More games, the menu badge and the exit panel.
 

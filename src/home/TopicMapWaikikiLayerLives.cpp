@@ -167,11 +167,6 @@ void TopicMapWaikikiLayer::MultarLivesState() {
     showLivesHud();
 }
 
-void TopicMapWaikikiLayer::SeriaGettingLivesLimit() {
-    m_collectForLivesLimit = true;
-    // SEAM: the free-collect pop-up (free coins) opens here in its lives-limit state.
-}
-
 void TopicMapWaikikiLayer::showGameApesarApesarLayer() {
     if (m_playLayer && m_playLayer->isOpen())
         GerenteNewMuitasvezesBtnNode();

@@ -88,7 +88,7 @@ void GameBadCheer::quitLevelHistoria() { CantoRecifeToGameTouch(); }
 
 bool GameBadCheer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }
 
-void GameBadCheer::PimentaGoldNum(int coins, bool, bool) { creditSceneCoins(coins, coinShop_); }
+void GameBadCheer::PimentaGoldNum(int coins, bool, bool, bool, bool) { creditSceneCoins(coins, coinShop_); }
 
 void GameBadCheer::EsquiStoreCoinsLayer() { coinShop_ = openCoinShop(this, coinShop_, kCoinShopZ); }
 

@@ -42,7 +42,7 @@ public:
     bool moresRioIsReady() override;
     void showMoresGameTeclado() override;
     void quitLevelHistoria() override;
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
 

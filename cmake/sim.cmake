@@ -17,6 +17,15 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
     set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
+    # Each scenario under tests/scenarios: tests/scenarios/run_scenario.cmake.
+    file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.txt)
+    foreach(scenario IN LISTS scenarios)
+      get_filename_component(scenario_name ${scenario} NAME_WE)
+      add_test(NAME scenario_${scenario_name}
+               COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DSCENARIO=${scenario}
+                       -DWORK=${CMAKE_BINARY_DIR}/scenarios -P ${CMAKE_SOURCE_DIR}/tests/scenarios/run_scenario.cmake)
+      set_tests_properties(scenario_${scenario_name} PROPERTIES TIMEOUT 120)
+    endforeach()
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quillora_sim_wire_tests)

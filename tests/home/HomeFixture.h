@@ -22,7 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/GameFoxPepperLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
+#include "level/GamePiggyCarrotPotLayer.h"
 #include "level/LakePlayLayer.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -46,6 +48,8 @@ inline void releaseSharedDialogs() {
     GameShoutLayer::releaseInstance();
     NodeBigWashingtonSkate::releaseInstance();
     RollerskatingMoresGame::releaseInstance();
+    GameFoxPepperLayer::releaseInstance();
+    GamePiggyCarrotPotLayer::releaseInstance();
 }
 
 class HomeTest : public core_test::CoreTest {

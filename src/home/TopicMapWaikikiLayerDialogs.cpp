@@ -80,7 +80,12 @@ void TopicMapWaikikiLayer::MetalLanguageLayer() {
 // Rating.
 
 void TopicMapWaikikiLayer::onBtnDegrauEvaluationDedodopeTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (m_inputLocked || !buttonTouchEnded(sender, type))
+    if (m_inputLocked)
+        return;
+    // The button's icon takes the button's tint.
+    if (m_goodIcon && type != qe::ui::TouchEventType::Moved)
+        m_goodIcon->setColor(type == qe::ui::TouchEventType::Began ? qe::Color3{213, 213, 213} : qe::Color3{255, 255, 255});
+    if (!buttonTouchEnded(sender, type))
         return;
     playComparativoEffect(kClick, 0);
     m_noPreLevelAfterRate = true;

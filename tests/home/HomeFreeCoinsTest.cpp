@@ -225,6 +225,44 @@ TEST_F(HomeFreeCoins, FreeDropsRefillEveryTwoDaysOfTheServerClock) {
     EXPECT_TRUE(h->freeCoinsNodes().dropDot->isVisible());
 }
 
+// The lives dialog's video for a life is collected as a life, not coins; its limit notice
+// only closes.
+TEST_F(HomeFreeCoins, TheLivesDialogsRewardsAreCollectedAsLives) {
+    struct Case {
+        const char* name;
+        int livesType, lives;
+    };
+    for (const Case c : {Case{"normal lives", 0, 4}, Case{"unlimited lives", 2, 3}}) {
+        set("maxLevelId", 8);
+        set("livesNum", 3);
+        set("lives_type", c.livesType);
+        set("oldTime", now());
+        set("goldCount", 0);
+        profile().setBLifeObterVideo(true);
+        TopicMapWaikikiLayer* h = buildHome();
+        watchVideo();
+        ASSERT_NE(h->freeCollect().root, nullptr) << c.name;
+        step(0.7);
+        EXPECT_TRUE(tapNode(h->freeCollect().collect)) << c.name;
+        EXPECT_EQ(get("livesNum"), c.lives) << c.name;
+        EXPECT_FALSE(profile().getBLifePontuacaoVideo()) << c.name;
+        step(2.5);
+        EXPECT_EQ(get("goldCount"), 0) << c.name;
+        EXPECT_EQ(h->freeCollect().root, nullptr) << c.name;
+        freshScene();
+    }
+
+    TopicMapWaikikiLayer* h = buildHome();
+    h->SeriaGettingLivesLimit();
+    EXPECT_TRUE(h->freeCollect().limit->isVisible());
+    EXPECT_EQ(h->freeCollect().limitText->text(), localized(299));
+    step(0.7);
+    EXPECT_TRUE(tapNode(h->freeCollect().collect));
+    step(0.4);
+    EXPECT_EQ(h->freeCollect().root, nullptr);
+    EXPECT_EQ(get("goldCount"), 0);
+}
+
 TEST_F(HomeFreeCoins, TheCoinDropCardLeadsToTheCoinDropScene) {
     TopicMapWaikikiLayer* h = pageOpen();
     EXPECT_TRUE(tapNode(item(h, 1)));

@@ -365,6 +365,7 @@ private:
     void showEggCountdown(int remaining);
     void dropFreeSecond();
     void freeCollectReward();
+    void showVideoReward(bool colourBubble);
     void askCollectRepeat();
     void showFullLivesAfterGift();
     bool coinFeatureHoldsBackKey() const;

@@ -3,7 +3,6 @@
 // dialog's coins option open it in place.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "core/ButtonTint.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "home/CountdownText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
 #include "level/GameMonkeyLaterLayer.h"
@@ -58,12 +58,6 @@ void setText(qe::Node* root, const char* path, int id, float boxWidth = 0.f, flo
         fitDialogLabel(label, boxWidth, boxHeight);
 }
 }  // namespace
-
-std::string free_coins::eggClock(int seconds) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d : %02d : %02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 
 bool TopicMapWaikikiLayer::freeCoinsPageOffered() { return true; }
 
@@ -240,7 +234,7 @@ void TopicMapWaikikiLayer::showFreeDoenteAndAmbienteLayer() {
 void TopicMapWaikikiLayer::showEggCountdown(int remaining) {
     HomeFreeCoinsItem& egg = m_page.items[ITEM_EGG_CAN];
     const bool full = remaining <= 0;
-    m_page.eggTime->setText(eggClock(std::max(remaining, 0)));
+    m_page.eggTime->setText(countdownText(std::max(remaining, 0), true, " : "));
     m_page.eggTime->setVisible(!full);
     m_page.eggRedDot->setVisible(full);
     egg.go->setVisible(full);

@@ -1,8 +1,6 @@
 #pragma once
 // What the free-coins page, its button and its pop-up share.
 
-#include <string>
-
 #include "engine/base/Geometry.h"
 
 namespace free_coins {
@@ -30,8 +28,5 @@ inline constexpr int kDropRefillSeconds = 172800;
 // Where flying coins land: the coin counter, or the coin shop's while the shop shows.
 inline constexpr qe::Vec2 kCoinCounter{30.26f, 1247.58f};
 inline constexpr qe::Vec2 kShopCoinCounter{35.2f, 1178.04f};
-
-// "hh : mm : ss".
-std::string eggClock(int seconds);
 
 }  // namespace free_coins

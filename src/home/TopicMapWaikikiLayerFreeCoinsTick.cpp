@@ -1,6 +1,5 @@
 // The free-coins button and tab, the egg can's second tick and the free coin-drop counter.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/HostBridge.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/CountdownText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
 #include "level/LevelDialogKit.h"
@@ -30,15 +30,6 @@ constexpr int kButtonLoopEnd = 559;
 constexpr int kFreeCoinsLevel = 6;
 constexpr qe::Vec2 kButtonAt{86.09f, 960.6f};
 constexpr qe::Vec2 kButtonUnderPiggy{86.09f, 821.92f};
-
-std::string clock(int seconds, bool withHours) {
-    char text[40];
-    if (withHours)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60 % 60, seconds % 60);
-    return text;
-}
 }  // namespace
 
 void TopicMapWaikikiLayer::setUpFreeCoinsButton() {
@@ -126,8 +117,8 @@ void TopicMapWaikikiLayer::freeCoinsEggSecond() {
     const bool pageOpen = m_freeCoinsOpen && m_freeCoinsPage;
     if (pageOpen)
         showEggCountdown(remaining);
-    s.freeCoinsTabTime->setText(clock(shown, true));
-    s.freeCoinsTime->setText(clock(shown, false));
+    s.freeCoinsTabTime->setText(countdownText(shown, true));
+    s.freeCoinsTime->setText(countdownText(shown, false));
     if (remaining > 0) {
         if (pageOpen) {
             const int eggs = eggsForRemaining(remaining);

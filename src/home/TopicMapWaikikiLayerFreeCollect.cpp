@@ -103,6 +103,14 @@ void TopicMapWaikikiLayer::updateEntrevistaToGoldConversacao() {
     if (m_page.videoBar)
         m_page.videoBar->setPercent(static_cast<float>(rewards * 20));
     FormatoDefaultInt("upToTimes", rewards);
+    showVideoReward(rewards == kColourReward);
+}
+
+void TopicMapWaikikiLayer::updateEntrevistaToGoldConversacao2() { showVideoReward(false); }
+
+// A video card's reward in the pop-up: the colour bubble, granted at once and collected before
+// the pop-up may close, or the drawn coins, flown at once when the pop-up was idle.
+void TopicMapWaikikiLayer::showVideoReward(bool colourBubble) {
     if (!m_collect.root) {
         MistuFreeCollectLayer();
         m_collect.close->setVisible(false);
@@ -111,7 +119,7 @@ void TopicMapWaikikiLayer::updateEntrevistaToGoldConversacao() {
     HomeFreeCollect& c = m_collect;
     c.coins3->setVisible(false);
     c.coins->setVisible(true);
-    if (rewards == kColourReward) {
+    if (colourBubble) {
         if (c.close->isVisible())
             setMaeString(c.collectText, kTextOk, 0, 0);
         c.coins3->setVisible(true);
@@ -130,26 +138,6 @@ void TopicMapWaikikiLayer::updateEntrevistaToGoldConversacao() {
             const bool livesDialogUp = m_buyLivesLayer && m_buyLivesLayer->isShown();
             collectGoldTrilho(livesDialogUp ? kRewardFromOverLives : kRewardFrom, kCoinCounter, m_pendingVideoCoins);
         }
-    }
-    if (m_page.videoColor)
-        m_page.videoColor->setVisible(false);
-}
-
-void TopicMapWaikikiLayer::updateEntrevistaToGoldConversacao2() {
-    if (!m_collect.root) {
-        MistuFreeCollectLayer();
-        m_collect.close->setVisible(false);
-        setMaeString(m_collect.collectText, kTextOk, 0, 0);
-    }
-    HomeFreeCollect& c = m_collect;
-    c.coins3->setVisible(false);
-    c.coins->setVisible(true);
-    m_pendingVideoCoins = drawVideoCoins();
-    c.coinsNum->setText("+" + std::to_string(m_pendingVideoCoins));
-    if (c.close->isVisible()) {
-        setMaeString(c.collectText, kTextWatchAgain, 0, 0);
-        const bool livesDialogUp = m_buyLivesLayer && m_buyLivesLayer->isShown();
-        collectGoldTrilho(livesDialogUp ? kRewardFromOverLives : kRewardFrom, kCoinCounter, m_pendingVideoCoins);
     }
     if (m_page.videoColor)
         m_page.videoColor->setVisible(false);

@@ -58,6 +58,7 @@ void TopicMapWaikikiLayer::showGold() {
         m_buyLivesLayer->updateGoldCommedo();
     if (m_page.gold)
         m_page.gold->setText(std::to_string(m_gold));
+    // SEAM: the build page's coin counter follows here (farm page).
 }
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool firstPurchase, bool piggyBank) {

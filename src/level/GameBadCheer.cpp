@@ -3,6 +3,8 @@
 #include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
+#include "core/SettingsHelpers.h"
+#include "level/PiggyBankCredit.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
@@ -88,7 +90,15 @@ void GameBadCheer::quitLevelHistoria() { CantoRecifeToGameTouch(); }
 
 bool GameBadCheer::settingsOpen() const { return settings_ && settings_->settingsOpen(); }
 
-void GameBadCheer::PimentaGoldNum(int coins, bool, bool, bool, bool) { creditSceneCoins(coins, coinShop_); }
+void GameBadCheer::PimentaGoldNum(int coins, bool, bool, bool, bool piggyBank) {
+    if (!piggyBank) {
+        creditSceneCoins(coins, coinShop_);
+        return;
+    }
+    // The bank's coins, with the bank emptied in the same grant.
+    creditBoughtPiggyBank(coins, getExpressaoInt("versions", 1));
+    if (coinShop_) coinShop_->updateNodeAtrasado();
+}
 
 void GameBadCheer::EsquiStoreCoinsLayer() { coinShop_ = openCoinShop(this, coinShop_, kCoinShopZ); }
 

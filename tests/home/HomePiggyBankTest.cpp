@@ -5,6 +5,7 @@
 #include "HomeFixture.h"
 #include "core/TextSetter.h"
 #include "engine/media/Skeleton.h"
+#include "level/GameBadCheer.h"
 #include "level/GamePassLayer.h"
 #include "level/LevelDialogOwner.h"
 #include "texts/IntFormat.h"
@@ -104,6 +105,20 @@ TEST_F(HomePiggyBank, BoughtCoinsAreCreditedOnceAndTheBankEmptiedAtTheCredit) {
     step(2.2);
     EXPECT_EQ(get("goldCount"), 540);
     EXPECT_EQ(get("biggyBankGoldNum"), 0);
+}
+
+TEST_F(HomePiggyBank, BoughtDuringALevelTheBankIsEmptiedAsWell) {
+    set("versions", 12);
+    set("biggyBankGoldNum", 420);
+    set("goldCount", 10);
+    OutroDefaultBool("biggyBankOpen", true);
+    qe::Director::instance().replaceScene(GameBadCheer::createScene());
+    step(0.1);
+    notifyItemBought(14);
+    step(1.1);
+    EXPECT_EQ(get("goldCount"), 430);
+    EXPECT_EQ(get("biggyBankGoldNum"), 0);
+    EXPECT_FALSE(getDefaultAtuacao("biggyBankOpen", 1));
 }
 
 TEST_F(HomePiggyBank, TheDialogShowsTheBankByItsCoins) {

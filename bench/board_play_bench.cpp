@@ -1,6 +1,8 @@
 // The board in play: one shot's resolution on a full board (the match, the burst with its
 // scores and pops started, and the drop search, without waiting for any animation), one
-// frame of a full board at rest, and the solver's look-ahead for one move.
+// frame of a full board at rest, the solver's look-ahead for one move, and two whole turns of
+// the full board from the moment they start to their decision: the four-lantern merge shot
+// and the lightning.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "board/LevelBoardData.h"
 #include "core/UserData.h"
 #include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
@@ -128,5 +131,61 @@ void BM_SolverMove(benchmark::State& state) {
     tearDown();
 }
 BENCHMARK(BM_SolverMove)->Unit(benchmark::kMillisecond);
+
+// Frames of a turn until it is decided and touches come back; returns the frames stepped.
+int stepTurn(BoardPlayHost* host) {
+    auto& director = qe::Director::instance();
+    BankLayerWalnut* board = host->board();
+    int frames = 0;
+    for (director.step(1.0 / 60.0), ++frames; frames < 60 * 30; ++frames) {
+        if (host->levelComplete() || host->outOfShotsOffers() > 0) break;
+        if (board->isTouchEnabled() && !board->turn.turnPending && !board->shot.shotFlying) break;
+        director.step(1.0 / 60.0);
+    }
+    return frames;
+}
+
+int bubblesOn(BankLayerWalnut* board) {
+    int n = 0;
+    for (int r = 0; r < board::kRows; ++r)
+        for (int c = 0; c < board::kCols; ++c) n += board->grid.cells[r][c] != nullptr;
+    return n;
+}
+
+// One turn per iteration on a fresh full board: `start` begins it.
+template <class Start>
+void wholeTurn(benchmark::State& state, Start start) {
+    int frames = 0;
+    int removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardPlayHost* host = fullBoard();
+        const int before = bubblesOn(host->board());
+        state.ResumeTiming();
+        start(host->board());
+        frames = stepTurn(host);
+        state.PauseTiming();
+        removed = before - bubblesOn(host->board());
+        tearDown();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["bubbles_removed"] = removed;
+}
+
+void BM_MergeTurnFullBoard(benchmark::State& state) {
+    wholeTurn(state, [](BankLayerWalnut* board) {
+        board->onBtnParrot();
+        auto& input = qe::Director::instance().input();
+        input.touchBegan({360, 1000});
+        input.touchEnded({360, 1000});
+    });
+}
+BENCHMARK(BM_MergeTurnFullBoard)->Unit(benchmark::kMillisecond);
+
+void BM_LightningTurnFullBoard(benchmark::State& state) {
+    wholeTurn(state, [](BankLayerWalnut* board) { board->showLightningCenoura(); });
+}
+BENCHMARK(BM_LightningTurnFullBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,20 @@
-# The simulator's script reader and tree dump are also compiled into the test executable,
-# which checks them directly; and a ctest runs the simulator itself.
+# The simulator's script reader (with its board lines and the shot line) and tree dump are
+# also compiled into the test executable, which checks them directly; and ctests run the
+# simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/SimClock.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/BoardScript.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
-# The simulator end to end: apps/sim/check_sim.cmake.
+# The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
+# apps/sim/check_farm.cmake; the piggy bank's purchase over two launches:
+# apps/sim/check_piggy_bank.cmake; and every scenario script under tests/scenarios, each checked by
+# the expectations in its header (tests/scenarios/run_scenario.cmake).
 function(quillora_sim_wire_tests)
   if(TARGET quillora_tests)
     target_sources(quillora_tests PRIVATE ${QUILLORA_SIM_TESTED_SOURCES})
@@ -17,14 +23,21 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
     set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
-    # Each scenario under tests/scenarios: tests/scenarios/run_scenario.cmake.
+    add_test(NAME sim_farm_restarts
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-farm
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_farm.cmake)
+    set_tests_properties(sim_farm_restarts PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_piggy_bank_restart
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-piggy
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_piggy_bank.cmake)
+    set_tests_properties(sim_piggy_bank_restart PROPERTIES TIMEOUT 120)
     file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.txt)
-    foreach(scenario IN LISTS scenarios)
-      get_filename_component(scenario_name ${scenario} NAME_WE)
-      add_test(NAME scenario_${scenario_name}
+    foreach(scenario ${scenarios})
+      get_filename_component(name ${scenario} NAME_WE)
+      add_test(NAME scenario_${name}
                COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DSCENARIO=${scenario}
                        -DWORK=${CMAKE_BINARY_DIR}/scenarios -P ${CMAKE_SOURCE_DIR}/tests/scenarios/run_scenario.cmake)
-      set_tests_properties(scenario_${scenario_name} PROPERTIES TIMEOUT 120)
+      set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 300 LABELS scenario)
     endforeach()
   endif()
 endfunction()

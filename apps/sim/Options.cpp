@@ -130,13 +130,17 @@ std::string Options::usage(std::string_view program) {
 script lines (--script FILE, one a line, # comments):
   wait S | tap NAME | tap X Y | down/move/up X Y | back | clock +S
   autoplay [win|lose] [MAX] | dump settings | dump tree
+  board LEVEL | arm KIND | booster KIND      (a bare board and its boosters)
   host value ID N | host video-status N | host video-watched | host item-bought N
   host offerwall-status N | host offerwall-coins N | host command N | host big-ad
 
 transcript lines ("t=<game seconds> <kind> ..."):
   scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
   sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
-  autoplay blocked   exit STATUS   end max-time|script end|exit STATUS
+  booster glass=N   autoplay blocked   fault WHAT   store WHAT   exit STATUS   end max-time|script end|exit STATUS
+
+exit status: 0 done, 1 the game could not start or a play/solve level failed, 2 bad
+arguments, 3 settings of the run could not be kept in the profile (see the store lines)
 
 Every option, command, script line and transcript kind, with examples: docs/simulator.md
 )";

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "BoardScript.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -131,6 +133,7 @@ std::optional<ScriptStep> parseLine(const std::vector<std::string>& w, std::stri
         why = "unknown host call '" + (args >= 1 ? w[1] : std::string()) + "'";
         return std::nullopt;
     }
+    if (auto board = parseBoardLine(w, why); board || !why.empty()) return board;
     why = "unknown command '" + cmd + "'";
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 //   host video-status N | host video-watched | host item-bought N
 //   host offerwall-status N | host offerwall-coins N | host command N | host big-ad
 //   dump settings | dump tree
+//   board LEVEL | arm KIND | booster KIND     a level on the board and its boosters (BoardScript.h)
 //
 // Blank lines and lines starting with '#' are skipped. A wait ends at the run's --max-time at
 // the latest; the steps after it still run, at that time.
@@ -29,6 +30,7 @@ struct ScriptStep {
         HostValue, HostVideoStatus, HostVideoWatched, HostItemBought, HostOfferwallStatus,
         HostOfferwallCoins, HostCommand, HostBigAd,
         DumpSettings, DumpTree,
+        Board,  // id: the board action, value: its number (BoardScript.cpp)
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -2,7 +2,9 @@
 #  1. five game seconds print scene lines and no resource miss or fault;
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
 #  3. a --max-time that is no usable number of seconds exits with status 2;
-#  4. two seeded runs with the same options and script print the same transcript.
+#  4. two seeded runs with the same options and script print the same transcript;
+#  5. a level played on the board with a booster prints its shot line;
+#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -60,4 +62,33 @@ if(NOT first STREQUAL second)
 endif()
 if(NOT first MATCHES "host.message 22" OR NOT first MATCHES "\nsettings start_time=")
   message(FATAL_ERROR "the seeded run did not play the script:\n${first}")
+endif()
+
+# A lantern shot on a board: its turn ends in a shot line, with no resource miss.
+file(WRITE ${WORK}/board.txt "board 120\nwait 6\narm red\ntap 360 900\nwait 6\nbooster add-shots -1\nwait 2\nbooster lightning\nwait 6\n")
+execute_process(COMMAND ${SIM} --max-time 30 --script ${WORK}/board.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the board script exited with ${status}:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=[0-9.]+ shot 1 kind=red-lantern popped=[1-9][0-9]* dropped=[0-9]+ pandas=[0-9]+ score=[0-9]+ shots=1/[0-9]+")
+  message(FATAL_ERROR "no shot line for the lantern shot:\n${out}")
+endif()
+if(NOT out MATCHES "shot 2 kind=lightning [^\n]* shots=1/[0-9]+")
+  message(FATAL_ERROR "no shot line for the lightning:\n${out}")
+endif()
+if(out MATCHES "\n?t=[0-9.]+ miss ")
+  message(FATAL_ERROR "resource misses on the board:\n${out}")
+endif()
+
+# A folder where settings.db should be: the run keeps its settings in memory only.
+file(REMOVE_RECURSE ${WORK}/blocked)
+file(MAKE_DIRECTORY ${WORK}/blocked/settings.db)
+execute_process(COMMAND ${SIM} --profile ${WORK}/blocked --max-time 1
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 3)
+  message(FATAL_ERROR "settings that could not be kept gave status ${status}, not 3:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=[0-9.]+ store cannot read [^\n]*settings\\.db" OR NOT err MATCHES "store cannot read")
+  message(FATAL_ERROR "the store failure is not in the transcript and on stderr:\n${out}\n${err}")
 endif()

@@ -1,4 +1,5 @@
-// `solve LEVELS [--seed N] [--tries K]`: plays levels on the real board with a one-ply search.
+// `solve LEVELS [--seed N] [--tries K] [--verbose]`: plays levels on the real board with a one-ply
+// search; --verbose prints each decided turn's shot line.
 // Each try is a fresh attempt hosted headless (the level tick, a silent listener); before
 // every shot each aim direction is looked ahead with the board's own aim-line march, and the
 // shot that frees the most pandas, then removes the most bubbles, is played as a real touch.
@@ -13,6 +14,8 @@
 #include "Commands.h"
 #include "MoveChoice.h"
 #include "Options.h"
+#include "ShotLine.h"
+#include "board/ShotReport.h"
 #include "board/BankLayerWalnut.h"
 #include "board/BoardMoveScout.h"
 #include "board/BoardPlayHost.h"
@@ -134,9 +137,12 @@ int runSolve(const std::vector<std::string>& args) {
     int last = -1;
     long long seed = sim::options().integer("seed").value_or(1);
     long long tries = 1;
+    bool verbose = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--seed" || a == "--tries") && i + 1 < args.size()) {
+        if (a == "--verbose") {
+            verbose = true;
+        } else if ((a == "--seed" || a == "--tries") && i + 1 < args.size()) {
             long long v = 0;
             if (!parseInt(args[i + 1], v) || (a == "--tries" && v < 1)) {
                 std::fprintf(stderr, "solve: %s needs a number\n", a.c_str());
@@ -146,7 +152,7 @@ int runSolve(const std::vector<std::string>& args) {
             ++i;
         } else if (last < 0 && parseLevels(a, first, last)) {
         } else {
-            std::fprintf(stderr, "solve: usage: solve LEVELS [--seed N] [--tries K] (LEVELS: N or A-B within 0-839)\n");
+            std::fprintf(stderr, "solve: usage: solve LEVELS [--seed N] [--tries K] [--verbose] (LEVELS: N or A-B within 0-839)\n");
             return 2;
         }
     }
@@ -156,6 +162,10 @@ int runSolve(const std::vector<std::string>& args) {
     }
     qe::Files::shared().addSearchPath("res");
     qe::ResourceMisses::instance().clear();
+    if (verbose)
+        setShotObserver([](const ShotReport& r) {
+            std::printf("t=%.3f %s\n", qe::Director::instance().gameTime(), sim::shotLine(r).c_str());
+        });
     int solved = 0;
     int played = 0;
     int stalls = 0;
@@ -172,6 +182,7 @@ int runSolve(const std::vector<std::string>& args) {
             std::fflush(stdout);
         }
     }
+    setShotObserver({});
     qe::setCurrentSettings(nullptr);
     UserData::getInstance()->reload();
     std::printf("solved %d of %d\n", solved, played);
@@ -180,6 +191,6 @@ int runSolve(const std::vector<std::string>& args) {
     return stalls == 0 && misses == 0 ? 0 : 1;
 }
 
-const sim::CommandRegistrar registerSolve("solve", runSolve, "play levels with a one-ply search: solve LEVELS [--seed N] [--tries K]");
+const sim::CommandRegistrar registerSolve("solve", runSolve, "play levels with a one-ply search: solve LEVELS [--seed N] [--tries K] [--verbose]");
 
 }  // namespace

@@ -86,6 +86,8 @@ bool BankLayerWalnut::init(const LevelSource& source) {
 
     initGameData(level);
     initTheBoard(level);
+    // The first turn's chain waits for the cannons the level starts with.
+    turn.cannonsPresent = presence.cannons;
     ImpressoraWaitPaoPao();
     ModeloReadyPaoPao();
     for (const char* file : {"pt_fru_.plist", "pt_adl_parent.plist", "pt_sou_ouch.plist"}) particleDefinition(file);

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "board/BoardReach.h"
 #include "board/BoardSceneCalls.h"
 #include "board/BoardState.h"
 #include "board/WithHiLayerInter.h"
@@ -14,6 +16,7 @@ struct LevelProperties;
 namespace qe {
 class Touch;
 class Event;
+class FiniteAction;
 }  // namespace qe
 
 // End time of the turn's running animations, and the bubbles marked by the current
@@ -138,7 +141,7 @@ public:
     void updateLine(BubbleType type, bool toolAware);
     void trailingRespirar();
     void trailingMove();
-    void hideToolMarks();
+    void hideToolMarks(bool stopActions);
 
     // ---- flight, collision and snap ----
     void onTouch(qe::Vec2 point);
@@ -262,7 +265,6 @@ public:
     void bCidadeTimesBubble();
     void updateLeafVestem();
     void fireComerCreatePiscinaBubbleType();
-    void changeBubbleCorreto();
     void BoloBubbleAniType(int row, int col, bool flag);
     void deleteRockAlturaAni(int row, int col, float delay);
     bool CamaDelectTheBubbleJanela(int row, int col, float delay);
@@ -282,10 +284,6 @@ public:
     void showElvesMovIng();
     void initSkeletonElvesMove();
     void moveElvesAni(qe::Skeleton* elf, int row, int col);
-    void OkUpdateColorBoaState();
-    void VariosUpdateParrotToolMultar();
-    void updateMergeToolCompanhia();
-    void delectColorBubbleSegue();
     void addColorBubbleDeacordocom();
     // Shots that resolve through their own effect; each starts the end-of-turn chain when done.
     void bubbleBlast(int row, int col, bool flag, float ringDelay, const char* animation, int frames, float frameTime,
@@ -307,6 +305,88 @@ public:
     void bubbleRedAndGreenInvencaoYellowInventorBlueLanternMerge(int row, int col, bool flag);
     void ContratoFiveBubble(int row, int col, bool flag);
     void sparklingQuandoBubble(int row, int col, bool flag);
+
+    // ---- lantern effects ----
+    // The rule for one cell an effect reaches; whether a cell holds a bubble effects may touch.
+    board::ReachOutcome reachCell(int row, int col, const board::ReachRule& rule);
+    bool reachable(int row, int col) const;
+    // A shot bubble leaves the cell it landed in (an open shell's cell gets its shell back).
+    void leaveShotCell(int row, int col, bool hideAction);
+    // The column term of the merges' timings: col when it is 5 or more, else 11 - col.
+    static int columnReach(int col);
+    // With a gift bag met, the latest special start grows by `wait` and holds the end back to it.
+    float holdForGiftBag(float end, float wait);
+    void bubbleSoltaLantern(int row, int col, bool flag, BlackboardBlack* passedBubble, bool touchBubbles, bool endTurn);
+    void addVine(qe::Vec2 at, float delay);
+    // The cell a shot or side bubble landed in, with its row flag; (-1, -1) for none.
+    board::Cell shotCell(const BlackboardBlack* bubble, bool* flag) const;
+    void finishSideFlights();
+    bool stepSideBubble(bool left);
+    void twoBuracoTodoLanternEffects(int row, int col, bool flag);
+    void bubbleBaixoAndYellowMeia(int row, int col, bool flag);
+    void TofuMergeBlueLanternUnico(int row, int col, bool flag, bool touchLeft, bool touchRight);
+    void twoTorontoBlueYellowLanternDialogo(int row, int col, bool flag, bool touchLeft, bool touchRight);
+    void ThreeBrotoGrayPenteadoEffects(int row, int col, bool flag);
+    void ThreeDesenvolvePronunciarLanternEffects(int row, int col, bool flag);
+    void FrancesFrancesBlueLanternEffects(int row, int col, bool flag, bool touch);
+    void MacanteMergeFrancaLanternEffects(int row, int col, bool flag);
+    void runRedAndGreenAndDescobrirAndBlueAchar(int row, int col, bool flag);
+    void CheckThreeMergeRestauranteHaveGiftTraduzir(int row, int col, bool flag);
+    void PerturbarThreeEvitarBlueHaveGiftBag(int row, int col, bool flag);
+    void AcontecerParrotSkeleton(int row, int col);
+    void removeEnviarSkeleton();
+    void addToolExperienceRelaxar(float delay);
+
+    // ---- boosters armed on the ready bubble ----
+    void onRedLantern();
+    void onPublicoLantern();
+    void OnibusYellowLantern();
+    void FeiraBlueLantern();
+    void EstacaodeonibusBtnRedLantern();
+    void onBtnPontodeonibusLantern();
+    void onBtnYellowGalo();
+    void onQuiloBlueLantern();
+    void bombBubble();
+    void onBtnParrot();
+    void VariosUpdateParrotToolMultar();
+    void updateMergeToolCompanhia();
+    void onDarColorBubble();
+    void OkUpdateColorBoaState();
+    void delectColorBubbleSegue();
+    void onMelhorDelectMaisBubble();
+    void PiorMenosSparklingBlastBubble();
+    void onBtnFireballMais();
+    void onBtnSuperFabrica();
+    void AmbientedetrabalhoBtnSuperSwap();
+    void changeBubbleCorreto();
+    void RaposaToPimentaBubblePlist(BubbleType kind);
+    void addAdequadoLineEffect();
+    void PrimaveraWaitBubble();
+    void setBoardTrabalhoTrabalharDisvisible();
+    // Aiming states of the targeted tools, and their cancelling.
+    void setComEBubbleState(bool on);
+    void BancoSparklingNozBubbleState(bool on);
+    void MaiscedoFireballBubbleState(bool on);
+    void showReadyQuadronegroAni();
+    BoardLayout* TrabalhoemequipeSparklingBlastEffect();
+    // One tick of the fireball's pass.
+    void checkCollideAmpla1(BlackboardBlack* fireball);
+
+    // ---- board-wide boosters ----
+    void onBtnBadBoon();
+    void onBtnDeath();
+    void ParqueBtnDarkPowers();
+    void changeBoardToAntigo(qe::Node* node, board::Cell cell);
+    void onBtnAddPalacio(int addShotsCode);
+    void showAddBubbleContribuicao();
+    void showAddBubbleCao();
+    void ComprarBuyDeathAndShoppingGame();
+    void closeSmokeSozinho();
+    void showBubbleDropOperar();
+    void showLightningCenoura();
+    void showLightningLago();
+    BoardLayout* getPanelaEf();
+    void showLightningEnfermeira(qe::Vec2 point, float scaleA, float scaleB);
 
     // ---- death, dark, dice and jewel reactions ----
     void findIsDeathInimigo(int row, int col, bool flag);
@@ -389,6 +469,8 @@ public:
     BoardTurn turn;
     BoardPools pools;
     BoardObjects objects;  // cannons and leaf plants
+    FireballPass fireball;
+    BoardReport report;
 
     BankLayerWalnut() = default;
 
@@ -437,6 +519,8 @@ private:
     void hideAimDots(int line, bool stopActions);
 
     // Turn helpers.
+    // The per-turn state a landing resets, shared by the elves' re-run, the fireball and the lightning.
+    void resetTurnState();
     void clearTurnCounters();
     // Resolves the landed shot by its kind; true for a plain ending, whose chain readyAction
     // starts itself. noticeSent tells whether the plain steps sent the blast notice.
@@ -455,7 +539,35 @@ private:
     void spikeRockSplit(BlackboardBlack* bubble);
     void plainBurst(BlackboardBlack* bubble, float delay);
     void hideMarkers(BlackboardBlack* bubble, float delay, bool keepCovers);
+    // A cell loses its bubble: counted as taken off the board, or not (clearCell).
     void removeBubble(int row, int col);
+    void clearCell(int row, int col);
+    void dropCell(int row, int col);
+    void markAnchoredBubbles();
+
+    // Lantern and merge helpers.
+    void waterBand(int row, int col, bool touchLeft, bool touchRight, bool yellowBlue);
+    void lavaBand(int row, int col);
+    void giftTestRows(int first, int last);
+    void runMergeSteps(std::vector<qe::FiniteAction*> steps);
+    void loadLantern(int index);  // 0 red, 1 green, 2 yellow, 3 blue
+    void lanternFromButton(int index);
+
+    // Tool helpers.
+    void armLauncherSprite(qe::Sprite* launcher, const char* first, qe::Vec2 firstAt, float firstScale);
+    void leaveToolAim(int tool, qe::Sprite* launcher);
+    BubbleType readyKind() const;
+    void fireballHit(int row, int col, BlackboardBlack* b);
+    void endFireballPass(BlackboardBlack* ball);
+    void runRemover(int which);
+    void creditShots(int code);
+    bool lightningCandidate(int row, int col) const;
+    std::vector<board::Cell> lightningTargets();
+
+    // The per-turn report.
+    std::string shotKindName() const;
+    void beginReport(const std::string& kind);
+    void sendReport();
     void pandaMood(int row, int col, bool happy);
     void staggerLandedPandas(bool happy);
     void feverOff();

@@ -39,19 +39,20 @@ void BankLayerWalnut::hideLine() {
     if (pools.landingMarker) pools.landingMarker->setVisible(false);
 }
 
-void BankLayerWalnut::hideToolMarks() {
-    for (int i = 0; i < 12; ++i)
-        for (qe::Sprite* s : {pools.deleteFiveMarks[i].get(), pools.deleteFiveOverlays[i].get()})
-            if (s) {
-                s->stopAllActions();
-                s->setVisible(false);
-            }
-    for (int i = 0; i < 7; ++i)
-        for (qe::Sprite* s : {pools.sparklingMarks[i].get(), pools.sparklingOverlays[i].get()})
-            if (s) {
-                s->stopAllActions();
-                s->setVisible(false);
-            }
+void BankLayerWalnut::hideToolMarks(bool stopActions) {
+    auto hide = [stopActions](qe::Sprite* s) {
+        if (s == nullptr) return;
+        if (stopActions) s->stopAllActions();
+        s->setVisible(false);
+    };
+    for (int i = 0; i < 12; ++i) {
+        hide(pools.deleteFiveMarks[i].get());
+        hide(pools.deleteFiveOverlays[i].get());
+    }
+    for (int i = 0; i < 7; ++i) {
+        hide(pools.sparklingMarks[i].get());
+        hide(pools.sparklingOverlays[i].get());
+    }
 }
 
 board::Cell BankLayerWalnut::predictLanding(qe::Vec2 direction) {
@@ -199,7 +200,7 @@ void BankLayerWalnut::placeToolPreview(board::Cell landing) {
         mark->setVisible(true);
         if (bubbleAt(r, c) != nullptr) overlay->setVisible(true);
     };
-    hideToolMarks();
+    hideToolMarks(false);
     if (tools.deleteFiveArmed) {
         shot.deleteFiveTarget = {row, col};
         int k = 0;

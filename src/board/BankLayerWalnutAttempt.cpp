@@ -29,6 +29,8 @@ void BankLayerWalnut::initGameData(int level) {
     shot = BoardShot{};
     tools = BoardTools{};
     turn = BoardTurn{};
+    report = BoardReport{};
+    fireball = FireballPass{};
     shot.canShoot = true;
     shot.superSightOn = true;
     attempt.bigMatchArmed = true;

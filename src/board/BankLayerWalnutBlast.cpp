@@ -138,22 +138,13 @@ void BankLayerWalnut::bubbleBlast(int row, int col, bool flag, float ringDelay, 
         if (board::inGrid(turn.leafCell)) TradicionalDelectLeaf(turn.leafCell.row, turn.leafCell.col, d);
     }
 
-    if (BlackboardBlack* centre = bubbleAt(row, col)) {
+    if (bubbleAt(row, col) != nullptr) {
         if (!redStyle) bubbleAniMelhorar(row, col, 0.f, animation, frames, frameTime);
-        if (shot.landedOnShell) {
-            changeAlfaiateJuizToBubble132(row, col);
-        } else {
-            centre->setVisible(false);
-            centre->removeFromParent();
-            removeBubble(row, col);
-        }
+        leaveShotCell(row, col, false);
     }
 
     g_blastEndDelay = 2.f * ringDelay + static_cast<float>(frames) * frameTime + 0.3f;
-    if (turn.giftBagInReach && !turn.sunFireRunning) {
-        turn.specialsDelay += 2.3f;
-        g_blastEndDelay = std::max(g_blastEndDelay, turn.specialsDelay);
-    }
+    if (!turn.sunFireRunning) g_blastEndDelay = holdForGiftBag(g_blastEndDelay, 2.3f);
     g_blastEndDelay = std::max(g_blastEndDelay, turn.blastSpecialEnd);
     if (!turn.lanternChained && !turn.redGreenBlastRunning && !turn.sunFireRunning && !turn.toolSequenceRunning)
         checkDireitaState(g_blastEndDelay);

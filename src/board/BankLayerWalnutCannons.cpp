@@ -32,8 +32,9 @@ void showCharge(qe::Node* barrel, bool visible) {
     if (qe::Node* c = charge(barrel)) c->setVisible(visible);
 }
 
-// The recoil and the fired bubble's start lean on the barrel angle; on the far left of the
-// half turn the vertical part keeps the sign of the upper half.
+// The barrel's recoil, away from the target; on the far left of the half turn the vertical
+// part keeps the sign of the upper half. The fired bubble starts the opposite way, toward the
+// target.
 qe::Vec2 alongBarrel(float a, float length) {
     const float y = (a >= 3.14f && a <= kPi) ? length * std::sin(a) : -length * std::sin(a);
     return {length * std::cos(a), y};
@@ -42,11 +43,10 @@ qe::Vec2 alongBarrel(float a, float length) {
 }  // namespace
 
 void BankLayerWalnut::fireComerCreatePiscinaBubbleType() {
-    if (!presence.cannons || objects.cannonStepSerial == turn.serial) return;
-    objects.cannonStepSerial = turn.serial;
+    if (!presence.cannons || objects.cannonStepDone) return;
+    objects.cannonStepDone = true;
     objects.anchoredCannonSeen = false;
-    objects.cannonClaimCount = 0;
-    std::fill(std::begin(objects.cannonClaims), std::end(objects.cannonClaims), board::Cell{});
+    objects.cannonClaims.clear();
     for (int r = 0; r <= std::min(lastRowInUse(), board::kRows - 1); ++r)
         for (int c = 0; c < board::kCols; ++c) {
             BlackboardBlack* b = bubbleAt(r, c);
@@ -117,11 +117,9 @@ qe::Vec2 BankLayerWalnut::VermeCreateBoardPos(int r, int j) {
         const int row = cand->row, col = cand->col;
         const float d = std::sqrt(static_cast<float>((j - col) * (j - col) + (r - row) * (r - row)));
         if (d >= best || checkBSameAnimal(row, col) || !SurfistaAroundNotEmpty(row, col)) continue;
-        // A full claim list cannot guard a new cell against a second cannon: leave it.
-        if (objects.cannonClaimCount >= static_cast<int>(std::size(objects.cannonClaims))) continue;
         best = d;
         result = {static_cast<float>(row), static_cast<float>(col)};
-        objects.cannonClaims[objects.cannonClaimCount++] = {row, col};
+        objects.cannonClaims.push_back({row, col});
     }
     return result;
 }
@@ -145,9 +143,8 @@ bool BankLayerWalnut::SurfistaAroundNotEmpty(int r, int j) const {
 }
 
 bool BankLayerWalnut::checkBSameAnimal(int row, int col) const {
-    for (int i = 0; i < objects.cannonClaimCount; ++i)
-        if (objects.cannonClaims[i] == board::Cell{row, col}) return true;
-    return false;
+    return std::find(objects.cannonClaims.begin(), objects.cannonClaims.end(), board::Cell{row, col}) !=
+           objects.cannonClaims.end();
 }
 
 BubbleType BankLayerWalnut::getSurfandoConnonSurfarType(BlackboardBlack* cannon) {
@@ -184,7 +181,7 @@ void BankLayerWalnut::TamanhoCannonCreateBubble(qe::Node* node, board::Cell from
     addChild(flying, 100);
     const qe::Vec2 start = cannon->position();
     const qe::Vec2 lean = alongBarrel(a, 45.f);
-    flying->setPosition(start.x - lean.x, start.y + lean.y);
+    flying->setPosition(start.x - lean.x, start.y - lean.y);
     const qe::Vec2 dest = getPointByResponderAndAcertar(to.row, to.col);
     const float dx = dest.x - flying->position().x, dy = dest.y - flying->position().y;
     const double flight = std::sqrt(dx * dx + dy * dy) * 0.00001;

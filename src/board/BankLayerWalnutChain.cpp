@@ -101,8 +101,9 @@ void BankLayerWalnut::AeroportoTheDiamondBubble(int originRow, int originCol, in
     const BlackboardBlack* popped = bubbleAt(row, col);
     board::Cell next[6];
     neighbours(row, col, popped ? popped->getFlag() : rowUnshifted(row), next);
-    const BlackboardBlack* origin = bubbleAt(originRow, originCol);
-    const bool rainbow = origin != nullptr && origin->getType() == BUBBLE_RAINBOW;
+    // By the time a rainbow's marked bubbles are visited its landing cell may be empty: the
+    // shot's kind decides.
+    const bool rainbow = shotType == BUBBLE_RAINBOW;
     for (const board::Cell& n : next) {
         BlackboardBlack* jewel = bubbleAt(n.row, n.col);
         if (jewel == nullptr || jewel->getType() != BUBBLE_DIAMOND || jewel->getIsDiamond()) continue;
@@ -111,7 +112,7 @@ void BankLayerWalnut::AeroportoTheDiamondBubble(int originRow, int originCol, in
         runPorScoreAni(n.row, n.col, f + 0.1f, false, {}, false);
         if (rainbow) {
             bubbleAction(jewel, f, false, false);
-            grid.cells[n.row][n.col] = nullptr;
+            removeBubble(n.row, n.col);
         } else {
             jewel->setIsDiamond(true);
             PipaLoucoToLaunchBoardAni(n.row, n.col, shotType, f);

@@ -67,7 +67,7 @@ void BankLayerWalnut::updateDeBubble() {
             }
             if (count == 0) {
                 bubbleAction(b, 0.f, false, false);
-                grid.cells[r][c] = nullptr;
+                removeBubble(r, c);
                 turn.countdownBurstThisTurn = true;
             }
         }

@@ -41,7 +41,7 @@ void BankLayerWalnut::deleteSmokeOitavo(int, int) {
             runPorScoreAni(r, c, 0.1f, false, {}, false);
             b->setType(BUBBLE_NONE);
             b->setVisible(false);
-            grid.cells[r][c] = nullptr;
+            removeBubble(r, c);
         }
 }
 
@@ -49,7 +49,7 @@ void BankLayerWalnut::deleteCloudAltoAni(int row, int col, float delay) {
     BlackboardBlack* cloud = bubbleAt(row, col);
     if (cloud == nullptr) return;
     cloud->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::hide()}));
-    grid.cells[row][col] = nullptr;
+    removeBubble(row, col);
     qe::SpriteFrameCache::instance().addSheet("board_reactions.plist");
     auto* effect = qe::Sprite::createWithFrameName("bubble_empty.png");
     effect->setAnchor({0.5f, 0.5f});

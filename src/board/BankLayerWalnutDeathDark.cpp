@@ -38,7 +38,7 @@ void BankLayerWalnut::FundoDeathBubble(int row, int col, bool) {
             if (b == nullptr || !b->getIsDeath()) continue;
             b->setType(BUBBLE_NONE);
             bubbleAction(b, 0.08f * cellDistance(row, col, r, c), false, false);
-            grid.cells[r][c] = nullptr;
+            removeBubble(r, c);
         }
 }
 
@@ -61,7 +61,7 @@ void BankLayerWalnut::deleteDarkTerraBubble(int, int, bool) {
             addParticle("pt_ini_playground.plist", getPointByResponderAndAcertar(r, c), 100);
             b->setIsDarkPowers(false);
             b->setVisible(false);
-            grid.cells[r][c] = nullptr;
+            removeBubble(r, c);
         }
     if (turn.darkDrainDone) return;
     turn.darkDrainDone = true;

@@ -72,6 +72,11 @@ void BankLayerWalnut::OusarDownBubble() {
     turn.dropRequested = false;
     if (turn.dropDoneThisTurn) return;
     turn.dropDoneThisTurn = true;
+    markAnchoredBubbles();
+    downBubble();
+}
+
+void BankLayerWalnut::markAnchoredBubbles() {
     resetAllPass();
     if (!attempt.levelWon) {
         for (int c = 0; c < board::kCols; ++c)
@@ -91,7 +96,11 @@ void BankLayerWalnut::OusarDownBubble() {
                     }
                 }
     }
-    downBubble();
+}
+
+void BankLayerWalnut::dropCell(int row, int col) {
+    report.dropped += 1;
+    clearCell(row, col);
 }
 
 void BankLayerWalnut::downBubble() {
@@ -118,18 +127,18 @@ void BankLayerWalnut::downBubble() {
             if (sub == BUBBLE_SUB_PANDA && grid.pandaFigures[r][c]) {
                 boardSimboloAni(r, c, 0.1f, grid.pandaFigures[r][c]->position());
                 bubbleAction(b, 0.1f, false, false);
-                grid.cells[r][c] = nullptr;
+                dropCell(r, c);
             } else if (type == BUBBLE_CLOUD) {
                 deleteCloudAltoAni(r, c, 0.f);
             } else if (bubble_kind::isShell(sub)) {
                 JunteseBubbleProtectEf(b);
-                grid.cells[r][c] = nullptr;
+                dropCell(r, c);
             } else if (sub == BUBBLE_SUB_SKY_LANTERN) {
                 const float d = std::hypot(static_cast<float>(r - shot.lastLandingRow), static_cast<float>(c - shot.lastLandingCol));
                 b->runAction(qe::act::sequence({qe::act::delay(0.2 + 0.06 * d),
                                                 qe::act::spawn({qe::act::moveBy(0.3, {0, 120}), qe::act::fadeOut(0.3)}),
                                                 qe::act::hide()}));
-                grid.cells[r][c] = nullptr;
+                dropCell(r, c);
             } else if (bubble_kind::isSmoke(type)) {
                 b->setIsSmoke(true);
                 deleteSmokeOitavo(r, c);
@@ -138,7 +147,7 @@ void BankLayerWalnut::downBubble() {
                 if (turn.plainShotResolved && fill >= 0 && attempt.bombFill[fill] > 0.f)
                     turn.lanternChargeSeen[bubble_kind::chargeIndex(type)] = true;
                 downBubbleGrato(b, r, c);
-                grid.cells[r][c] = nullptr;
+                dropCell(r, c);
             }
         }
 

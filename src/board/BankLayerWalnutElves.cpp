@@ -125,9 +125,12 @@ void BankLayerWalnut::showElvesMovIng() {
     timer->runAction(qe::act::sequence({qe::act::delay(tMax + 0.3), qe::act::call([this] {
                                             turn.elfCount = 0;
                                             if (boardBusy()) return;  // that shot's chain decides
+                                            // The moves an elf took off a cover are still to come.
+                                            const bool moves = turn.addMovesPending;
+                                            resetTurnState();
                                             clearTurnCounters();
+                                            turn.addMovesPending = moves;
                                             turn.elfCount = 0;
-                                            turn.chainStarted = false;
                                             checkDireitaState(0.3f);
                                         }),
                                         qe::act::removeSelf()}));
@@ -151,8 +154,9 @@ void BankLayerWalnut::showElvesMovIngEnd(qe::Node* elf, board::Cell target) {
         return;
     }
     if (sub == BUBBLE_SUB_ADD_MOVES || type == BUBBLE_DIAMOND || bubble_kind::isSpikes(type)) {
+        if (sub == BUBBLE_SUB_ADD_MOVES) bVisitanteRemainingCount(row, col, 0.3f, true);
         bubbleAction(b, 0.3f, false, false);
-        grid.cells[row][col] = nullptr;
+        removeBubble(row, col);
         return;
     }
     if (bubble_kind::isSmoke(type)) {
@@ -170,5 +174,5 @@ void BankLayerWalnut::showElvesMovIngEnd(qe::Node* elf, board::Cell target) {
     }
     runPorScoreAni(row, col, 0.7f, false, {}, false);
     bubbleAction(b, 0.3f, false, false);
-    grid.cells[row][col] = nullptr;
+    removeBubble(row, col);
 }

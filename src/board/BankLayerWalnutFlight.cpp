@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
+#include "engine/media/ParticleSystem.h"
+
+#include <algorithm>
 
 
 void BankLayerWalnut::onTouch(qe::Vec2 point) {
@@ -18,15 +21,55 @@ void BankLayerWalnut::onTouch(qe::Vec2 point) {
     shot.turnMaxRow = getMaxRow();
     turn.togglesDoneThisShot = false;
     turn.skyLanternPopped = false;
+    objects.cannonStepDone = false;
+    objects.leafStepDone = false;
+    beginReport(shotKindName());
 
-    // The shot flies; the delete-five, sparkling-blast and fireball boosters take this turn
-    // over when armed.
-    ready->runAction(qe::act::scaleTo(0.2, 1.0f, 1.4f));
-    runAction(qe::act::sequence({qe::act::delay(0.1), qe::act::call([this] { runScheduleUpdate(); }),
-                                 qe::act::delay(0.1), qe::act::call([this] { setCanNepal(); })}));
+    if (tools.deleteFiveArmed || tools.sparklingArmed) {
+        const bool five = tools.deleteFiveArmed;
+        shot.toolUsedThisShot = true;
+        if (five) {
+            setComEBubbleState(false);
+            if (panel_) panel_->setComoDeleteFiveBubbleCaro();
+        } else {
+            BancoSparklingNozBubbleState(false);
+            if (panel_) panel_->setEmordemSparklingBlastBubbleConsertar();
+        }
+        const board::Cell target = five ? shot.deleteFiveTarget : shot.sparklingTarget;
+        // The tool resolves where its target is; the ready bubble itself stays at the launcher.
+        ready->setRowCol({static_cast<float>(target.row), static_cast<float>(target.col)});
+        ready->setFlag(rowUnshifted(std::max(0, target.row)));
+        const qe::Vec2 to = getPointByResponderAndAcertar(target.row, target.col);
+        auto* carrier = qe::Node::create();
+        carrier->setPosition(board::kLauncher);
+        addChild(carrier, 150);
+        if (qe::ParticleSystem* p = addParticle(five ? "motion/pt_pla_mark.plist" : "motion/pt_int_matrix.plist", {}, 0, 1.4f, carrier))
+            p->setRemoveWhenFinished(false);
+        carrier->runAction(qe::act::sequence({qe::act::moveTo(0.0006 * board::kLauncher.distance(to), to),
+                                              qe::act::call([this] { readyAction(); }), qe::act::delay(0.1),
+                                              qe::act::call([this] { setCanNepal(); }), qe::act::hide(), qe::act::removeSelf()}));
+    } else if (tools.fireballArmed) {
+        shot.toolUsedThisShot = true;
+        fireball = FireballPass{};
+        fireball.flying = true;
+        resetTurnState();
+        clearTurnCounters();
+        MaiscedoFireballBubbleState(false);
+        if (panel_) panel_->setToolAiAustraliaUsed();
+        ready->runAction(qe::act::scaleTo(0.2, 1.0f, 1.4f));
+        runAction(qe::act::sequence({qe::act::delay(0.1), qe::act::call([this] {
+                                         schedule([this](float dt) { AvenidaReadyBubblePos(dt); }, board::kShotTickKey,
+                                                  board::kFireballTick);
+                                     }),
+                                     qe::act::delay(0.1), qe::act::call([this] { setCanNepal(); })}));
+    } else {
+        ready->runAction(qe::act::scaleTo(0.2, 1.0f, 1.4f));
+        runAction(qe::act::sequence({qe::act::delay(0.1), qe::act::call([this] { runScheduleUpdate(); }),
+                                     qe::act::delay(0.1), qe::act::call([this] { setCanNepal(); })}));
+    }
 
     if (panel_) panel_->setLeiteColorUsed(false);
-    shot.shotFlying = true;
+    shot.shotFlying = !tools.deleteFiveArmed && !tools.sparklingArmed;
     if (tools.readyLanterns[2]) shot.leftSideFlying = shot.rightSideFlying = true;
     if (tools.parrotArmed) {
         shot.toolUsedThisShot = true;
@@ -39,17 +82,8 @@ void BankLayerWalnut::onTouch(qe::Vec2 point) {
         if (panel_) panel_->setLeiteColorUsed(false);
         delectColorBubbleSegue();
     }
-    hideToolMarks();
-    // The shadows fade from the cluster while the shot flies.
-    for (int r = 0; r <= lastRowInUse(); ++r)
-        for (int c = 0; c < board::kCols; ++c) {
-            BlackboardBlack* b = grid.cells[r][c].get();
-            if (b == nullptr) continue;
-            if (qe::Node* shadow = b->childByTag(board::kShadowTag))
-                shadow->runAction(qe::act::sequence({qe::act::fadeOut(0.3), qe::act::hide()}));
-            const BubbleType t = b->getType();
-            if (t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t)) b->setColor({255, 255, 255});
-        }
+    hideToolMarks(true);
+    setBoardTrabalhoTrabalharDisvisible();
 }
 
 void BankLayerWalnut::runScheduleUpdate() {
@@ -106,29 +140,34 @@ bool BankLayerWalnut::checkCollideAmpla2(qe::Vec2 p) const {
     return p.y >= rowZeroHeight();
 }
 
+bool BankLayerWalnut::stepSideBubble(bool left) {
+    bool& flying = left ? shot.leftSideFlying : shot.rightSideFlying;
+    BlackboardBlack* b = (left ? shot.leftSideBubble : shot.rightSideBubble).get();
+    qe::Vec2& direction = left ? shot.realLeft : shot.realRight;
+    if (!flying || b == nullptr) return false;
+    if (isGrandeBorder(b)) direction.x = -direction.x;
+    setDisable();
+    b->setPosition(b->position() + direction * board::kShotStep);
+    if (!checkCollideAmpla(b)) return true;
+    flying = false;
+    if (!left) direction = {};
+    correctPopularPosition(b, false, left);
+    return false;
+}
+
+void BankLayerWalnut::finishSideFlights() {
+    // A side bubble still in the air when the main shot resolves lands where its flight ends.
+    for (bool left : {true, false})
+        for (int step = 0; step < 10000 && stepSideBubble(left); ++step) {
+        }
+}
+
 void BankLayerWalnut::AvenidaReadyBubblePos(float) {
     flyMainBubble();
     // The side bubbles of a yellow lantern shot fly and snap on their own.
     if (!tools.readyLanterns[2] || tools.readyLanternCount > 2) return;
-    struct Side {
-        bool* flying;
-        qe::Ref<BlackboardBlack>* bubble;
-        qe::Vec2* direction;
-        bool left;
-    };
-    const Side sides[2] = {{&shot.leftSideFlying, &shot.leftSideBubble, &shot.realLeft, true},
-                           {&shot.rightSideFlying, &shot.rightSideBubble, &shot.realRight, false}};
-    for (const Side& side : sides) {
-        BlackboardBlack* b = side.bubble->get();
-        if (!*side.flying || b == nullptr) continue;
-        if (isGrandeBorder(b)) side.direction->x = -side.direction->x;
-        setDisable();
-        b->setPosition(b->position() + *side.direction * board::kShotStep);
-        if (!checkCollideAmpla(b)) continue;
-        *side.flying = false;
-        if (!side.left) *side.direction = {};
-        correctPopularPosition(b, false, side.left);
-    }
+    stepSideBubble(true);
+    stepSideBubble(false);
 }
 
 void BankLayerWalnut::flyMainBubble() {
@@ -139,10 +178,17 @@ void BankLayerWalnut::flyMainBubble() {
         ready->setRotation(-ready->rotation());
         shot.realCenter.x = -shot.realCenter.x;
         playComparativoEffect("pc_ape_apesar");
+        if (fireball.flying) fireball.bounces += 1;
     }
     setDisable();
     ready->setPosition(ready->position() + shot.realCenter * board::kShotStep);
     if (pools.trailHolder) pools.trailHolder->setPosition(ready->position());
+    if (fireball.flying) {
+        if (pools.trailHolder) pools.trailHolder->setVisible(false);
+        checkCollideAmpla1(ready);
+        turn.feverCombo = 0;
+        return;
+    }
     if (!checkCollideAmpla(ready)) return;
     if (pools.landingMarker) pools.landingMarker->setVisible(false);
     if (pools.trailHolder) pools.trailHolder->setVisible(false);
@@ -287,5 +333,5 @@ void BankLayerWalnut::addToolType(int row, int col, float delay) {
     if (b == nullptr) return;
     if (listener_) listener_->EstrondoLayerNotifyUpdateToolBoorbellState(b->getType(), b->position(), delay);
     b->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::hide()}));
-    if (!tools.fireballArmed) grid.cells[row][col] = nullptr;
+    if (!tools.fireballArmed) removeBubble(row, col);
 }

@@ -111,6 +111,7 @@ void BankLayerWalnut::changeArrozToReady() {
     if (next == nullptr) return;
     shot.readyBubble = next;
     attempt.remainingBubbleCount -= 1;
+    report.shotsSpent += 1;
     if (shot.colourGuideActive) {
         next->setType(BUBBLE_RAINBOW);
         next->setFrame(bubbleImageNames[kImageRainbow]);

@@ -52,7 +52,7 @@ bool BankLayerWalnut::findAparecerLeafBubble(int a, int bc, int r, int j, bool r
     if (removeOrigin) {
         if (BlackboardBlack* origin = bubbleAt(a, bc)) {
             bubbleAction(origin, x, false, false);
-            grid.cells[a][bc] = nullptr;
+            removeBubble(a, bc);
         }
     }
     board::Cell around[6];

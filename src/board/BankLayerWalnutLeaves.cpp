@@ -95,8 +95,8 @@ void closePlant(BlackboardBlack* plant, bool& open) {
 }  // namespace
 
 void BankLayerWalnut::updateLeafVestem() {
-    if (!presence.leaves || objects.leafStepSerial == turn.serial) return;
-    objects.leafStepSerial = turn.serial;
+    if (!presence.leaves || objects.leafStepDone) return;
+    objects.leafStepDone = true;
     for (int r = lastRowInUse(); r >= 0; --r)
         for (int c = 0; c < board::kCols; ++c) {
             BlackboardBlack* plant = bubbleAt(r, c);

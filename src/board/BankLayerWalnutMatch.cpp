@@ -95,7 +95,7 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
                 if (sub == BUBBLE_SUB_ADD_MOVES) {
                     bVisitanteRemainingCount(r, c, d, true);
                     bubbleAction(b, d, false, false);
-                    grid.cells[r][c] = nullptr;
+                    removeBubble(r, c);
                     continue;
                 }
                 if (sub == BUBBLE_SUB_TOOL) {
@@ -115,7 +115,7 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
                     if (deadly || smoke) {
                         if (smoke) {
                             bubbleAction(b, d, false, false);
-                            grid.cells[r][c] = nullptr;
+                            removeBubble(r, c);
                         }
                         continue;
                     }
@@ -132,7 +132,7 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
                     AeroportoTheDiamondBubble(row, col, r, c, landingType);
                     if (presence.leaves) findAparecerLeafBubble(r, c);
                     bubbleAction(b, d, false, false);
-                    grid.cells[r][c] = nullptr;
+                    removeBubble(r, c);
                 }
             }
         if (BlackboardBlack* still = grid.cells[row][col].get(); still && still->getSubType() == BUBBLE_SUB_GHOST) {
@@ -202,7 +202,7 @@ void BankLayerWalnut::bVisitanteRemainingCount(int row, int col, float delay, bo
                                         qe::act::scaleTo(0.2, 3.f), qe::act::hide(), qe::act::removeSelf()}));
     runPorScoreAni(row, col, delay + 0.6f, false, {}, false);
     b->runAction(qe::act::sequence({qe::act::delay(delay + 0.7), qe::act::hide()}));
-    if (!tools.fireballArmed) grid.cells[row][col] = nullptr;
+    if (!tools.fireballArmed) removeBubble(row, col);
 }
 
 bool BankLayerWalnut::CeleiroTheGlassBubble(int row, int col, bool flag) const {
@@ -221,7 +221,7 @@ void BankLayerWalnut::deleteClassicoGlassBubble(int row, int col, bool flag) {
         if (b == nullptr || b->getType() != BUBBLE_GLASS) continue;
         runPorScoreAni(n.row, n.col, 0.2f, false, {}, false);
         b->setVisible(false);
-        grid.cells[n.row][n.col] = nullptr;
+        removeBubble(n.row, n.col);
     }
 }
 

@@ -28,8 +28,7 @@ void BankLayerWalnut::bubblePescariaAniType(int row, int col) {
         case BUBBLE_FIRE_LANTERN: fireBlast(row, col, flag); return;
         case BUBBLE_WATER_LANTERN: ColherBlueLantern(row, col, flag); return;
         case BUBBLE_VINE_LANTERN: FilmeGreenLantern(row, col, flag); return;
-        // The sun lantern's own effect on the board is not built yet; it goes off as a shot would.
-        case BUBBLE_SUN_LANTERN: ModemBubbleYellowLantern(); return;
+        case BUBBLE_SUN_LANTERN: bubbleSoltaLantern(row, col, flag, b, true, true); return;
         case BUBBLE_DIAMOND:
             b->setVisible(false);
             addParticle("pt_tok_persistence.plist", b->position(), 100);
@@ -119,17 +118,23 @@ void BankLayerWalnut::giftAfricaBubbleChangeToOtherGordura(int row, int col, flo
     if (bag == nullptr) return;
     bag->setGiftBag(true);
     qe::SpriteFrameCache::instance().addSheet("board/blast_effects.plist");
+    // The steps work on the bag itself: another bubble may take the cell meanwhile.
+    auto onBoard = [this](qe::Node* n) {
+        const qe::Vec2 rc = static_cast<BlackboardBlack*>(n)->getRowCol();
+        return bubbleAt(static_cast<int>(rc.x), static_cast<int>(rc.y)) == n;
+    };
+    bag->setRowCol({static_cast<float>(row), static_cast<float>(col)});
     bag->runAction(qe::act::sequence({
         qe::act::delay(delay),
         qe::act::animate(qe::Animation::fromPattern("giftBagAni%d.png", 1, 8, 0.13)),
         qe::act::hide(),
-        qe::act::call([this, row, col] {
-            if (BlackboardBlack* b = bubbleAt(row, col)) addParticle("pt_mex_mangled.plist", b->position(), 100);
+        qe::act::callWithNode([this, onBoard](qe::Node* n) {
+            if (onBoard(n)) addParticle("pt_mex_mangled.plist", n->position(), 100);
         }),
         qe::act::delay(0.5),
-        qe::act::call([this, row, col] {
-            BlackboardBlack* b = bubbleAt(row, col);
-            if (b == nullptr) return;
+        qe::act::callWithNode([this, onBoard](qe::Node* n) {
+            if (!onBoard(n)) return;
+            auto* b = static_cast<BlackboardBlack*>(n);
             b->setVisible(true);
             b->stopAllActions();
             giftAfricaBubbleChangeToOtherGordura(b);

@@ -1,4 +1,5 @@
 #include "board/BankLayerWalnut.h"
+#include "board/BoardRandom.h"
 
 // The landed shot's resolution by its kind: a single lantern, a merge of lanterns, a rainbow,
 // a delete-five or sparkling-blast tool, or the plain same-colour steps.
@@ -80,6 +81,8 @@ bool BankLayerWalnut::resolveShot(int row, int col, bool flag, BlackboardBlack* 
     }
     turn.plainShotResolved = true;
     turn.feverCombo = g_sameBubbleCount >= 3 ? turn.feverCombo + 1 : 0;
+    turn.diceShotColour = type;
+    turn.diceCoin = board_random::below(2);
     deleteTheChegarBubble(row, col, flag);
     if (tools.badBoonUsed || tools.deathRemoverUsed || tools.darkRemoverUsed) deleteClassicoGlassBubble(row, col, flag);
     BoloBubbleAniType(row, col, flag);

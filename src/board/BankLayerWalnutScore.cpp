@@ -92,6 +92,7 @@ void BankLayerWalnut::runPorScoreAni(int row, int col, float delay, bool dropped
 }
 
 void BankLayerWalnut::SubmarinoUpdateScoreNum(int points) {
+    report.score += points;
     if (listener_) listener_->bubbleLayerNotifyCentavoAmericaNum(points, attempt.levelWon);
 }
 

@@ -73,7 +73,7 @@ void BankLayerWalnut::onTouchMoved(qe::Touch* touch, qe::Event*) {
         if (pools.trailHolder) pools.trailHolder->setVisible(false);
         if (scene_) scene_->hideArrowVir();
         hideLine();
-        hideToolMarks();
+        hideToolMarks(true);
         return;
     }
     setLineHide();

@@ -18,20 +18,19 @@ void BankLayerWalnut::clearTurnCounters() {
     for (board::Cell& c : turn.diceCells) c = board::Cell{};
 }
 
-void BankLayerWalnut::readyAction() {
-    setDisable();
-    BlackboardBlack* landed = shot.readyBubble.get();
-    if (landed == nullptr) return;
-    const int row = static_cast<int>(landed->getRowCol().x);
-    const int col = static_cast<int>(landed->getRowCol().y);
-    const bool flag = landed->getFlag();
-
+void BankLayerWalnut::resetTurnState() {
     g_blastEndDelay = 0.f;
-    turn.elfCount = 0;
+    // Elves still waiting for their flight keep their figures: they fly after this turn.
+    if (!objects.elvesPending) turn.elfCount = 0;
     attempt.levelLost = false;
     turn.addMovesPending = false;
     turn.specialsDelay = 0.f;
     turn.greenBaseDelay = 0.f;
+    turn.lastVineColumn = false;
+    turn.toolSequenceRunning = false;
+    turn.chainedLanternFired = false;
+    turn.sunEffectEnd = 0.f;
+    turn.waterEffectEnd = 0.f;
     turn.darkSetOff = false;
     turn.chainStarted = false;
     shot.canShoot = true;
@@ -42,6 +41,17 @@ void BankLayerWalnut::readyAction() {
     turn.plainShotResolved = false;
     turn.countdownBurstThisTurn = false;
     if (panel_) panel_->initCollectOfertaLantern();
+}
+
+void BankLayerWalnut::readyAction() {
+    setDisable();
+    BlackboardBlack* landed = shot.readyBubble.get();
+    if (landed == nullptr) return;
+    const int row = static_cast<int>(landed->getRowCol().x);
+    const int col = static_cast<int>(landed->getRowCol().y);
+    const bool flag = landed->getFlag();
+
+    resetTurnState();
 
     bool noticeSent = false;
     const bool plainEnding = resolveShot(row, col, flag, landed, &noticeSent);
@@ -86,7 +96,7 @@ void BankLayerWalnut::relaunchAfterTool() {
     if (BlackboardBlack* used = shot.readyBubble.get()) {
         const int r = static_cast<int>(used->getRowCol().x);
         const int c = static_cast<int>(used->getRowCol().y);
-        if (bubbleAt(r, c) == used) grid.cells[r][c] = nullptr;
+        if (bubbleAt(r, c) == used) clearCell(r, c);
         used->removeFromParent();
     }
     BlackboardBlack* ready = makeQueueBubble(shot.savedReadyType, board::kLauncher);

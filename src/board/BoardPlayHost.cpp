@@ -151,6 +151,8 @@ void BoardPlayHost::hideBgSecretario() { record("panel hideBgSecretario"); }
 void BoardPlayHost::runPrefiraPowers() { record("panel runPrefiraPowers"); }
 void BoardPlayHost::CodigoErrorGuidingLayer() { record("panel CodigoErrorGuidingLayer"); }
 void BoardPlayHost::initCollectOfertaLantern() { record("panel initCollectOfertaLantern"); }
+void BoardPlayHost::updateOvelhaVar(int count, BubbleType) { record("panel updateOvelhaVar " + std::to_string(count)); }
+void BoardPlayHost::clearToolSelection(int tool) { record("panel clearToolSelection " + std::to_string(tool)); }
 void BoardPlayHost::showAddAtuacaoCountOutro(int count) { record("panel showAddAtuacaoCountOutro " + std::to_string(count)); }
 void BoardPlayHost::updateFeverFaEstrondoState(int level) { record("panel updateFeverFaEstrondoState " + std::to_string(level)); }
 void BoardPlayHost::EsculturadegeloBadBoonRemainingGelo(float, bool add, qe::Vec2, qe::Vec2, float) {

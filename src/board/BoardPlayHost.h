@@ -108,6 +108,8 @@ public:
     void updateFeverFaEstrondoState(int level) override;
     void EsculturadegeloBadBoonRemainingGelo(float delay, bool add, qe::Vec2 from, qe::Vec2 to, float duration) override;
     void EnigmaAlmostThere() override;
+    void updateOvelhaVar(int count, BubbleType kind) override;
+    void clearToolSelection(int tool) override;
     bool tipsGuideOpen() const override { return panelTipsGuideOpen; }
     bool tipFourShown() const override { return panelTipFourShown; }
     bool colourGuideOpen() const override { return panelColourGuideOpen; }

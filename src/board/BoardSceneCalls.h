@@ -60,6 +60,10 @@ public:
         (void)kind;
     }
 
+    // A targeted tool's aim ended: the panel drops its selection of it (the tool's booster
+    // code: 12 delete five, 13 sparkling blast, 14 fireball). A panel without one keeps this body.
+    virtual void clearToolSelection(int tool) { (void)tool; }
+
     // Panel state read by the touch handlers.
     virtual bool tipsGuideOpen() const = 0;
     virtual bool tipFourShown() const = 0;

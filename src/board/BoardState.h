@@ -11,6 +11,9 @@
 #include "engine/services/Value.h"
 #include "engine/ui/AtlasLabel.h"
 
+#include <string>
+#include <vector>
+
 // The board's state in fixed arrays and plain fields, grouped by concern. Everything is zero
 // when the board is created unless its initialisation says otherwise.
 
@@ -140,6 +143,20 @@ struct BoardShot {
     int turnMaxRow = 0;
 };
 
+// The fireball's pass through the cluster, from its release to its end.
+struct FireballPass {
+    bool flying = false;
+    float endDelay = 0.f;
+    bool hit = false;
+    bool done = false;
+    bool pathClear = false;
+    board::Cell lastHit;
+    bool lastHitFlag = false;
+    bool giftOpened = false;
+    int pandasFreed = 0;
+    int bounces = 0;
+};
+
 // Boosters and lanterns loaded on the launcher (applied by the booster buttons).
 struct BoardTools {
     bool readyLanterns[4] = {};  // red, green, yellow, blue
@@ -149,7 +166,9 @@ struct BoardTools {
     bool sparklingArmed = false;
     bool fireballArmed = false;
     bool parrotArmed = false;
+    bool parrotArming = false;  // the parrot is loading its four lanterns
     bool toolLocked = false;
+    bool shotsBeingAdded = false;  // an extra-shots credit is under way
     bool badBoonUsed = false;
     bool deathRemoverUsed = false;
     bool darkRemoverUsed = false;
@@ -213,6 +232,21 @@ struct BoardTurn {
     bool sunFireRunning = false;
     bool toolSequenceRunning = false;
     bool chainedLanternFired = false;
+    // Lantern merges.
+    bool lastVineColumn = false;  // the third vine column of the green-and-yellow merge runs
+    bool waterChainFired = false;
+    float waterEffectEnd = 0.f;
+};
+
+// What the current turn did, for the per-turn report (see ShotReport.h).
+struct BoardReport {
+    int turns = 0;       // turns started: shots and lightning
+    int shotsSpent = 0;  // shots the launcher used up (a tool's shot spends none)
+    std::string kind;
+    int removed = 0;     // bubbles that left the board other than by falling
+    int dropped = 0;
+    int pandasAtStart = 0;
+    long long score = 0;  // points credited in the attempt
 };
 
 // Nodes made once per board and reused.
@@ -249,6 +283,13 @@ struct BoardPools {
     qe::Ref<qe::ParticleSystem> colourToolLoops[2];
     qe::Ref<qe::ParticleSystem> colourToolLast[2];
     qe::Ref<qe::Node> colourToolTimer;
+    // Boosters: the fireball's two particles, the sparkling-blast and lightning layouts, the
+    // four-lantern ribbon and the drop-bonus layout, each made on first use.
+    qe::Ref<qe::ParticleSystem> fireballParticles[2];
+    qe::Ref<BoardLayout> sparklingEffect;
+    qe::Ref<BoardLayout> lightningLayout;
+    qe::Ref<BoardLayout> dropBonus;
+    qe::Ref<qe::Skeleton> ribbon;
 };
 
 // Area blasts and blast reactions: what a landing touched, as indices of BoardTurn::reactionFlags.
@@ -260,10 +301,10 @@ enum ReactionFlag { kSpikesHit = 0, kSpikeRockHit = 1, kSmokeHit = 2, kCloudHit 
 struct BoardObjects {
     bool cannonPhase = false;  // slow cannons fire when set, warn when clear
     bool anchoredCannonSeen = false;
-    board::Cell cannonClaims[30];
-    int cannonClaimCount = 0;
-    int cannonStepSerial = -1;  // the turn whose cannon step has run
-    int leafStepSerial = -1;    // the turn whose leaf step has run
+    std::vector<board::Cell> cannonClaims;  // cells the step's searches claimed
+    // The cannon and leaf steps run once per shot (cleared when a shot is fired).
+    bool cannonStepDone = false;
+    bool leafStepDone = false;
     // Elves: the pool of flying figures, and the cells of the running flight.
     qe::Ref<qe::Skeleton> elfSkeletons[20];
     bool elvesPending = false;

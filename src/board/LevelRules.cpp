@@ -43,44 +43,112 @@ constexpr int kCannonExceptionLevels[] = {360, 361, 363, 365, 366, 383, 387, 393
                                           396, 403, 412, 415, 439, 441, 477, 497,
                                           517, 527, 531, 555, 627, 711, 753, 838};
 
-// One letter per bag 66..69: '.' no reward, 'x' rewards without a charge, 'c' includes a
-// charge of a random charged colour, 'R', 'B', 'Y' include a charge of red, blue, yellow.
-struct GiftRow {
-    int level;
-    const char* bags;
-};
-
-constexpr GiftRow kGiftRows[] = {
-    {230, "x..."}, {231, "..c."}, {232, "xxxx"}, {233, "xccc"}, {234, "xxxx"}, {235, "c..."},
-    {236, "c..."}, {237, "c..."}, {238, "cxcc"}, {239, "x..."}, {252, "x..."}, {255, ".x.."},
-    {283, "c..."}, {298, "RxYx"}, {299, "ccBc"}, {308, "xccc"}, {310, "cxxx"}, {321, "ccc."},
-    {342, "xxx."}, {359, ".xx."}, {369, "xx.x"}, {380, "cxxc"}, {386, "cxc."}, {394, "xxx."},
-    {419, "xcx."}, {425, ".xxx"}, {430, "cxxc"}, {447, "xxx."}, {451, "xx.."}, {477, "xxx."},
-    {498, "xccx"}, {501, "x..."}, {510, "xxxx"}, {520, "xx.."}, {546, "xxx."}, {550, "x..."},
-    {554, "xxx."}, {559, "xxx."}, {565, "xxx."}, {575, "xxx."}, {581, "xcx."}, {592, "xxx."},
-    {597, "xxx."}, {598, "xxx."}, {602, "xx.."}, {610, "xcxc"}, {639, "xxxx"}, {645, "x..x"},
-    {647, "xxx."}, {659, "xxxx"}, {668, "xxxx"}, {675, "xxxx"}, {678, "xx.."}, {682, "xxxx"},
-    {683, "xxxx"}, {706, "cccc"}, {726, "xxxx"}, {736, "xxxx"}, {773, "xxxx"}, {788, "xxxx"},
-    {803, "xx.."}, {808, "cccc"}, {812, "xxx."}, {818, "xxxx"}, {826, "xxxx"}, {835, "xx.."},
+// What an opened gift bag turns into, by level index and bag kind (66..69). Options are
+// separated by '/' and equally likely unless one carries a weight ("c*4": four shares).
+// 6..9 lanterns; c a lantern charge of a charged colour (cr, cb, cy of red, blue, yellow);
+// m extra moves of a board colour; empty: the bag gives nothing.
+constexpr GiftBagRewards kGiftRows[] = {
+    {230, {"6", "", "", ""}},
+    {231, {"", "", "c", ""}},
+    {232, {"7/8", "m", "m", "m"}},
+    {233, {"6/7/8/9", "c", "c", "c"}},
+    {234, {"9", "6", "6", "6"}},
+    {235, {"c*4/6/7/8/9", "", "", ""}},
+    {236, {"c", "", "", ""}},
+    {237, {"c", "", "", ""}},
+    {238, {"c", "m", "c", "c"}},
+    {239, {"6/7/8/9", "", "", ""}},
+    {252, {"6/7", "", "", ""}},
+    {255, {"", "7/m", "", ""}},
+    {283, {"c", "", "", ""}},
+    {298, {"cr/6", "m", "cy/m", "m"}},
+    {299, {"c*4/6/7/8/9", "c*4/6/7/8/9", "cb", "c*4/6/7/8/9"}},
+    {308, {"6", "c", "c", "c"}},
+    {310, {"c/m", "6/7", "6/7", "6/7"}},
+    {321, {"c/9", "c/9", "c/9", ""}},
+    {342, {"6/7/8/9", "8/9", "6/7/9", ""}},
+    {359, {"", "6/9", "6/9", ""}},
+    {369, {"7", "6/9", "", "6/7"}},
+    {380, {"c*2/8/9", "8/9", "8", "c/9"}},
+    {386, {"c/9", "8/9", "c/9", ""}},
+    {394, {"6/8/9", "6/8/9", "6/9", ""}},
+    {419, {"6/9", "c", "6/7/9", ""}},
+    {425, {"", "6/8/9", "6/7", "6/8"}},
+    {430, {"c/6/m", "9/m", "7/m", "c/6/m"}},
+    {447, {"6/7/8", "6/7/8", "6/7/8", ""}},
+    {451, {"6/7/8", "6/8", "", ""}},
+    {477, {"6/7", "6/8", "9", ""}},
+    {498, {"6/7", "c/6", "c/6", "6/7"}},
+    {501, {"6/9", "", "", ""}},
+    {510, {"6/8", "6/8", "6/9", "6/9"}},
+    {520, {"6/8", "6/8", "", ""}},
+    {546, {"6/8", "6/7/8", "6/9", ""}},
+    {550, {"6/8", "", "", ""}},
+    {554, {"6/9", "6", "6/8", ""}},
+    {559, {"7", "6", "6/7", ""}},
+    {565, {"6/7/8", "6/7/9", "6/7/9", ""}},
+    {575, {"6/7/9", "6/9", "6/8/9", ""}},
+    {581, {"6/9", "c", "9", ""}},
+    {592, {"6/7/8/9", "6/7/9", "6/7", ""}},
+    {597, {"6/8", "7/8", "6/7", ""}},
+    {598, {"6/7/8", "6/7/8", "6/8", ""}},
+    {602, {"6/9", "6/7", "", ""}},
+    {610, {"6/9", "c*2/6/9", "6/9", "c*2/6/9"}},
+    {639, {"7/8/9", "6/8", "6/8/9", "7/9"}},
+    {645, {"6/7/8", "", "", "6/9"}},
+    {647, {"6/7", "6/9", "6/8", ""}},
+    {659, {"6/8/9", "6/8", "6/7", "6/9"}},
+    {668, {"6/9", "7", "6/8", "6/8/9"}},
+    {675, {"6/7/8/9", "6/7/9", "6/7", "6/8"}},
+    {678, {"6/7/8", "6/7/8", "", ""}},
+    {682, {"7", "6/8", "6/9", "8/9"}},
+    {683, {"6/8", "6/9", "9", "6/7"}},
+    {706, {"c", "c/6", "c/6", "c"}},
+    {726, {"7/8", "7", "6", "7/9"}},
+    {736, {"6/7", "8/9", "6/9", "6/8"}},
+    {773, {"6/9", "7/8/9", "6/7", "7/9"}},
+    {788, {"8", "7", "6/9", "9"}},
+    {803, {"6/8", "6/8", "", ""}},
+    {808, {"c/9/m", "c/9/m", "c/9/m", "c/9/m"}},
+    {812, {"6/7/9", "6/9", "9", ""}},
+    {818, {"6/8/9", "6/7/8", "6/9", "8/9"}},
+    {826, {"7", "6", "9", "8"}},
+    {835, {"6/8", "6", "", ""}},
 };
 constexpr int kGiftCount = sizeof(kGiftRows) / sizeof(kGiftRows[0]);
 static_assert(kGiftCount == 66);
 
+constexpr bool sameToken(const char* a, const char* b, int n) {
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return b[n] == '\0';
+}
+
+// What the validator needs of a row: which bags give something and which charges they name.
+constexpr GiftBagLevel summarise(const GiftBagRewards& row) {
+    GiftBagLevel g{row.level, 0, false, 0};
+    for (int k = 0; k < 4; ++k) {
+        const char* cell = row.bags[k];
+        if (cell[0] != '\0') g.kinds |= 1u << k;
+        for (const char* t = cell; *t != '\0';) {
+            int n = 0;
+            while (t[n] != '\0' && t[n] != '/' && t[n] != '*') ++n;
+            if (sameToken(t, "c", n)) g.needsChargedColour = true;
+            if (sameToken(t, "cr", n)) g.fixedChargeColours |= 1u << 2;
+            if (sameToken(t, "cb", n)) g.fixedChargeColours |= 1u << 1;
+            if (sameToken(t, "cy", n)) g.fixedChargeColours |= 1u << 3;
+            t += n;
+            while (*t != '\0' && *t != '/') ++t;
+            if (*t == '/') ++t;
+        }
+    }
+    return g;
+}
+
 struct GiftTable {
     GiftBagLevel rows[kGiftCount];
     constexpr GiftTable() : rows{} {
-        for (int i = 0; i < kGiftCount; ++i) {
-            GiftBagLevel g{kGiftRows[i].level, 0, false, 0};
-            for (int k = 0; k < 4; ++k) {
-                const char c = kGiftRows[i].bags[k];
-                if (c != '.') g.kinds |= 1u << k;
-                if (c == 'c') g.needsChargedColour = true;
-                if (c == 'R') g.fixedChargeColours |= 1u << 2;
-                if (c == 'B') g.fixedChargeColours |= 1u << 1;
-                if (c == 'Y') g.fixedChargeColours |= 1u << 3;
-            }
-            rows[i] = g;
-        }
+        for (int i = 0; i < kGiftCount; ++i) rows[i] = summarise(kGiftRows[i]);
     }
 };
 constexpr GiftTable kGiftTable{};
@@ -145,6 +213,12 @@ const GiftBagLevel* giftBagLevel(int levelIndex) {
 const GiftBagLevel* giftBagLevels(int& count) {
     count = kGiftCount;
     return kGiftTable.rows;
+}
+
+const GiftBagRewards* giftBagRewards(int levelIndex) {
+    for (const GiftBagRewards& row : kGiftRows)
+        if (row.level == levelIndex) return &row;
+    return nullptr;
 }
 
 int lanternFirstLevel(int colour) {

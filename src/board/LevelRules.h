@@ -60,6 +60,14 @@ struct GiftBagLevel {
 };
 const GiftBagLevel* giftBagLevel(int levelIndex);  // null when the level has no row
 const GiftBagLevel* giftBagLevels(int& count);
+// The rewards of a level's bags 66..69: options separated by '/', weighted by "*N"; 6..9
+// lanterns, c a charge of a charged colour (cr, cb, cy: red, blue, yellow), m extra moves; an
+// empty cell gives nothing.
+struct GiftBagRewards {
+    int level;
+    const char* bags[4];
+};
+const GiftBagRewards* giftBagRewards(int levelIndex);  // null when the level has no row
 
 // Panel lanterns: the level index from which each lantern colour takes a charge. Colour
 // types: red 2 from 4, green 4 from 7, blue 1 from 14, yellow 3 from 17.

@@ -32,6 +32,8 @@ struct KeptInstance {
         forgetKept(&release);
         if (!held) return;
         held->removeFromParent();
+        // A detached instance still runs its timelines: end them before it goes.
+        held->cleanup();
         held->release();
     }
 };

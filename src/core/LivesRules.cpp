@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/SettingsHelpers.h"
+
 bool isUnlimitedLives(int livesType) { return livesType >= LIVES_UNLIMITED_DAY && livesType <= LIVES_UNLIMITED_HALF_DAY; }
+
+bool unlimitedLivesRunning() { return isUnlimitedLives(getExpressaoInt("lives_type", 0)); }
 
 int unlimitedLivesSeconds(int livesType, int twoHourPacks) {
     switch (livesType) {

@@ -15,6 +15,8 @@ enum LivesType : int {
 };
 
 bool isUnlimitedLives(int livesType);
+// The profile's "lives_type" names unlimited lives.
+bool unlimitedLivesRunning();
 // The length of the unlimited period of the type (0 for normal lives); the two-hour packs
 // add up, twoHourPacks being "add2HRTimes".
 int unlimitedLivesSeconds(int livesType, int twoHourPacks);

@@ -8,10 +8,13 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/ui/Widget.h"
+#include "home/FarmBuildTab.h"
+#include "home/FarmPageHost.h"
 #include "home/TopicMapWaikikiLayerCoinNodes.h"
 #include "home/TopicMapWaikikiLayerOwners.h"
 #include "level/HomeDialogOwner.h"
 
+class GameBuildFlood;
 class GameFoxPepperLayer;
 class GameMonkeyLaterLayer;
 class GamePiggyCarrotPotLayer;
@@ -38,7 +41,7 @@ class AtlasLabel;
 // adopts (settings, language picker, coin shop, pre-level and buy-lives dialogs, promotion
 // panels). The side features plug into the operations marked as seams in
 // TopicMapWaikikiLayerSeams.cpp.
-class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner {
+class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner, public FarmPageHost {
 public:
     static constexpr const char* kLayoutFile = "hnb_chic_efficient.csb";
     static constexpr const char* kPlayButtonFile = "hnb_firm_ending.csb";
@@ -147,6 +150,18 @@ public:
     // Side features (TopicMapWaikikiLayerSeams.cpp).
     void onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object* sender, int event) override;
 
+    // The farm page and the build tab (TopicMapWaikikiLayerFarm.cpp).
+    qe::Node* farmDialogParent() override { return this; }
+    bool farmInputLocked() const override { return m_inputLocked; }
+    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount) override;
+    void updateBuildCarregar() override { m_buildTab.updateBuildCarregar(); }
+    void updateBuildRedVencedora() override { m_buildTab.updateBuildRedVencedora(); }
+    // The experience fold after a won level (the star flight into the chest calls it).
+    void showComboioPAni() { m_buildTab.showComboioPAni(); }
+    void showToolHonolulu(qe::Node* button) { m_buildTab.showToolHonolulu(button); }
+    void ParceiroToolGuide() { m_buildTab.ParceiroToolGuide(); }
+    const FarmBuildTab& buildTab() const { return m_buildTab; }
+
     // State read by tests and by the side features.
     bool settingsOpen() const;
     bool inputLocked() const { return m_inputLocked; }
@@ -224,6 +239,12 @@ private:
     bool sideFeatureHoldsBackKey() const;
     bool sideFeatureDialogOpening() const;
     bool buildTutorialDue();
+    // The farm's parts of the set-up, the texts, the one-second tick and the Back key.
+    GameBuildFlood* farmPage() const;
+    void setUpFarm();
+    void adoptFarmPage();
+    void farmSecond(float elapsed);
+    bool farmHoldsBackKey() const;
     bool starFlightDue();
     bool arrivalRatingOffered() const;
     bool arrivalBoxDue(int level);
@@ -297,6 +318,7 @@ private:
     bool m_rankTabEnabled = false;
     bool m_noticeOpen = false;
     bool m_freeCoinsVideoPending = false;
+    FarmBuildTab m_buildTab;
     bool m_collectForLivesLimit = false;
 
     // ---- Coin credit and bought packs, free coins, piggy bank, rating ----
@@ -304,9 +326,8 @@ public:
     // Plain credit: the coin sound and every coin counter; 0 only refreshes them, a negative
     // amount pays (the caller has checked the balance).
     void PimentaGoldNum(int amount);
-    // Credits at once and flies twelve coins from `from` to `to` (normal-screen coordinates);
-    // the home's buttons wait 2 s for them.
-    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount);
+    // collectGoldTrilho (above, for the farm too) credits at once and flies twelve coins; the
+    // home's buttons wait 2 s for them (TopicMapWaikikiLayerCoins.cpp).
     void textCenouraGoldAni(qe::Node* node);
     // Rolls the coin counter one step up (or down) towards m_gold.
     void runChangeWinFrustrado(float dt);
@@ -367,7 +388,6 @@ private:
     void freeCollectReward();
     void showVideoReward(bool colourBubble);
     void askCollectRepeat();
-    void showFullLivesAfterGift();
     bool coinFeatureHoldsBackKey() const;
     bool ratingDialogOpening() const;
     void moveFreeCoinsTabDot(int tab);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/SceneGlobals.h"
@@ -82,40 +83,41 @@ void startUnlimitedLives(int livesType) {
 
 void TopicMapWaikikiLayer::creditPendingPurchases() {
     UserData* profile = UserData::getInstance();
-    // GRANT: each pending purchase below leaves its flag in the transaction that grants it.
+    // Each pending purchase leaves the profile in the same transaction that grants it.
+    auto once = [](auto&& grantIt) {
+        Grant grant;
+        grantIt();
+        grant.commit();
+    };
     if (profile->getBaixoPlanetGift()) {
-        profile->SaladeesperaBBuyPlanetGift(false);
-        ShowCoinsBonusLayer(PACK_PLANET_GIFT);
+        once([&] {
+            profile->SaladeesperaBBuyPlanetGift(false);
+            ShowCoinsBonusLayer(PACK_PLANET_GIFT);
+            OutroDefaultBool("bShowPandaGift", false);
+            FormatoDefaultInt("panda_gift_old_time", 0);
+        });
         // The planet-gift offer ends with its purchase.
         if (qe::Node* button = qe::searchNode(m_uiContainer, "btn_planet_gift"))
             button->setVisible(false);
-        OutroDefaultBool("bShowPandaGift", false);
-        FormatoDefaultInt("panda_gift_old_time", 0);
     }
-    if (profile->PisoLugarcolocarSpecialLimitedOffer()) {
-        profile->setInimigoSpecialFundoOffer(false);
-        ShowCoinsBonusLayer(PACK_SPECIAL_OFFER);
-    }
-    if (profile->SegundoBBuyLivesBundle()) {
-        profile->setOitavoLivesBundle(false);
-        ShowCoinsBonusLayer(PACK_LIVES_BUNDLE);
-    }
-    if (profile->NenhumnumeroBBuyBirdBundle()) {
-        profile->MoradaBBuyBirdBundle(false);
-        ShowCoinsBonusLayer(PACK_BIRD_BUNDLE);
-    }
-    if (const int pack = profile->ParaBBuyEmBubbleIndex(); pack != 0) {
-        ShowCoinsBonusLayer(pack);
-        profile->OutonoBBuyParaBubbleIndex(0);
-    }
-    if (profile->getBBuyLanternaForDelectCertoBubble()) {
-        ShowCoinsBonusLayer(PACK_DELETE_FIVE);
-        profile->AlemaesBBuyGiftForDelectAlemanhaBubble(false);
-    }
-    if (profile->GloboBBuySmallStarterMapa()) {
-        ShowCoinsBonusLayer(PACK_SMALL_STARTER);
-        profile->TerraBBuyGeografiaStarterPack(false);
-    }
+    auto packFlag = [&](int (UserData::*get)(), void (UserData::*set)(bool), int pack) {
+        if ((profile->*get)())
+            once([&] {
+                (profile->*set)(false);
+                ShowCoinsBonusLayer(pack);
+            });
+    };
+    packFlag(&UserData::PisoLugarcolocarSpecialLimitedOffer, &UserData::setInimigoSpecialFundoOffer, PACK_SPECIAL_OFFER);
+    packFlag(&UserData::SegundoBBuyLivesBundle, &UserData::setOitavoLivesBundle, PACK_LIVES_BUNDLE);
+    packFlag(&UserData::NenhumnumeroBBuyBirdBundle, &UserData::MoradaBBuyBirdBundle, PACK_BIRD_BUNDLE);
+    if (const int pack = profile->ParaBBuyEmBubbleIndex(); pack != 0)
+        once([&] {
+            ShowCoinsBonusLayer(pack);
+            profile->OutonoBBuyParaBubbleIndex(0);
+        });
+    packFlag(&UserData::getBBuyLanternaForDelectCertoBubble, &UserData::AlemaesBBuyGiftForDelectAlemanhaBubble,
+             PACK_DELETE_FIVE);
+    packFlag(&UserData::GloboBBuySmallStarterMapa, &UserData::TerraBBuyGeografiaStarterPack, PACK_SMALL_STARTER);
     if (profile->AlcancarBShowExtraCoinsEstrada()) {
         profile->setEmtodaparteExtraCoinsChegar(false);
         scheduleOnce(
@@ -125,21 +127,24 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
             },
             "extra_coins", kExtraCoinsDelay);
     }
-    if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0) {
-        static constexpr std::array<int, 3> kExtraCoins{800, 1300, 3700};
-        if (extra >= 23 && extra <= 25)
-            PimentaGoldNum(kExtraCoins[static_cast<std::size_t>(extra - 23)], false, false, false, false);
-        profile->setBBuyDerramarIlhaIndex(0);
-    }
-    if (profile->getBBuyImpressoraAds()) {
-        PimentaGoldNum(100, false, false, false, false);
-        profile->setBBuyLimparAds(false);
-    }
-    if (const int gift = profile->getCertamenteCoinsGift(); gift != 0) {
-        if (gift >= PACK_COIN_GIFT_FIRST && gift <= PACK_COIN_GIFT_LAST)
-            ShowCoinsBonusLayer(gift);
-        profile->setBoloCoinsGift(0);
-    }
+    if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0)
+        once([&] {
+            static constexpr std::array<int, 3> kExtraCoins{800, 1300, 3700};
+            if (extra >= 23 && extra <= 25)
+                PimentaGoldNum(kExtraCoins[static_cast<std::size_t>(extra - 23)], false, false, false, false);
+            profile->setBBuyDerramarIlhaIndex(0);
+        });
+    if (profile->getBBuyImpressoraAds())
+        once([&] {
+            PimentaGoldNum(100, false, false, false, false);
+            profile->setBBuyLimparAds(false);
+        });
+    if (const int gift = profile->getCertamenteCoinsGift(); gift != 0)
+        once([&] {
+            if (gift >= PACK_COIN_GIFT_FIRST && gift <= PACK_COIN_GIFT_LAST)
+                ShowCoinsBonusLayer(gift);
+            profile->setBoloCoinsGift(0);
+        });
 }
 
 void TopicMapWaikikiLayer::ShowCoinsBonusLayer(int pack) {
@@ -164,7 +169,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
         profile->setLivesNebuloso(m_lives);
         showLivesHud();
     };
-    // GRANT: the pack's coins, boosters and lives in one transaction.
+    Grant grant;  // the pack's coins, boosters and lives together
     if (pack == PACK_PLANET_GIFT) {
         d.menu->setVisible(true);
         d.imgLife->setVisible(true);
@@ -181,6 +186,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
         showLivesHud();
         for (const Stock& stock : {kColour, kBadBoon, kDeleteFive, kParrot, kFireball, kSparkling})
             addStock(stock, 2);
+        grant.commit();
         return;
     }
     d.refreshOnOk = true;
@@ -246,6 +252,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
     } else {
         qe::logf("bought pack %d unknown: nothing shown", pack);
     }
+    grant.commit();
 }
 
 // A coin gift's unlimited boosters follow a period still running this year, else start now.

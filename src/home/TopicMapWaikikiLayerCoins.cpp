@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/ParticleEffects.h"
@@ -15,6 +16,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/GameBuildFlood.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "shop/CoinCredit.h"
@@ -37,7 +39,6 @@ constexpr float kLabelScaleFor9Digits = 0.7f;
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount) {
     playComparativoEffect(kCoinSound, 1);
-    // GRANT: a credit or a payment of coins.
     m_gold = creditProfileCoins(amount);
     showGold();
 }
@@ -56,9 +57,10 @@ void TopicMapWaikikiLayer::showGold() {
         m_storeLayer->updateGoldCommedo();
     if (m_buyLivesLayer && m_buyLivesLayer->isShown())
         m_buyLivesLayer->updateGoldCommedo();
+    if (GameBuildFlood* page = farmPage())
+        page->updateGoldCommedo();
     if (m_page.gold)
         m_page.gold->setText(std::to_string(m_gold));
-    // SEAM: the build page's coin counter follows here (farm page).
 }
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool firstPurchase, bool piggyBank) {
@@ -66,7 +68,7 @@ void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool f
         creditPiggyBankPurchase(amount);
         return;
     }
-    // GRANT: the coins with the two-hour lives and the first-purchase extras in one transaction.
+    Grant grant;  // the coins with the two-hour lives and the first-purchase extras
     m_gold = creditProfileCoins(amount);
     placeToastExtras();
     if (!noToast)
@@ -74,6 +76,7 @@ void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool f
     grantTwoHourLives();
     if (firstPurchase)
         grantFirstPurchaseExtras();
+    grant.commit();
     schedule([this](float dt) { runChangeWinFrustrado(dt); }, "gold_up", 0.1f);
     PimentaGoldNum(0);
 }
@@ -195,7 +198,7 @@ void TopicMapWaikikiLayer::collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amo
             qe::act::hide(),
         }));
     }
-    // GRANT: the flown coins, credited before they land.
+    // The coins are credited before they land.
     m_gold = creditProfileCoins(amount);
     if (m_collect.root) {
         m_collect.close->setEnabled(false);

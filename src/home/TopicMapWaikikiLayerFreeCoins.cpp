@@ -75,7 +75,7 @@ void TopicMapWaikikiLayer::showFreeCoinsPage(qe::Node* page) {
     m_page.timeline->play(0, kOpenEnd, false);
     m_page.bg->setVisible(true);
     m_page.close->setVisible(false);
-    // SEAM: the build page's tutorial check follows the free-coins tab (farm page).
+    ParceiroToolGuide();
 }
 
 void TopicMapWaikikiLayer::onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object* sender, int event) {

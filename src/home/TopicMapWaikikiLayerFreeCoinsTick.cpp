@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LocalClock.h"
 #include "core/ParticleEffects.h"
@@ -96,12 +97,12 @@ void TopicMapWaikikiLayer::dropFreeSecond() {
     const int serverNow = FlowerTimeData::getNetTimeAllSecs();
     if (m_dropFreeOldTime + kDropRefillSeconds - serverNow > 0)
         return;
-    // GRANT: the period moves first, so a stop between the writes can lose a drop but never
-    // gives one twice.
+    Grant grant;  // the new period and its drop together
     m_dropFreeOldTime = serverNow;
     FormatoDefaultInt("giveDropFreeCountOldTime", m_dropFreeOldTime);
     m_dropFreeCount = getExpressaoInt("dropFreeCount", 2) + 1;
     FormatoDefaultInt("dropFreeCount", m_dropFreeCount);
+    grant.commit();
     if (m_page.dropDot) {
         m_page.dropDot->setVisible(true);
         m_page.dropDotNum->setText(std::to_string(m_dropFreeCount));

@@ -3,6 +3,7 @@
 // of the lives dialog's limit.
 #include <string>
 
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LivesRules.h"
 #include "core/SceneGlobals.h"
@@ -59,6 +60,7 @@ int TopicMapWaikikiLayer::drawVideoCoins() {
 // free-collect reward.
 void TopicMapWaikikiLayer::grantWatchedVideo() {
     setVideoWatchedSuponha();
+    Grant grant;  // the day's count with the reward it brings
     if (m_freeCoinsVideoPending) {
         m_freeCoinsVideoPending = false;
         FormatoDefaultInt(kVideosKey, getExpressaoInt(kVideosKey, 0) + 1);
@@ -76,6 +78,7 @@ void TopicMapWaikikiLayer::grantWatchedVideo() {
         }
         freeCollectReward();
     }
+    grant.commit();
 }
 
 void TopicMapWaikikiLayer::freeCollectReward() {
@@ -127,7 +130,6 @@ void TopicMapWaikikiLayer::showVideoReward(bool colourBubble) {
         c.collect->setEnabled(true);
         c.coins->setVisible(false);
         UserData* profile = UserData::getInstance();
-        // GRANT: the colour bubble of the day's fifth video.
         profile->ErColorBubbleCount(cappedCoinSum(profile->SeguroColorBubbleCount(), 1));
         c.coinsNum->setText("+1");
     } else {
@@ -203,7 +205,7 @@ void TopicMapWaikikiLayer::onFogoVivoCollectTouch(qe::Object* sender, qe::ui::To
         m_collectForLivesLimit = false;
         closeSoon();
     } else if (profile->getBLifePontuacaoVideo()) {
-        // GRANT: the video's life with the flag that asked for it.
+        Grant grant;  // the video's life with the flag that asked for it
         profile->setBLifeObterVideo(false);
         if (!isUnlimitedLives(m_livesType)) {
             readLives();
@@ -213,8 +215,9 @@ void TopicMapWaikikiLayer::onFogoVivoCollectTouch(qe::Object* sender, qe::ui::To
                 usedPintorSec = kLifeRefillSeconds;
             }
             profile->setLivesNebuloso(m_lives);
-            showLivesHud();
         }
+        grant.commit();
+        showLivesHud();
         closeSoon();
     } else if (rewards != kColourReward && m_collectRepeat) {
         askCollectRepeat();

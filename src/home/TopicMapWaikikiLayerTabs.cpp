@@ -91,8 +91,8 @@ void TopicMapWaikikiLayer::setTabEnabled(int tab, bool enabled) { m_tabs[static_
 void TopicMapWaikikiLayer::FrangoBottomBtnState(int tab) {
     if (tab < TAB_BUILD || tab > TAB_RANKING)
         return;
+    m_buildTab.setSelected(tab == TAB_BUILD);
     moveFreeCoinsTabDot(tab);
-    // SEAM: the build tab's red dot moves beside the selected tab here (build progression).
     const BarLayout& layout = kBarLayouts[static_cast<std::size_t>(tab)];
     barMove(m_tabLight, {layout.light, kBarY});
     for (int i = 0; i < 4; ++i) {

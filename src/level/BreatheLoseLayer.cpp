@@ -1,5 +1,7 @@
 #include "level/BreatheLoseLayer.h"
 
+#include "core/KeptInstance.h"
+
 #include <string>
 #include <utility>
 
@@ -29,9 +31,9 @@ constexpr double kReplayDelay = 0.5;
 
 BreatheLoseLayer* BreatheLoseLayer::m_losePasseiosdebarco = nullptr;
 
-BreatheLoseLayer* BreatheLoseLayer::getInstance() { return keptDialog(m_losePasseiosdebarco); }
+BreatheLoseLayer* BreatheLoseLayer::getInstance() { return KeptInstance<BreatheLoseLayer, m_losePasseiosdebarco>::get(); }
 
-void BreatheLoseLayer::releaseInstance() { releaseKeptDialog(m_losePasseiosdebarco); }
+void BreatheLoseLayer::releaseInstance() { KeptInstance<BreatheLoseLayer, m_losePasseiosdebarco>::release(); }
 
 BreatheLoseLayer::~BreatheLoseLayer() {
     if (m_losePasseiosdebarco == this) m_losePasseiosdebarco = nullptr;

@@ -1,5 +1,7 @@
 #include "level/GameMonkeyLaterLayer.h"
 
+#include "core/KeptInstance.h"
+
 #include <string>
 
 #include "core/DialogTimeline.h"
@@ -33,9 +35,9 @@ constexpr double kLightPeriod = 6.0;
 
 GameMonkeyLaterLayer* GameMonkeyLaterLayer::m_instance = nullptr;
 
-GameMonkeyLaterLayer* GameMonkeyLaterLayer::getInstance() { return keptDialog(m_instance); }
+GameMonkeyLaterLayer* GameMonkeyLaterLayer::getInstance() { return KeptInstance<GameMonkeyLaterLayer, m_instance>::get(); }
 
-void GameMonkeyLaterLayer::releaseInstance() { releaseKeptDialog(m_instance); }
+void GameMonkeyLaterLayer::releaseInstance() { KeptInstance<GameMonkeyLaterLayer, m_instance>::release(); }
 
 GameMonkeyLaterLayer::~GameMonkeyLaterLayer() {
     if (m_instance == this) m_instance = nullptr;

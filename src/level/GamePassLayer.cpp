@@ -1,5 +1,7 @@
 #include "level/GamePassLayer.h"
 
+#include "core/KeptInstance.h"
+
 #include <string>
 
 #include "core/DialogTimeline.h"
@@ -17,9 +19,9 @@
 
 GamePassLayer* GamePassLayer::Ela_winLayer = nullptr;
 
-GamePassLayer* GamePassLayer::getInstance() { return keptDialog(Ela_winLayer); }
+GamePassLayer* GamePassLayer::getInstance() { return KeptInstance<GamePassLayer, Ela_winLayer>::get(); }
 
-void GamePassLayer::releaseInstance() { releaseKeptDialog(Ela_winLayer); }
+void GamePassLayer::releaseInstance() { KeptInstance<GamePassLayer, Ela_winLayer>::release(); }
 
 GamePassLayer::~GamePassLayer() {
     if (Ela_winLayer == this) Ela_winLayer = nullptr;

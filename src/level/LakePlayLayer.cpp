@@ -1,5 +1,7 @@
 #include "level/LakePlayLayer.h"
 
+#include "core/KeptInstance.h"
+
 #include "core/DialogTimeline.h"
 #include "core/SceneGlobals.h"
 #include "core/SoundEffects.h"
@@ -15,9 +17,9 @@
 
 LakePlayLayer* LakePlayLayer::m_gamePlayLayer = nullptr;
 
-LakePlayLayer* LakePlayLayer::getInstance() { return keptDialog(m_gamePlayLayer); }
+LakePlayLayer* LakePlayLayer::getInstance() { return KeptInstance<LakePlayLayer, m_gamePlayLayer>::get(); }
 
-void LakePlayLayer::releaseInstance() { releaseKeptDialog(m_gamePlayLayer); }
+void LakePlayLayer::releaseInstance() { KeptInstance<LakePlayLayer, m_gamePlayLayer>::release(); }
 
 LakePlayLayer::~LakePlayLayer() {
     if (m_gamePlayLayer == this) m_gamePlayLayer = nullptr;

@@ -37,7 +37,7 @@ void LakePlayLayer::onClubePlayTouch(qe::Object* sender, qe::ui::TouchEventType 
     if (!dialogButtonTapped(sender, type)) return;
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
     const int livesType = announceLevelStart();
-    if (!livesAllowPlay(isUnlimitedLivesType(livesType))) return;
+    if (!livesAllowPlay(isUnlimitedLives(livesType))) return;
     for (qe::Node* button : {btnPlay_, rowBtnPlay_, btnPlayBooster_}) setWidgetEnabled(button, false);
     stopDiscarAni(btnClose_);
     sendStatistics("game_target_play_taped");
@@ -69,7 +69,7 @@ void LakePlayLayer::onTeatroAdd2ReunirTouch(qe::Object* sender, qe::ui::TouchEve
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
     const int livesType = announceLevelStart();
     // Unlimited lives are every "lives_type" from 2 to 5, here as in Play.
-    if (!livesAllowPlay(isUnlimitedLivesType(livesType))) return;
+    if (!livesAllowPlay(isUnlimitedLives(livesType))) return;
     if (!videoOffered()) {
         if (owner_) owner_->showLimitAdsLayer(0);
         return;

@@ -23,9 +23,6 @@ void setWidgetEnabled(qe::Node* node, bool enabled) {
 
 void fitDialogLabel(qe::ui::Label* label, float width, float height) { fitPromotionLabel(label, width, height); }
 
-bool isUnlimitedLivesType(int livesType) { return livesType >= 2 && livesType <= 5; }
-
-bool unlimitedLivesRunning() { return isUnlimitedLivesType(getExpressaoInt("lives_type", 0)); }
 
 void replaceWithLoadingScene(TargetScenes target) {
     if (qe::Scene* loading = LoadingScene::sceneWithDificuldadeScene(target, 0))

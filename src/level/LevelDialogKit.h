@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/LivesRules.h"
 // What the pre-level, level-complete, level-failed and buy-lives dialogs share: the button
 // convention, widget switches, the unlimited-lives rule, the scene change through the loading
 // scene and the kept-instance pattern of the process's dialogs.
@@ -41,31 +43,7 @@ void setWidgetEnabled(qe::Node* node, bool enabled);
 // Scales the label uniformly into width x height (nothing for an empty label).
 void fitDialogLabel(qe::ui::Label* label, float width, float height);
 
-// "lives_type" 2 to 5: a period of unlimited lives is running.
-bool isUnlimitedLivesType(int livesType);
-bool unlimitedLivesRunning();
 
 // Replaces the running scene, without a transition, by the loading scene towards target.
 void replaceWithLoadingScene(TargetScenes target);
 
-// The process's dialog of a kind, made and retained on first use.
-template <typename Dialog>
-Dialog* keptDialog(Dialog*& slot) {
-    if (!slot) {
-        slot = Dialog::create();
-        if (slot) slot->retain();
-    }
-    return slot;
-}
-
-// Drops the process's dialog (a new engine session starts from nothing).
-template <typename Dialog>
-void releaseKeptDialog(Dialog*& slot) {
-    Dialog* dialog = slot;
-    slot = nullptr;
-    if (!dialog) return;
-    dialog->removeFromParent();
-    // A dialog kept detached still has its timelines attached: end them before it goes.
-    dialog->cleanup();
-    dialog->release();
-}

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "board/BankLayerWalnut.h"
 #include "board/BoardPlayHost.h"
@@ -65,6 +67,40 @@ protected:
     void fillRows(int first, int last, int l1) {
         for (int r = first; r <= last; ++r)
             for (int c = 0; c < (record->rowUnshifted(r) ? 12 : 11); ++c) put(r, c, l1);
+    }
+
+    // Rows 0..last of `colour` wherever no cell was put yet, and a green panda in the top corner:
+    // a group of its own, so that no effect a test runs wins the level by chance.
+    void fillAroundPanda(int last, int colour = 1) {
+        for (int r = 0; r <= last; ++r)
+            for (int c = 0; c < (record->rowUnshifted(r) ? 12 : 11); ++c)
+                if (record->bubbleType[r][c] == 0.f) put(r, c, colour);
+        put(0, 11, 4, 0, 52);
+    }
+    // A blank record for the next case of a table.
+    void freshRecord() {
+        scene->removeAllChildren();
+        record = std::make_unique<LevelBoardData>();
+        record->remainCount = 30;
+        record->rowParity = 1;
+    }
+    // The fixture level on a host whose intro is over, with its events cleared and no turn started.
+    BankLayerWalnut* startBoard(BoardPlayHost** host, int level = 3) {
+        props.bubbleOrder[0] = std::vector<int>(30, 2);
+        *host = makeHost(level);
+        BankLayerWalnut* board = (*host)->board();
+        finishIntro(board);
+        (*host)->clearEvents();
+        g_blastEndDelay = 0.f;
+        board->turn.chainStarted = false;
+        return board;
+    }
+    static std::set<std::pair<int, int>> occupiedCells(const BankLayerWalnut* board, int rows = 30) {
+        std::set<std::pair<int, int>> cells;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (board->bubbleAt(r, c)) cells.insert({r, c});
+        return cells;
     }
 
     // A host with the fixture level (or the built-in level when `builtIn`) as the profile's level.

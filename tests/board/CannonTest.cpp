@@ -1,3 +1,6 @@
+#include <vector>
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -19,19 +22,13 @@ protected:
         for (auto [r, c] : cannons) board->bubbleAt(r, c)->setIsPass(true);
         return board;
     }
-    // One cannon step as a new turn, and the time for its bubbles to land.
+    // One cannon step as a new shot's, and the time for its bubbles to land.
     static void step(BankLayerWalnut* board) {
-        board->turn.serial += 1;
+        board->objects.cannonStepDone = false;
         board->fireComerCreatePiscinaBubbleType();
         run(1.0);
     }
-    static std::set<std::pair<int, int>> occupied(BankLayerWalnut* board) {
-        std::set<std::pair<int, int>> cells;
-        for (int r = 0; r < 20; ++r)
-            for (int c = 0; c < 12; ++c)
-                if (board->bubbleAt(r, c)) cells.insert({r, c});
-        return cells;
-    }
+    static std::set<std::pair<int, int>> occupied(const BankLayerWalnut* board) { return occupiedCells(board, 20); }
     BoardPlayHost* host_ = nullptr;
 };
 
@@ -80,7 +77,8 @@ TEST_F(Cannons, ADetachedCannonDoesNothingAndTheStepRunsOncePerTurn) {
     EXPECT_FALSE(board->objects.anchoredCannonSeen);
     EXPECT_EQ(occupied(board).size(), start);
     board->bubbleAt(1, 5)->setIsPass(true);
-    board->fireComerCreatePiscinaBubbleType();  // same turn again
+    board->turn.serial += 1;  // a second chain of the same shot, as the elves' re-run
+    board->fireComerCreatePiscinaBubbleType();
     run(1.0);
     EXPECT_EQ(occupied(board).size(), start);
 }
@@ -90,7 +88,7 @@ TEST_F(Cannons, TargetSearchSkipsClaimedCellsAndCellsWithoutNeighbours) {
     EXPECT_FALSE(board->SurfistaAroundNotEmpty(5, 5));
     EXPECT_TRUE(board->SurfistaAroundNotEmpty(1, 0));
     EXPECT_FALSE(board->SurfistaAroundNotEmpty(150, 0));
-    board->objects.cannonClaimCount = 0;
+    board->objects.cannonClaims.clear();
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < 6; ++i) {
         const qe::Vec2 t = board->VermeCreateBoardPos(1, 5);
@@ -100,6 +98,52 @@ TEST_F(Cannons, TargetSearchSkipsClaimedCellsAndCellsWithoutNeighbours) {
         EXPECT_TRUE(board->checkBSameAnimal(cell.first, cell.second));
     }
     EXPECT_GE(seen.size(), 2u);
+}
+
+TEST_F(Cannons, TheFirstTurnKnowsTheLevelHasCannons) {
+    BankLayerWalnut* board = ready({{1, 5}});
+    EXPECT_TRUE(board->turn.cannonsPresent);
+}
+
+// The fired bubble leaves the barrel on the target's side, whichever way the barrel points.
+TEST_F(Cannons, TheFiredBubbleStartsTowardItsTarget) {
+    BankLayerWalnut* board = ready({{1, 5}});
+    BlackboardBlack* cannon = board->bubbleAt(1, 5);
+    for (const board::Cell to : {board::Cell{3, 5}, board::Cell{1, 9}, board::Cell{2, 1}}) {
+        SCOPED_TRACE(to.col);
+        const qe::Vec2 from = cannon->position();
+        const qe::Vec2 dest = board->getPointByResponderAndAcertar(to.row, to.col);
+        const qe::Vec2 u = (dest - from).normalized();
+        const float a = std::atan2(u.y, -u.x);
+        const std::vector<qe::Node*> before = board->children();
+        board->TamanhoCannonCreateBubble(cannon, {1, 5}, to, a);
+        const qe::Node* flying = nullptr;
+        for (qe::Node* child : board->children())
+            if (std::find(before.begin(), before.end(), child) == before.end()) flying = child;
+        ASSERT_NE(flying, nullptr);
+        EXPECT_NEAR(flying->position().distance(from), 45.f, 0.5f);
+        EXPECT_LT(flying->position().distance(dest), from.distance(dest));
+        run(0.5);
+    }
+}
+
+// More cells than the first claim list held: the later searches of the step still find theirs.
+TEST_F(Cannons, ManyClaimsInOneStepLeaveLaterSearchesTheirTargets) {
+    fillRows(0, 9, BUBBLE_RED);
+    for (int r = 2; r <= 9; ++r)
+        for (int c = 0; c < 11; c += 2) put(r, c, 0);
+    BankLayerWalnut* board = ready({{1, 5}});
+    board->objects.cannonClaims.clear();
+    std::set<std::pair<int, int>> seen;
+    bool foundPastThirty = false;
+    for (int i = 0; i < 60; ++i) {
+        const bool pastThirty = board->objects.cannonClaims.size() >= 30;
+        const qe::Vec2 t = board->VermeCreateBoardPos(1, 5);
+        if (t.x < 0) break;
+        EXPECT_TRUE(seen.insert({static_cast<int>(t.x), static_cast<int>(t.y)}).second);
+        foundPastThirty = foundPastThirty || pastThirty;
+    }
+    EXPECT_TRUE(foundPastThirty);
 }
 
 }  // namespace

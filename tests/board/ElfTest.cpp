@@ -84,5 +84,53 @@ TEST_F(Elves, OnlyPlainKindsAreTargets) {
     }
 }
 
+// Below: a panda high up out of the elves' reach and a column of stones down to row 10, ending
+// with the only bubble an elf may take.
+// The elves' re-run is a turn of its own: the bubble it cut loose falls, though the shot's
+// turn had dropped already.
+TEST_F(Elves, WhatTheElvesCutLooseFallsInTheirReRun) {
+    put(0, 11, BUBBLE_GREEN, 0, BUBBLE_SUB_PANDA);
+    for (int r = 0; r <= 10; ++r) put(r, 5, BUBBLE_STONE);
+    put(11, 5, BUBBLE_BLUE);
+    put(12, 5, BUBBLE_STONE);  // hangs from the blue one only
+    BankLayerWalnut* board = ready();
+    board->turn.dropDoneThisTurn = true;
+    board->showElvesMove({300, 600}, 0.f);
+    board->showElvesMovIng();
+    run(2.5);
+    EXPECT_EQ(board->bubbleAt(11, 5), nullptr);
+    EXPECT_EQ(board->bubbleAt(12, 5), nullptr) << "the stone fell";
+    EXPECT_NE(board->bubbleAt(10, 5), nullptr);
+}
+
+TEST_F(Elves, AnElfOnAnExtraMovesCoverAddsTheMoves) {
+    put(0, 11, BUBBLE_GREEN, 0, BUBBLE_SUB_PANDA);
+    for (int r = 0; r <= 10; ++r) put(r, 5, BUBBLE_STONE);
+    put(11, 5, BUBBLE_BLUE, 0, BUBBLE_SUB_ADD_MOVES);
+    BankLayerWalnut* board = ready();
+    const int shots = board->getRemainingBubbleCount();
+    board->showElvesMove({300, 600}, 0.f);
+    board->showElvesMovIng();
+    run(4.0);
+    EXPECT_EQ(board->bubbleAt(11, 5), nullptr);
+    EXPECT_EQ(board->getRemainingBubbleCount(), shots + 2);
+}
+
+// An elf still waiting when the next shot is fired flies once that shot's turn is over.
+TEST_F(Elves, AnElfReleasedBeforeAShotFliesAfterItsTurn) {
+    fillRows(0, 2, BUBBLE_BLUE);
+    put(0, 11, BUBBLE_GREEN, 0, BUBBLE_SUB_PANDA);
+    BankLayerWalnut* board = ready();
+    board->showElvesMove({300, 600}, 0.f);
+    fireAt({360, 1000});
+    board->showElvesMovIng();  // the shot is in the air: the flight waits
+    EXPECT_TRUE(board->objects.elvesPending);
+    ASSERT_TRUE(waitForTurn(host_));
+    run(3.0);
+    EXPECT_FALSE(board->objects.elvesPending);
+    EXPECT_FALSE(board->objects.elfSkeletons[0]->isVisible()) << "the elf flew and is gone";
+    EXPECT_EQ(board->turn.elfCount, 0);
+}
+
 }  // namespace
 }  // namespace board_test

@@ -15,10 +15,20 @@ protected:
         finishIntro(board);
         return board;
     }
+    // One leaf step as a new shot's.
     static void step(BankLayerWalnut* board) {
-        board->turn.serial += 1;
+        board->objects.leafStepDone = false;
         board->updateLeafVestem();
         run(0.7);
+    }
+    // The plant's neighbour that has grown one leaf; (-1, -1) for none.
+    static board::Cell oneLeafNeighbour(BankLayerWalnut* board) {
+        board::Cell n[6];
+        BankLayerWalnut::neighbours(1, 5, board->rowUnshifted(1), n);
+        board::Cell leafy;
+        for (const board::Cell& c : n)
+            if (BlackboardBlack* b = board->bubbleAt(c.row, c.col); b && b->getSubType() == BUBBLE_SUB_HALF_LEAF) leafy = c;
+        return leafy;
     }
     // The plant's neighbours holding a bubble with the sub-type.
     static int around(BankLayerWalnut* board, BubbleType sub) {
@@ -66,11 +76,7 @@ TEST_F(LeafPlants, APlantNearTheBottomGrowsOneLeafThenTheSecondThenANewOne) {
 TEST_F(LeafPlants, ABlastStripsALeafButLeavesTheBubbleAndClosesThePlant) {
     BankLayerWalnut* board = ready();
     step(board);
-    board::Cell n[6];
-    BankLayerWalnut::neighbours(1, 5, board->rowUnshifted(1), n);
-    board::Cell leafy;
-    for (const board::Cell& c : n)
-        if (BlackboardBlack* b = board->bubbleAt(c.row, c.col); b && b->getSubType() == BUBBLE_SUB_HALF_LEAF) leafy = c;
+    const board::Cell leafy = oneLeafNeighbour(board);
     ASSERT_TRUE(board::inGrid(leafy));
     EXPECT_TRUE(board->CamaDelectTheBubbleJanela(leafy.row, leafy.col, 0.f));
     run(0.8);
@@ -84,6 +90,27 @@ TEST_F(LeafPlants, ABlastStripsALeafButLeavesTheBubbleAndClosesThePlant) {
     EXPECT_FALSE(board->grid.plantReset[1][5]);
     EXPECT_EQ(board->grid.plantStates[1][5], 1) << "re-armed near the bottom";
     EXPECT_FALSE(board->CamaDelectTheBubbleJanela(0, 0, 0.f)) << "a plain bubble is the caller's";
+}
+
+// Leaves belong to the bubble: a one-leaf bubble that bursts takes its leaf with it, and the
+// next bubble in that cell starts with none.
+TEST_F(LeafPlants, ABubbleLandingWhereALeafyOneBurstStartsWithoutLeaves) {
+    BankLayerWalnut* board = ready();
+    step(board);
+    const board::Cell leafy = oneLeafNeighbour(board);
+    ASSERT_TRUE(board::inGrid(leafy));
+    board::ReachRule pop;
+    BlackboardBlack* gone = board->bubbleAt(leafy.row, leafy.col);
+    gone->setSubType(BUBBLE_NONE);  // a plain pop takes it
+    board->reachCell(leafy.row, leafy.col, pop);
+    ASSERT_EQ(board->bubbleAt(leafy.row, leafy.col), nullptr);
+    EXPECT_EQ(board->grid.leafSides[leafy.row][leafy.col], 0);
+    BlackboardBlack* fresh = BlackboardBlack::initWithType(BUBBLE_BLUE);
+    fresh->setFlag(board->rowUnshifted(leafy.row));
+    board->addChild(fresh, 1);
+    board->grid.cells[leafy.row][leafy.col] = fresh;
+    board->PassarBubbleLeaf(board->rowUnshifted(1), 1, 5);
+    EXPECT_NE(fresh->getSubType(), BUBBLE_SUB_LEAF) << "not grown straight to two leaves";
 }
 
 TEST_F(LeafPlants, TheColourShotStripsTwoLeavesOnlyAndDestroysAPlantBesideIt) {

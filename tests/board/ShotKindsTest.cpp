@@ -56,5 +56,29 @@ TEST_F(ShotKinds, ALanternShotEndsItsTurnAndNotifiesTheBarOnce) {
     EXPECT_EQ(board->tools.readyLanternCount, 0);
 }
 
+// A rainbow breaks the jewels next to what it takes; they pop and never become a rainbow kind
+// on the board, also when they lie next to bubbles visited after the landing cell.
+TEST_F(ShotKinds, JewelsNextToARainbowLandingPop) {
+    fillRows(0, 3, BUBBLE_BLUE);
+    put(0, 11, BUBBLE_GREEN, 0, BUBBLE_SUB_PANDA);
+    for (int c = 6; c <= 8; ++c) put(4, c, BUBBLE_BLUE);
+    put(4, 9, BUBBLE_DIAMOND);
+    host_ = makeHost(3);
+    BankLayerWalnut* board = host_->board();
+    finishIntro(board);
+    BlackboardBlack* rainbow = BlackboardBlack::initWithType(BUBBLE_RAINBOW);
+    rainbow->setFlag(board->rowUnshifted(4));
+    board->addChild(rainbow, 1);
+    board->grid.cells[4][5] = rainbow;
+    board->bubbleColor(4, 5, board->rowUnshifted(4));
+    run(1.5);
+    EXPECT_EQ(board->bubbleAt(4, 9), nullptr);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 12; ++c)
+            if (const BlackboardBlack* b = board->bubbleAt(r, c)) {
+                EXPECT_NE(b->getType(), BUBBLE_RAINBOW) << r << "," << c;
+            }
+}
+
 }  // namespace
 }  // namespace board_test

@@ -115,7 +115,7 @@ TEST_F(HomePiggyBank, BoughtDuringALevelTheBankIsEmptiedAsWell) {
     qe::Director::instance().replaceScene(GameBadCheer::createScene());
     step(0.1);
     notifyItemBought(14);
-    step(1.1);
+    step(5.0);  // the level's tick starts with play, after the intro
     EXPECT_EQ(get("goldCount"), 430);
     EXPECT_EQ(get("biggyBankGoldNum"), 0);
     EXPECT_FALSE(getDefaultAtuacao("biggyBankOpen", 1));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
+#include "board/ShotReport.h"
 #include "engine/ui/Label.h"
 #include "sim/ProfileSetup.h"
 #include "sim/Script.h"
+#include "sim/ShotLine.h"
 #include "sim/SimClock.h"
 #include "sim/TreeDump.h"
 
@@ -71,6 +75,13 @@ TEST(SimScript, BadLinesNameTheirLine) {
         {"clock 60", "'clock' takes +SECONDS"},
         {"clock +-5", "'clock' takes +SECONDS"},
         {"clock +1h", "'clock' takes +SECONDS"},
+        {"board", "'board' takes one level 0 to 839"},
+        {"board 840", "'board' takes one level 0 to 839"},
+        {"arm purple", "'arm' takes one of red, green, yellow, blue, parrot"},
+        {"arm", "'arm' takes one of"},
+        {"booster add-shots", "'booster' takes one of anti-badboon"},
+        {"booster add-shots x", "'booster' takes one of"},
+        {"booster anti-gloom", "'booster' takes one of"},
     };
     for (const Case& c : cases) {
         sim::ScriptError error;
@@ -152,4 +163,33 @@ TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {
     EXPECT_NE(lines[3].find(" text=\"Play\\n1\""), std::string::npos) << lines[3];
     EXPECT_TRUE(sim::dumpTree(nullptr).empty());
     EXPECT_EQ(sim::formatNumber(-0.001f), "0");
+}
+
+TEST(SimScript, BoardLinesNameTheirBoosters) {
+    sim::ScriptError error;
+    auto steps = sim::parseScript("board 120\narm red\narm delete-five\narm swap\nbooster lightning\n"
+                                  "booster anti-dark\nbooster add-shots -2\n",
+                                  &error);
+    ASSERT_TRUE(steps) << error.line << ": " << error.message;
+    ASSERT_EQ(steps->size(), 7u);
+    for (const ScriptStep& s : *steps) EXPECT_EQ(s.kind, ScriptStep::Kind::Board) << s.text;
+    EXPECT_EQ((*steps)[0].value, 120);
+    EXPECT_EQ((*steps)[6].value, -2);
+    // Each kind its own action.
+    std::set<int> ids;
+    for (const ScriptStep& s : *steps) ids.insert(s.id);
+    EXPECT_EQ(ids.size(), 7u);
+}
+
+TEST(SimShotLine, NamesEveryCountOfTheTurn) {
+    ShotReport r;
+    r.number = 4;
+    r.kind = "merge-red-blue";
+    r.popped = 17;
+    r.dropped = 3;
+    r.pandas = 2;
+    r.score = 1250;
+    r.shotsUsed = 4;
+    r.shotsTotal = 31;
+    EXPECT_EQ(sim::shotLine(r), "shot 4 kind=merge-red-blue popped=17 dropped=3 pandas=2 score=1250 shots=4/31");
 }

@@ -49,6 +49,9 @@ struct HttpClient::Request {
     Callback callback;
     CURL* easy = nullptr;
     std::size_t maxBody = 0;
+    std::size_t maxActiveOfTag = 0;
+    long connectMs = 0;
+    long totalMs = 0;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -146,16 +149,16 @@ void HttpClient::fail(std::unique_ptr<Request> request, std::string why) {
     failed_.push_back(std::move(request));
 }
 
-void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callback) {
+void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callback, RequestLimits limits) {
     auto request = std::make_unique<Request>();
     request->response.tag = std::move(tag);
     request->callback = std::move(callback);
-    long connectMs, totalMs;
+    request->maxActiveOfTag = limits.maxActiveOfTag;
     {
         std::lock_guard lock(mutex_);
-        request->maxBody = maxBody_;
-        connectMs = static_cast<long>(connectTimeout_.count());
-        totalMs = static_cast<long>(totalTimeout_.count());
+        request->maxBody = limits.maxBodyBytes ? limits.maxBodyBytes : maxBody_;
+        request->connectMs = static_cast<long>(connectTimeout_.count());
+        request->totalMs = static_cast<long>(totalTimeout_.count());
     }
     std::string url = resolve(urlOrPath);
     request->response.url = url.empty() ? std::string(urlOrPath) : url;
@@ -163,9 +166,36 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
         fail(std::move(request), baseUrl().empty() ? "no server configured" : "unsupported URL");
         return;
     }
+    std::lock_guard lock(mutex_);
+    if (mustWait(*request)) waiting_.push_back(std::move(request));
+    else start(std::move(request));
+}
+
+bool HttpClient::mustWait(const Request& request) const {
+    if (request.maxActiveOfTag == 0) return false;
+    std::size_t active = 0;
+    for (const auto& r : active_)
+        if (r->response.tag == request.response.tag) ++active;
+    return active >= request.maxActiveOfTag;
+}
+
+void HttpClient::startWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (mustWait(**it)) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Request> request = std::move(*it);
+        it = waiting_.erase(it);
+        start(std::move(request));
+    }
+}
+
+void HttpClient::start(std::unique_ptr<Request> request) {
     CURL* easy = curl_easy_init();
     if (!easy) {
-        fail(std::move(request), "cannot create transfer");
+        request->response.error = "cannot create transfer";
+        failed_.push_back(std::move(request));
         return;
     }
     request->easy = easy;
@@ -178,13 +208,12 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillora");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request->connectMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request->totalMs);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::onData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    std::lock_guard lock(mutex_);
     if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request->response.error = "cannot start transfer";
         failed_.push_back(std::move(request));
@@ -229,6 +258,7 @@ void HttpClient::pump() {
                 }
                 done.push_back(std::move(request));
             }
+            startWaiting();
         }
     }
     // Callbacks run unlocked: they may queue new requests.
@@ -258,7 +288,7 @@ void HttpClient::setReplyObserver(Callback observer) {
 
 std::size_t HttpClient::pendingCount() const {
     std::lock_guard lock(mutex_);
-    return active_.size() + failed_.size();
+    return active_.size() + waiting_.size() + failed_.size();
 }
 
 void HttpClient::cancelAll() {
@@ -266,6 +296,7 @@ void HttpClient::cancelAll() {
     ++cancels_;
     for (auto& request : active_) curl_multi_remove_handle(asMulti(multi_), request->easy);
     active_.clear();
+    waiting_.clear();
     failed_.clear();
 }
 

@@ -21,6 +21,13 @@ struct HttpResponse {
     std::string error;       // why it failed; empty on success
 };
 
+// Limits of one request.
+struct RequestLimits {
+    std::size_t maxBodyBytes = 0;    // a longer reply fails ("reply too large"); 0: the client's limit
+    std::size_t maxActiveOfTag = 0;  // at most this many requests of the same tag transfer at once;
+                                     // later ones wait, in order (0: no limit)
+};
+
 // Asynchronous HTTP GET on libcurl's multi interface. Transfers advance only in pump(), which
 // also delivers finished replies, so callbacks always run on the thread that pumps (the main
 // thread: the shared client pumps from the director's frame hook).
@@ -54,11 +61,11 @@ public:
     void setMaxBodyBytes(std::size_t bytes);
 
     // Queues a GET; the callback runs once, from a later pump(), on success or failure.
-    void get(std::string_view urlOrPath, std::string tag, Callback callback);
+    void get(std::string_view urlOrPath, std::string tag, Callback callback, RequestLimits limits = {});
 
     // Advances transfers without blocking and delivers every finished reply.
     void pump();
-    // Requests not yet delivered.
+    // Requests not yet delivered (waiting ones included).
     std::size_t pendingCount() const;
     // Drops every request without calling back, also the replies a pump in progress has
     // not delivered yet.
@@ -75,6 +82,10 @@ private:
     struct Request;
 
     void fail(std::unique_ptr<Request> request, std::string why);
+    // With the mutex held.
+    void start(std::unique_ptr<Request> request);
+    bool mustWait(const Request& request) const;
+    void startWaiting();
 
     mutable std::mutex mutex_;
     void* multi_ = nullptr;
@@ -83,6 +94,7 @@ private:
     Milliseconds totalTimeout_{30000};
     std::size_t maxBody_ = 32u << 20;
     std::vector<std::unique_ptr<Request>> active_;
+    std::deque<std::unique_ptr<Request>> waiting_;  // over their tag's limit
     Callback observer_;
     std::deque<std::unique_ptr<Request>> failed_;
     std::uint64_t cancels_ = 0;  // cancelAll() calls, so a pump in progress sees one

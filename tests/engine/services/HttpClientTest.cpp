@@ -165,6 +165,22 @@ TEST_F(HttpClientTest, OversizedReplyFails) {
     EXPECT_EQ(r[0].error, "reply too large");
 }
 
+TEST_F(HttpClientTest, ARequestMayCapItsReplyAndHowManyOfItsTagRunAtOnce) {
+    server.slowSeconds = 0.2;
+    const qe::RequestLimits limits{4, 2};
+    for (int i = 1; i <= 4; ++i) client.get("/slow" + std::to_string(i), "picture", collect(), {0, 2});
+    client.get("/long-path", "picture", collect(), limits);
+    client.get("/other", "list", collect());  // another tag does not wait
+    auto r = pumpUntil(6);
+    EXPECT_LE(server.maxConcurrent(), 3);  // two of the tag, and the other one
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0].url, server.base() + "/other");
+    for (const HttpResponse& reply : r) {
+        if (reply.url.find("/long-path") != std::string::npos) EXPECT_EQ(reply.error, "reply too large");
+        else EXPECT_TRUE(reply.succeeded) << reply.url << ": " << reply.error;
+    }
+}
+
 TEST_F(HttpClientTest, CancelDropsRequestsWithoutCallingBack) {
     client.get("/slow", "slow", collect());
     client.setBaseUrl("");

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class ToolShots : public BoardTest {
+protected:
+    BankLayerWalnut* ready(int last = 5) {
+        fillAroundPanda(last);
+        return startBoard(&host_);
+    }
+    static std::set<int> goneColumns(BankLayerWalnut* board, int row, const std::set<std::pair<int, int>>& before) {
+        std::set<int> cols;
+        for (const auto& [r, c] : before)
+            if (r == row && board->bubbleAt(r, c) == nullptr) cols.insert(c);
+        return cols;
+    }
+    static std::set<std::pair<int, int>> occupied(const BankLayerWalnut* board) { return occupiedCells(board, 30); }
+    BoardPlayHost* host_ = nullptr;
+};
+
+TEST_F(ToolShots, DeleteFiveClearsThreeColumnsEachSideWithinTheRow) {
+    struct Case {
+        int col;
+        int first, last;
+    };
+    for (const Case k : {Case{1, 0, 4}, Case{10, 7, 11}, Case{5, 2, 8}}) {
+        SCOPED_TRACE(k.col);
+        freshRecord();
+        BankLayerWalnut* board = ready();
+        const auto before = occupied(board);
+        board->ContratoFiveBubble(2, k.col, false);
+        std::set<int> expected;
+        for (int c = k.first; c <= k.last; ++c)
+            if (before.count({2, c})) expected.insert(c);
+        EXPECT_EQ(goneColumns(board, 2, before), expected);
+        EXPECT_EQ(occupied(board).size(), before.size() - expected.size()) << "one row only";
+        EXPECT_TRUE(board->turn.chainStarted);
+    }
+}
+
+TEST_F(ToolShots, DeleteFiveOverALanternLeavesTheEndToIt) {
+    put(2, 4, BUBBLE_WATER_LANTERN);
+    put(2, 6, BUBBLE_GIFT_BAG_FIRST);
+    BankLayerWalnut* board = ready();
+    board->ContratoFiveBubble(2, 5, false);
+    EXPECT_EQ(board->turn.lanternFiredCount, 1);
+    EXPECT_FALSE(board->turn.chainStarted);
+    EXPECT_TRUE(board->turn.giftBagInReach);
+    EXPECT_NEAR(board->turn.specialsDelay, 0.1f + 2.5f, 1e-4) << "the bag one column off waits 2.5 s more";
+    run(1.0);
+    EXPECT_TRUE(board->turn.chainStarted) << "the water lantern ended the turn";
+}
+
+TEST_F(ToolShots, TheSparklingBlastTakesTheTargetAndTheNeighboursOfItsRow) {
+    struct Case {
+        int row, col;
+    };
+    for (const Case k : {Case{0, 4}, Case{3, 4}, Case{2, 4}}) {
+        SCOPED_TRACE(k.row);
+        freshRecord();
+        BankLayerWalnut* board = ready();
+        const auto before = occupied(board);
+        const bool left = board->rowUnshifted(k.row);
+        board->tools.sparklingArmed = true;
+        board->sparklingQuandoBubble(k.row, k.col, left);
+        std::set<std::pair<int, int>> expected{{k.row, k.col}, {k.row, k.col - 1}, {k.row, k.col + 1}};
+        const int side = left ? -1 : 1;
+        for (int r : {k.row - 1, k.row + 1})
+            if (r >= 0) {
+                expected.insert({r, k.col});
+                expected.insert({r, k.col + side});
+            }
+        std::set<std::pair<int, int>> gone;
+        for (const auto& cell : before)
+            if (!board->bubbleAt(cell.first, cell.second)) gone.insert(cell);
+        EXPECT_EQ(gone, expected);
+        EXPECT_NEAR(g_blastEndDelay, 1.34f, 1e-4);
+    }
+}
+
+// The fireball takes every bubble along its path, stones too, and stops thirteen rows above
+// the lowest; a fresh ready bubble of the saved kind comes back and no shot is spent.
+TEST_F(ToolShots, TheFireballBurnsItsPathAndStopsThirteenRowsAboveTheBottom) {
+    put(20, 5, BUBBLE_STONE);
+    BankLayerWalnut* board = ready(20);
+    const BubbleType colour = board->shot.readyBubble->getType();
+    const int shots = board->getRemainingBubbleCount();
+    board->onBtnFireballMais();
+    fireAt({360, 1000});
+    run(0.05);
+    EXPECT_TRUE(board->fireball.flying);
+    ASSERT_TRUE(waitForTurn(host_));
+    run(0.5);  // the chain's closing step
+    EXPECT_TRUE(board->fireball.done);
+    EXPECT_EQ(board->bubbleAt(20, 5), nullptr) << "the stone burnt";
+    EXPECT_EQ(board->bubbleAt(12, 5), nullptr);
+    EXPECT_NE(board->bubbleAt(3, 5), nullptr) << "the pass stopped well below row 7";
+    EXPECT_NE(board->bubbleAt(20, 0), nullptr);
+    EXPECT_EQ(board->getRemainingBubbleCount(), shots);
+    EXPECT_EQ(board->shot.readyBubble->getType(), colour);
+    EXPECT_FALSE(board->tools.fireballArmed);
+    EXPECT_TRUE(board->shot.readyBubble->isVisible());
+}
+
+}  // namespace
+}  // namespace board_test

@@ -12,26 +12,9 @@ file(WRITE ${WORK}/first.txt "wait 4\ntap btn_piggy_bank\nwait 1\ntap piggy_bank
   "host item-bought 14\nwait 2\n")
 file(WRITE ${WORK}/second.txt "wait 6\n")
 
-function(run_launch name)
-  execute_process(COMMAND ${SIM} --profile ${WORK}/profile --seed 4 --max-time 20 --dump-settings
-                          --script ${WORK}/${name}.txt ${ARGN}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the ${name} launch exited with ${status}:\n${out}\n${err}")
-  endif()
-  if(out MATCHES "\n?t=[0-9.]+ (miss|fault) ")
-    message(FATAL_ERROR "misses or faults in the ${name} launch:\n${out}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/launches.cmake)
 
-function(expect_setting out key value)
-  if(NOT out MATCHES "\nsettings ${key}=${value}\n")
-    message(FATAL_ERROR "expected settings ${key}=${value}:\n${out}")
-  endif()
-endfunction()
-
-run_launch(first --set maxLevelId=14 --set levelId=14 --set versions=12 --set biggyBankOpen=true
+run_launch(first --seed 4 --max-time 20 --set maxLevelId=14 --set levelId=14 --set versions=12 --set biggyBankOpen=true
            --set biggyBankGoldNum=500 --set goldCount=100)
 expect_setting("${out}" goldCount 600)
 expect_setting("${out}" biggyBankGoldNum 0)
@@ -39,7 +22,7 @@ if(NOT out MATCHES "host.message 64")
   message(FATAL_ERROR "the bank was not bought:\n${out}")
 endif()
 
-run_launch(second)
+run_launch(second --seed 4 --max-time 20)
 expect_setting("${out}" goldCount 600)
 expect_setting("${out}" biggyBankGoldNum 0)
 expect_setting("${out}" biggyBankOpen 0)

@@ -93,12 +93,8 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
         once([&] {
             profile->SaladeesperaBBuyPlanetGift(false);
             ShowCoinsBonusLayer(PACK_PLANET_GIFT);
-            OutroDefaultBool("bShowPandaGift", false);
-            FormatoDefaultInt("panda_gift_old_time", 0);
+            endPlanetGiftOffer();
         });
-        // The planet-gift offer ends with its purchase.
-        if (qe::Node* button = qe::searchNode(m_uiContainer, "btn_planet_gift"))
-            button->setVisible(false);
     }
     auto packFlag = [&](int (UserData::*get)(), void (UserData::*set)(bool), int pack) {
         if ((profile->*get)())

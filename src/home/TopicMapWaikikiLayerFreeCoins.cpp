@@ -24,7 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
-#include "home/CountdownText.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
 #include "level/GameMonkeyLaterLayer.h"
@@ -234,7 +234,11 @@ void TopicMapWaikikiLayer::showFreeDoenteAndAmbienteLayer() {
 void TopicMapWaikikiLayer::showEggCountdown(int remaining) {
     HomeFreeCoinsItem& egg = m_page.items[ITEM_EGG_CAN];
     const bool full = remaining <= 0;
-    m_page.eggTime->setText(countdownText(std::max(remaining, 0), true, " : "));
+    // The card spaces its fields: "hh : mm : ss".
+    std::string clock = hoursClockText(remaining);
+    for (std::size_t at = clock.find(':'); at != std::string::npos; at = clock.find(':', at + 3))
+        clock.replace(at, 1, " : ");
+    m_page.eggTime->setText(clock);
     m_page.eggTime->setVisible(!full);
     m_page.eggRedDot->setVisible(full);
     egg.go->setVisible(full);

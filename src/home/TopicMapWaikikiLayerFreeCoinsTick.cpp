@@ -16,7 +16,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "home/CountdownText.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
 #include "level/LevelDialogKit.h"
@@ -118,8 +118,8 @@ void TopicMapWaikikiLayer::freeCoinsEggSecond() {
     const bool pageOpen = m_freeCoinsOpen && m_freeCoinsPage;
     if (pageOpen)
         showEggCountdown(remaining);
-    s.freeCoinsTabTime->setText(countdownText(shown, true));
-    s.freeCoinsTime->setText(countdownText(shown, false));
+    s.freeCoinsTabTime->setText(hoursClockText(shown));
+    s.freeCoinsTime->setText(minutesClockText(shown));
     if (remaining > 0) {
         if (pageOpen) {
             const int eggs = eggsForRemaining(remaining);

@@ -12,7 +12,7 @@
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "home/CountdownText.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "level/LakePlayLayer.h"
@@ -97,7 +97,7 @@ void TopicMapWaikikiLayer::showLivesHud() {
     m_livesTime->setVisible(!full);
     m_livesTime->setScale(unlimited ? kUnlimitedTimeScale : 1.f);
     if (!full)
-        m_livesTime->setText(countdownText(usedPintorSec, unlimited));
+        m_livesTime->setText(unlimited ? hoursClockText(usedPintorSec) : minutesClockText(usedPintorSec));
     m_addLives->setEnabled(true);
 }
 

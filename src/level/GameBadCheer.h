@@ -155,6 +155,7 @@ public:
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
+    using SceneOperations::PimentaGoldNum;
     void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;

@@ -48,6 +48,7 @@ public:
         bool piggyBank;
         bool operator==(const Credit&) const = default;
     };
+    using SceneOperations::PimentaGoldNum;
     void PimentaGoldNum(int coins, bool, bool, bool firstPurchase, bool piggyBank) override {
         if (beforeCredit)
             beforeCredit(coins);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/BoosterStock.h"
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
 #include "core/LivesRules.h"
@@ -54,23 +55,7 @@ enum Pack : int {
     PACK_SMALL_STARTER = 34,
 };
 
-// A booster stock of the profile.
-struct Stock {
-    int (UserData::*get)();
-    void (UserData::*set)(int);
-};
-constexpr Stock kColour{&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount};
-constexpr Stock kBadBoon{&UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount};
-constexpr Stock kDeleteFive{&UserData::getOemailEsculpirBubbleCount, &UserData::PescariaDeleteEnqueteBubbleCount};
-constexpr Stock kParrot{&UserData::ColherParrotCount, &UserData::setParrotModem};
-constexpr Stock kFireball{&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift};
-constexpr Stock kSparkling{&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema};
-constexpr Stock kSuperSwap{&UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount};
-
-void addStock(const Stock& stock, int n) {
-    UserData* profile = UserData::getInstance();
-    (profile->*stock.set)(cappedCoinSum((profile->*stock.get)(), n));
-}
+using B = StockBooster;
 
 std::string countText(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -180,15 +165,15 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
         }
         profile->setLivesNebuloso(m_lives);
         showLivesHud();
-        for (const Stock& stock : {kColour, kBadBoon, kDeleteFive, kParrot, kFireball, kSparkling})
-            addStock(stock, 2);
+        for (B booster : {B::ColourBubble, B::BadBoon, B::DeleteFive, B::Parrot, B::Fireball, B::Sparkling})
+            addBoosterStock(booster, 2);
         grant.commit();
         return;
     }
     d.refreshOnOk = true;
     if (pack == PACK_SPECIAL_OFFER) {
         fullLivesUnlimited(LIVES_UNLIMITED_SIX_HOURS);
-        addStock(kSuperSwap, 1);
+        addBoosterStock(B::SuperSwap, 1);
         creditProfileCoins(200);
     } else if (pack == PACK_LIVES_BUNDLE) {
         // The bundle's lives end a running unlimited period.
@@ -202,17 +187,17 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
         creditProfileCoins(100);
     } else if (pack == PACK_BIRD_BUNDLE) {
         creditProfileCoins(100);
-        addStock(kParrot, 1);
+        addBoosterStock(B::Parrot, 1);
     } else if (pack >= PACK_COLOUR_FIRST && pack <= PACK_COLOUR_LAST) {
         const auto i = static_cast<std::size_t>(pack - PACK_COLOUR_FIRST);
         creditProfileCoins(colourPackGold[i]);
-        addStock(kColour, colourPackBubbles[i]);
+        addBoosterStock(B::ColourBubble, colourPackBubbles[i]);
     } else if (pack == PACK_DELETE_FIVE) {
         d.menu7->setVisible(true);
         creditProfileCoins(500);
-        addStock(kParrot, 2);
-        addStock(kColour, 2);
-        addStock(kDeleteFive, 2);
+        addBoosterStock(B::Parrot, 2);
+        addBoosterStock(B::ColourBubble, 2);
+        addBoosterStock(B::DeleteFive, 2);
     } else if (pack >= PACK_COIN_GIFT_FIRST && pack <= PACK_COIN_GIFT_LAST) {
         const auto i = static_cast<std::size_t>(pack - PACK_COIN_GIFT_FIRST);
         grantCoinGiftBoosters(pack);
@@ -221,10 +206,10 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
         if (kGiftLivesTypes[i] != 0)
             fullLivesUnlimited(kGiftLivesTypes[i]);
         creditProfileCoins(coinGiftGold[i]);
-        for (const Stock& stock : {kParrot, kDeleteFive, kFireball, kSparkling, kColour})
-            addStock(stock, coinGiftBoosters[i]);
+        for (B booster : {B::Parrot, B::DeleteFive, B::Fireball, B::Sparkling, B::ColourBubble})
+            addBoosterStock(booster, coinGiftBoosters[i]);
     } else if (pack == PACK_SMALL_STARTER) {
-        addStock(kColour, 1);
+        addBoosterStock(B::ColourBubble, 1);
         creditProfileCoins(300);
         FormatoDefaultInt("no_ad", 100, qe::Durability::Durable);
         if (!isUnlimitedLives(m_livesType)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Grant.h"
+#include "core/BoosterStock.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/ParticleEffects.h"
@@ -118,8 +119,8 @@ void TopicMapWaikikiLayer::grantFirstPurchaseExtras() {
     m_toast.color->setPosition(710.05f, 76.38f);
     textCenouraGoldAni(m_toast.gold);
     textCenouraGoldAni(m_toast.goldNum);
+    addBoosterStock(StockBooster::ColourBubble, 2);
     UserData* profile = UserData::getInstance();
-    profile->ErColorBubbleCount(cappedCoinSum(profile->SeguroColorBubbleCount(), 2));
     for (qe::Node* node : {m_toast.color, static_cast<qe::Node*>(m_toast.colorNum), m_toast.live,
                            static_cast<qe::Node*>(m_toast.liveNum)})
         textCenouraGoldAni(node);

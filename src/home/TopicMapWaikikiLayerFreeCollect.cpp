@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Grant.h"
+#include "core/BoosterStock.h"
 #include "core/HostBridge.h"
 #include "core/LivesRules.h"
 #include "core/SceneGlobals.h"
@@ -129,8 +130,7 @@ void TopicMapWaikikiLayer::showVideoReward(bool colourBubble) {
         c.close->setVisible(false);
         c.collect->setEnabled(true);
         c.coins->setVisible(false);
-        UserData* profile = UserData::getInstance();
-        profile->ErColorBubbleCount(cappedCoinSum(profile->SeguroColorBubbleCount(), 1));
+        addBoosterStock(StockBooster::ColourBubble, 1);
         c.coinsNum->setText("+1");
     } else {
         m_pendingVideoCoins = drawVideoCoins();

@@ -11,17 +11,7 @@ using namespace home_test;
 
 class HomeBonusPack : public HomeTest {
 protected:
-    TopicMapWaikikiLayer* home(int coins = 0, int lives = 3, int livesType = 0) {
-        set("maxLevelId", 8);
-        set("levelId", 8);
-        set("goldCount", coins);
-        set("livesNum", lives);
-        set("lives_type", livesType);
-        set("oldTime", now() - 600);
-        TopicMapWaikikiLayer* h = buildHome();
-        host->clear();
-        return h;
-    }
+    TopicMapWaikikiLayer* home(int coins = 0, int lives = 3, int livesType = 0) { return homeWith(coins, lives, livesType); }
     static std::string label(const qe::ui::Label* l) { return l->text(); }
 };
 

@@ -14,18 +14,7 @@ using namespace home_test;
 
 class HomeCoins : public HomeTest {
 protected:
-    TopicMapWaikikiLayer* home(int coins, int lives = 5, int livesType = 0) {
-        set("maxLevelId", 8);
-        set("levelId", 8);
-        set("goldCount", coins);
-        set("livesNum", lives);
-        set("lives_type", livesType);
-        set("oldTime", now() - 600);
-        TopicMapWaikikiLayer* h = buildHome();
-        host->clear();
-        qe::Audio::shared().recorder()->clear();
-        return h;
-    }
+    TopicMapWaikikiLayer* home(int coins, int lives = 5, int livesType = 0) { return homeWith(coins, lives, livesType); }
     static qe::ui::Label* goldLabel(TopicMapWaikikiLayer* h) {
         return qe::nodeAt<qe::ui::Label>(h->homePage(), "node_1/top_right_ui/gold_num");
     }

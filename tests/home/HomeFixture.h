@@ -103,6 +103,21 @@ protected:
         return home;
     }
 
+    // The home screen at level 8 with these coins and lives, a refill begun 600 s ago; the
+    // host's and the sound's records start empty.
+    TopicMapWaikikiLayer* homeWith(int coins, int lives, int livesType) {
+        set("maxLevelId", 8);
+        set("levelId", 8);
+        set("goldCount", coins);
+        set("livesNum", lives);
+        set("lives_type", livesType);
+        set("oldTime", now() - 600);
+        TopicMapWaikikiLayer* h = buildHome();
+        host->clear();
+        qe::Audio::shared().recorder()->clear();
+        return h;
+    }
+
     // A fresh running scene with nothing of the previous home left.
     void freshScene() {
         qe::Director::instance().reset();

@@ -12,6 +12,7 @@
 #include "home/FarmPageHost.h"
 #include "home/TopicMapWaikikiLayerCoinNodes.h"
 #include "home/TopicMapWaikikiLayerOwners.h"
+#include "shop/CoinToast.h"
 #include "level/HomeDialogOwner.h"
 
 class GameBuildFlood;
@@ -365,7 +366,9 @@ public:
     GameFoxPepperLayer* piggyLayer() const { return m_piggyLayer; }
     GamePiggyCarrotPotLayer* piggyResultLayer() const { return m_piggyResult; }
     ThickEvaluationLayer* rateLayer() const { return m_rateLayer; }
-    const HomeCoinToast& coinToast() const { return m_toast; }
+    const CoinToast& coinToast() const { return m_coinToast; }
+    qe::Node* coinToastRoot() const { return m_toastRoot; }
+    qe::Node* coinToastMask() const { return m_toastMask; }
     const HomeBonusDialog& bonusDialog() const { return m_bonus; }
     const HomeFreeCoinsPage& freeCoinsNodes() const { return m_page; }
     const HomeFreeCollect& freeCollect() const { return m_collect; }
@@ -381,8 +384,6 @@ private:
     void setUpPiggyBankButton();
     void setUpRateButton();
     void coinFeatureTexts();
-    void placeToastExtras();
-    void runCoinToast(int amount);
     void grantTwoHourLives();
     void grantFirstPurchaseExtras();
     void creditPiggyBankPurchase(int coins);
@@ -401,7 +402,9 @@ private:
 
     HomePiggyBankOwner m_piggyOwner{this};
     HomeRatingOwner m_ratingOwner{this};
-    HomeCoinToast m_toast;
+    CoinToast m_coinToast;
+    qe::Node* m_toastRoot = nullptr;
+    qe::Node* m_toastMask = nullptr;
     std::array<qe::Sprite*, 20> m_coinSprites{};
     HomeBonusDialog m_bonus;
     HomeFreeCoinsPage m_page;

@@ -1,6 +1,6 @@
 #pragma once
-// The nodes the home screen's coin features keep: the coin toast, the bought-pack dialog, the
-// free-coins page, the free-collect pop-up and the piggy-bank button.
+// The nodes the home screen's coin features keep: the bought-pack dialog, the free-coins page,
+// the free-collect pop-up and the piggy-bank button.
 
 #include <array>
 
@@ -18,23 +18,6 @@ class Label;
 class LoadingBar;
 }  // namespace ui
 }  // namespace qe
-
-// "you_have_got_node", taken into the layer at drawing order 100, and the touch mask under it.
-struct HomeCoinToast {
-    qe::Node* root = nullptr;
-    qe::Node* panel = nullptr;
-    qe::Node* touchCatch = nullptr;
-    qe::Node* title = nullptr;
-    qe::Node* gold = nullptr;
-    qe::ui::Label* goldNum = nullptr;
-    qe::Node* color = nullptr;
-    qe::ui::Label* colorNum = nullptr;
-    qe::Node* live = nullptr;
-    qe::ui::Label* liveNum = nullptr;
-    qe::Node* twoHours = nullptr;
-    qe::ui::Label* twoHoursNum = nullptr;
-    qe::Sprite* mask = nullptr;
-};
 
 // The bought-pack dialog "hnb_chic_mutex.csb" while it is open.
 struct HomeBonusDialog {

@@ -71,9 +71,9 @@ void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool f
     }
     Grant grant;  // the coins with the two-hour lives and the first-purchase extras
     m_gold = creditProfileCoins(amount);
-    placeToastExtras();
+    m_coinToast.placeDefaults();
     if (!noToast)
-        runCoinToast(amount);
+        m_coinToast.showCoins(amount);
     grantTwoHourLives();
     if (firstPurchase)
         grantFirstPurchaseExtras();
@@ -100,30 +100,15 @@ void TopicMapWaikikiLayer::grantTwoHourLives() {
     OutroDefaultBool("add2HR", false, qe::Durability::Durable);
     m_livesType = LIVES_UNLIMITED_TWO_HOURS;
     FormatoDefaultInt("lives_type", m_livesType);
-    m_toast.gold->setPosition(514.55f, 74.38f);
-    m_toast.goldNum->setPosition(396.08f, 70.6f);
-    m_toast.twoHours->setPosition(681.09f, 73.38f);
-    m_toast.twoHoursNum->setPosition(595.51f, 69.6f);
-    textCenouraGoldAni(m_toast.twoHours);
-    textCenouraGoldAni(m_toast.twoHoursNum);
+    m_coinToast.showTwoHourLives();
     ++m_add2HrTimes;
     FormatoDefaultInt("add2HRTimes", m_add2HrTimes);
 }
 
 void TopicMapWaikikiLayer::grantFirstPurchaseExtras() {
-    m_toast.goldNum->setPosition(390.08f, 70.6f);
-    m_toast.gold->setPosition(496.55f, 74.38f);
-    m_toast.liveNum->setPosition(550.51f, 69.6f);
-    m_toast.live->setPosition(603.66f, 74.38f);
-    m_toast.colorNum->setPosition(656.81f, 69.6f);
-    m_toast.color->setPosition(710.05f, 76.38f);
-    textCenouraGoldAni(m_toast.gold);
-    textCenouraGoldAni(m_toast.goldNum);
+    m_coinToast.showFirstPurchase();
     addBoosterStock(StockBooster::ColourBubble, 2);
     UserData* profile = UserData::getInstance();
-    for (qe::Node* node : {m_toast.color, static_cast<qe::Node*>(m_toast.colorNum), m_toast.live,
-                           static_cast<qe::Node*>(m_toast.liveNum)})
-        textCenouraGoldAni(node);
     readLives();
     m_lives = cappedCoinSum(m_lives, 5);
     // With unlimited lives running the five come on top of the maximum.
@@ -131,7 +116,6 @@ void TopicMapWaikikiLayer::grantFirstPurchaseExtras() {
         m_lives = m_maxLives;
     profile->setLivesNebuloso(m_lives);
     showLivesHud();
-    m_toast.liveNum->setText("5");
 }
 
 void TopicMapWaikikiLayer::runChangeWinFrustrado(float) {

@@ -44,30 +44,31 @@ TEST_F(HomeCoins, ThePlainCreditCapsTheSumAndRewritesTheCounters) {
 TEST_F(HomeCoins, TheToastShowsTheCoinsAndHoldsTouchesForThreeSeconds) {
     TopicMapWaikikiLayer* h = home(100);
     h->PimentaGoldNum(250, false, false, false, false);
-    const HomeCoinToast& toast = h->coinToast();
+    qe::Node* toast = h->coinToastRoot();
+    qe::Node* panel = h->coinToast().panel();
     EXPECT_EQ(get("goldCount"), 350);
     EXPECT_EQ(shownCoins(h), 350);
-    EXPECT_EQ(toast.root->parent(), h);
-    EXPECT_EQ(toast.root->localZ(), 100);
-    EXPECT_EQ(toast.mask->localZ(), 99);
-    EXPECT_EQ(toast.goldNum->text(), "250");
+    EXPECT_EQ(toast->parent(), h);
+    EXPECT_EQ(toast->localZ(), 100);
+    EXPECT_EQ(h->coinToastMask()->localZ(), 99);
+    EXPECT_EQ(text(toast, "add_gold_panel/add_mub"), "250");
     step(0.8);
-    EXPECT_TRUE(toast.panel->isVisible());
-    EXPECT_FLOAT_EQ(toast.panel->positionY(), 1190.f);
-    EXPECT_TRUE(toast.touchCatch->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FLOAT_EQ(panel->positionY(), 1190.f);
+    EXPECT_TRUE(h->coinToast().catcher()->isVisible());
     tapNode(h->playButton());  // the toast holds the screen
     EXPECT_FALSE(h->playLayer() && h->playLayer()->isOpen());
     step(2.4);
-    EXPECT_FALSE(toast.touchCatch->isVisible());
-    EXPECT_FALSE(toast.mask->isVisible());
-    EXPECT_FALSE(toast.panel->isVisible());
+    EXPECT_FALSE(h->coinToast().catcher()->isVisible());
+    EXPECT_FALSE(h->coinToastMask()->isVisible());
+    EXPECT_FALSE(panel->isVisible());
 
     // The bought pack's OK credits without the toast.
     freshScene();
     h = home(100);
     h->PimentaGoldNum(0, true, false, false, false);
     step(0.5);
-    EXPECT_FALSE(h->coinToast().panel->isVisible());
+    EXPECT_FALSE(h->coinToast().panel()->isVisible());
 }
 
 // Each large coin pack adds two hours of unlimited lives to a running two-hour period; one
@@ -92,7 +93,7 @@ TEST_F(HomeCoins, TwoHourLivesGrowARunningPeriodOrStartOneNow) {
         EXPECT_FALSE(getDefaultAtuacao("add2HR", 1)) << c.name;
         step(1.1);
         EXPECT_GT(TopicMapWaikikiLayer::usedPintorSec, 7000) << c.name;  // still unlimited a tick later  // still unlimited a tick later
-        EXPECT_TRUE(h->coinToast().twoHours->isVisible()) << c.name;
+        EXPECT_TRUE(qe::findNode(h->coinToastRoot(), "live_2_hr")->isVisible()) << c.name;
         freshScene();
     }
 }
@@ -109,7 +110,7 @@ TEST_F(HomeCoins, TheFirstPurchaseAddsBubblesAndFiveLives) {
         EXPECT_EQ(get("livesNum"), c.lives) << c.name;
         EXPECT_EQ(get("colorBubble"), 3) << c.name;
         EXPECT_EQ(get("goldCount"), 125) << c.name;
-        EXPECT_EQ(h->coinToast().liveNum->text(), "5") << c.name;
+        EXPECT_EQ(text(h->coinToastRoot(), "add_live_mub"), "5") << c.name;
         if (c.livesType == 0) {
             EXPECT_TRUE(qe::findNode(h->homePage(), "node_1/top_left_ui/tx_full_lives")->isVisible()) << c.name;
         }

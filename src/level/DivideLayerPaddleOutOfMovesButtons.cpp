@@ -118,7 +118,7 @@ void DivideLayerPaddle::continueGifts(int tier) {
     if (tier >= 3) {
         UserData* profile = UserData::getInstance();
         profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
-        // SEAM: the colour button shows its new count with a burst when the booster bar exists.
+        showColourGift();
     }
 }
 

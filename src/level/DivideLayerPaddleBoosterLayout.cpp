@@ -115,8 +115,13 @@ void DivideLayerPaddle::showStock(Booster b, int stock) {
     showBuyBadge(b, stock <= 0);
 }
 
+// A booster armed on the ready bubble keeps showing what will be left once it is fired.
 void DivideLayerPaddle::updateDiscarCountState() {
-    for (int b = 0; b < kBoosterCount; ++b) showStock(static_cast<Booster>(b), booster_bar::stockOf(static_cast<Booster>(b)));
+    for (int i = 0; i < kBoosterCount; ++i) {
+        const auto b = static_cast<Booster>(i);
+        showStock(b, booster_bar::stockOf(b));
+        if (boosterActive_[b] && !booster_bar::booster(b).timed) previewStock(b);
+    }
     updateColorNome();
     BrilhanteParrotUnlimited();
     updateFireballBrilhantemente();

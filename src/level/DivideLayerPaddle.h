@@ -608,6 +608,8 @@ private:
     bool buyOnBar(ShowBuyToolType kind, int price, std::initializer_list<const char*> statistics,
                   const std::function<void()>& withIt);
     void addToStock(Booster b, int amount);
+    // Asks the host for a rewarded video when one can be offered; false when none can.
+    bool askForRewardedVideo(const char* label, int kind);
 
     // States.
     void applyTimedBooster(Booster b, bool free, int pack);
@@ -617,6 +619,7 @@ private:
     void showBuyBadge(Booster b, bool shown);
     void applyMarker(Booster b);
     void spentOnBoard(Booster b);
+    void droppedByBoard(Booster b);
     void afterIntro(double delay, void (DivideLayerPaddle::*intro)());
     qe::Node* introLight();
     qe::Sprite* introCard(const char* frame, qe::Vec2 at, float scale);

@@ -2,6 +2,9 @@
 // particles, and the finger guide on a booster introduced in its level.
 #include "level/DivideLayerPaddle.h"
 
+#include <functional>
+#include <utility>
+
 #include "board/BoardConstants.h"
 #include "core/ParticleEffects.h"
 #include "core/SettingsHelpers.h"
@@ -30,6 +33,15 @@ constexpr IntroParticle kParticles[6] = {
     {"motion/pt_htt_home.plist", kShotCounter, 1.5f, 2},   {"motion/pt_tha_prevent.plist", board::kLauncher, 1.f, 0},
     {"motion/pt_run_often.plist", board::kLauncher, 1.f, 2}, {"motion/pt_htt_home.plist", board::kLauncher, 1.5f, 2},
 };
+// The card of an introduction grows, holds, then flies to its target, bursting on the way.
+qe::FiniteAction* introFlight(qe::Vec2 to, std::function<void()> onTheWay) {
+    return qe::act::sequence({
+        qe::act::scaleTo(0.5, 2.f),
+        qe::act::delay(1.0),
+        qe::act::spawn({qe::act::scaleTo(0.5, 1.f), qe::act::easeQuarticIn(qe::act::moveTo(0.5, to)),
+                        qe::act::sequence({qe::act::delay(0.25), qe::act::call(std::move(onTheWay))})}),
+    });
+}
 }  // namespace
 
 void DivideLayerPaddle::showGarotaToolParticle(int kind) {
@@ -105,13 +117,11 @@ void DivideLayerPaddle::VestidoToolFilhaBubblesEf() {
     card->addChild(shown);
     const int code = two && three ? -4 : two ? -3 : -2;
     card->runAction(qe::act::sequence({
-        qe::act::scaleTo(0.5, 2.f),
-        qe::act::delay(1.0),
-        qe::act::spawn({qe::act::scaleTo(0.5, 1.f), qe::act::easeQuarticIn(qe::act::moveTo(0.5, kShotCounter)),
-                        qe::act::sequence({qe::act::delay(0.25), qe::act::call([this] {
-                                               showGarotaToolParticle(2);
-                                               showGarotaToolParticle(3);
-                                           })})}),
+        introFlight(kShotCounter,
+                    [this] {
+                        showGarotaToolParticle(2);
+                        showGarotaToolParticle(3);
+                    }),
         qe::act::call([this, light, card, code] {
             // The lightning that follows keeps the buttons still until it is over too.
             if (!lightningFollows_) {
@@ -136,13 +146,11 @@ void DivideLayerPaddle::useToolLightningSaia() {
     bolt->setPosition(40, 40);
     card->addChild(bolt);
     card->runAction(qe::act::sequence({
-        qe::act::scaleTo(0.5, 2.f),
-        qe::act::delay(1.0),
-        qe::act::spawn({qe::act::scaleTo(0.5, 1.f), qe::act::easeQuarticIn(qe::act::moveTo(0.5, board::kLauncher)),
-                        qe::act::sequence({qe::act::delay(0.25), qe::act::call([this] {
-                                               showGarotaToolParticle(5);
-                                               showGarotaToolParticle(6);
-                                           })})}),
+        introFlight(board::kLauncher,
+                    [this] {
+                        showGarotaToolParticle(5);
+                        showGarotaToolParticle(6);
+                    }),
         qe::act::call([this, light, card] {
             showGarotaToolParticle(4);
             light->removeFromParent();

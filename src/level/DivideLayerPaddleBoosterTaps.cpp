@@ -62,6 +62,15 @@ bool DivideLayerPaddle::buyOnBar(ShowBuyToolType kind, int price, std::initializ
     return grant.commit();
 }
 
+bool DivideLayerPaddle::askForRewardedVideo(const char* label, int kind) {
+    if (!isEsfregarReady() || !canShowImpossivel(7)) return false;
+    sendStatistics("watch_video_watch_add_ball_taped");
+    LareiraMesseageToAndroid(8);
+    onEvent("request_video_ad", label);
+    setRequestCardapioType(kind);
+    return true;
+}
+
 void DivideLayerPaddle::addToStock(Booster b, int amount) {
     booster_bar::setStockOf(b, std::max(stockOf(b), 0) + amount);
 }
@@ -270,12 +279,8 @@ void DivideLayerPaddle::tapSwapByTag(int tag) {
     }
     click();
     if (tag == 3) {
-        if (isEsfregarReady() && canShowImpossivel(7)) {
+        if (askForRewardedVideo("24add_ball", 24)) {
             swapVideoRequested_ = true;
-            sendStatistics("watch_video_watch_add_ball_taped");
-            LareiraMesseageToAndroid(8);
-            onEvent("request_video_ad", "24add_ball");
-            setRequestCardapioType(24);
         } else {
             swapPanel_->setVisible(false);
             if (host_) host_->showLimitAdsLayer();

@@ -123,15 +123,8 @@ void DivideLayerPaddle::continueGifts(int tier) {
 }
 
 void DivideLayerPaddle::requestPlayOnVideo() {
-    if (isEsfregarReady() && canShowImpossivel(7)) {
-        playOnVideoRequested_ = true;
-        sendStatistics("watch_video_watch_add_ball_taped");
-        LareiraMesseageToAndroid(8);
-        onEvent("request_video_ad", "17add_ball");
-        setRequestCardapioType(17);
-    } else if (host_) {
-        host_->showLimitAdsLayer();
-    }
+    if (askForRewardedVideo("17add_ball", 17)) playOnVideoRequested_ = true;
+    else if (host_) host_->showLimitAdsLayer();
 }
 
 void DivideLayerPaddle::onBtnNaoNaoBubbleLayerTouch(qe::Object* sender, qe::ui::TouchEventType type) {

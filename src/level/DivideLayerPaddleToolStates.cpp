@@ -219,33 +219,30 @@ void DivideLayerPaddle::setEmordemSparklingBlastBubbleConsertar() { spentOnBoard
 void DivideLayerPaddle::UpdateColorToolNewquay() {
     BoosterNodes& n = boosterNodes_[kColour];
     if (boosterActive_[kColour]) {
-        boosterActive_[kColour] = false;
+        droppedByBoard(kColour);
         colourSelected_ = false;
-        showNumber(n.count, "%d", stockOf(kColour));
-        n.count->setVisible(true);
-        n.countBadge->setVisible(true);
-        n.buyBadge->setVisible(false);
         auto* burst = qe::ParticleSystem::create("pt_les_third_party.plist");
         burst->setAnchor({0.5f, 0.5f});
         burst->setPosition(57, 57);
         burst->setRemoveWhenFinished(true);
         n.button->addChild(burst, 100);
-        n.select->setVisible(false);
     }
     updateColorNome();
 }
 
 void DivideLayerPaddle::UpdateParrotToolAustralianaussie() {
-    BoosterNodes& n = boosterNodes_[kParrot];
-    if (boosterActive_[kParrot]) {
-        boosterActive_[kParrot] = false;
-        showNumber(n.count, "%d", stockOf(kParrot));
-        n.count->setVisible(true);
-        n.countBadge->setVisible(true);
-        n.buyBadge->setVisible(false);
-        n.select->setVisible(false);
-    }
+    if (boosterActive_[kParrot]) droppedByBoard(kParrot);
     BrilhanteParrotUnlimited();
+}
+
+void DivideLayerPaddle::droppedByBoard(Booster b) {
+    BoosterNodes& n = boosterNodes_[b];
+    boosterActive_[b] = false;
+    showNumber(n.count, "%d", stockOf(b));
+    n.count->setVisible(true);
+    n.countBadge->setVisible(true);
+    n.buyBadge->setVisible(false);
+    n.select->setVisible(false);
 }
 
 // The board ended the aim of delete five (12), the sparkling blast (13) or the fireball (14).

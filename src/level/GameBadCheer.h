@@ -185,6 +185,14 @@ public:
     void quitLevelHistoria() override;
     bool settingsOpen() const;
 
+    // ---- the booster bar's calls (LevelScenePanelHost) ----
+    BankLayerWalnut* boosterBoard() override { return m_board; }
+    bool payForBooster(ShowBuyToolType type, int price) override { return updatePlayReunirState(type, price); }
+    void applyBoughtBooster(ShowBuyToolType type, int pack) override { buyOkType(type, pack); }
+    void playSuperSwapBurst() override { addSuperSwapIdaevolta(); }
+    bool levelIsDecided() const override { return m_levelDecided; }
+    void dimForBooster(bool shown) override;
+
     GameBadCheer() = default;
 
 private:

@@ -1,6 +1,5 @@
 #include "MoveChoice.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "board/BankLayerWalnut.h"
@@ -53,13 +52,8 @@ bool readyForShot(BankLayerWalnut* b) {
            b->shot.readyBubble->position() == board::kLauncher && !b->attempt.levelWon;
 }
 
-// Close enough to the launcher that a steep aim stays clear of the lanterns at the screen's
-// sides (x 150 to 570), far enough to lie in the band where a release fires.
-qe::Vec2 aimPoint(qe::Vec2 direction) {
-    const float side = std::fabs(direction.x);
-    const float reach = side > 0.f ? std::min(400.f, 200.f / side) : 400.f;
-    return board::kLauncher + direction * reach;
-}
+// Near the launcher, where no lantern or button of the panel stands in the way.
+qe::Vec2 aimPoint(qe::Vec2 direction) { return board::kLauncher + direction * 200.f; }
 
 qe::Vec2 swapPoint() { return {360, 220}; }
 

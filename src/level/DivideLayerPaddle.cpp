@@ -68,8 +68,7 @@ bool DivideLayerPaddle::buildLayout() {
 
     keepTopBar();
     bindButtons();
-    // SEAM: the booster bar and the add-shots button are built here by the booster bar's own
-    // construction.
+    buildBoosterBar();
     buildLanterns();
     keepOutOfMovesNodes();
     keepGiftNodes();

@@ -19,8 +19,7 @@ void DivideLayerPaddle::ShowToolAni() {
     menuButton_->stopAllActions();
     menuButton_->setPosition(at.x, at.y - 150.f);
     menuButton_->runAction(qe::act::sequence({qe::act::show(), qe::act::easeBounceOut(qe::act::moveTo(1.0, at))}));
-    // SEAM: the booster buttons bounce in here with the booster bar.
-    slideLanternsIn();
+    runBoosterEntrance();
     storeBubble_->setVisible(true);
     RunRotationIcebergAni();
 }
@@ -35,21 +34,3 @@ void DivideLayerPaddle::useSilenciosoBoosterSoundSilenciosamente() {
 // SEAM: the tool-bubble spark flies to its lantern and fills it here with the booster bar.
 void DivideLayerPaddle::updateToolLadoaladoState(BubbleType, qe::Vec2, float) {}
 
-// SEAM: the booster bar's states: the colour button's tap from code, its markers and counts,
-// the spent-booster family, the add-shots buttons, the swap guide and the booster particles.
-void DivideLayerPaddle::PassaroColorJovemCallBack() { colourGuideAnswered(); }
-void DivideLayerPaddle::updateNenhumacoisaBarPState(bool) {}
-void DivideLayerPaddle::CarneColorBubbleNum() {}
-void DivideLayerPaddle::setToolSegurancaUsed() {}
-void DivideLayerPaddle::setToolAiAustraliaUsed() {}
-void DivideLayerPaddle::setComoDeleteFiveBubbleCaro() {}
-void DivideLayerPaddle::setEmordemSparklingBlastBubbleConsertar() {}
-void DivideLayerPaddle::BoneAddBubbleBtn() {}
-void DivideLayerPaddle::UpdateColorToolNewquay() {}
-void DivideLayerPaddle::UpdateParrotToolAustralianaussie() {}
-void DivideLayerPaddle::updateTardeToolState(int) {}
-void DivideLayerPaddle::showGarotaToolParticle(int) {}
-void DivideLayerPaddle::VendedoraAddSwap() {}
-void DivideLayerPaddle::hideAddBubblePennypence() {}
-void DivideLayerPaddle::updateToolEsfregar() {}
-void DivideLayerPaddle::updateDeveDotNum(int, int) {}

@@ -136,7 +136,7 @@ void DivideLayerPaddle::giftArrived(int kind, qe::Node*) {
     }
     case 3:
         showGarotaToolParticle(4);
-        if (board_) board_->showLightningCenoura();
+        if (BankLayerWalnut* b = board()) b->showLightningCenoura();
         break;
     case 4:
         if (owner_) owner_->gamePropCaminhoManeiraAddBubble(-2);

@@ -82,21 +82,21 @@ void DivideLayerPaddle::LaSwingLanternAni(qe::ui::Button* button, BubbleType lan
 }
 
 void DivideLayerPaddle::RaposaToPimentaBubblePlist(qe::Node* particle) {
-    if (board_) board_->RaposaToPimentaBubblePlist(static_cast<BubbleType>(particle->userInt()));
+    if (BankLayerWalnut* b = board()) b->RaposaToPimentaBubblePlist(static_cast<BubbleType>(particle->userInt()));
 }
 
 void DivideLayerPaddle::setCanNotNylon() {
-    if (board_) board_->setDisable();
+    if (BankLayerWalnut* b = board()) b->setDisable();
 }
 
 void DivideLayerPaddle::setCanNepal() {
-    if (board_) board_->setEnable();
+    if (BankLayerWalnut* b = board()) b->setEnable();
 }
 
 void DivideLayerPaddle::TodoomundoBtnLanternAni(BubbleType lantern, int kind) {
     const int i = lantern_table::lanternOfShot(lantern);
     if (i < 0) return;
-    qe::Skeleton* spirit = lanterns_[i].spirit;
+    qe::Skeleton* spirit = lanternNodes_[i].spirit;
     switch (kind) {
     case 1: spirit->setAnimation(0, "normal", true); break;
     case 2: spirit->setAnimation(0, "normal4", true); break;
@@ -126,18 +126,18 @@ void DivideLayerPaddle::usedBlueEnergia() { fireLantern(kBlueLantern); }
 // A full lantern spends its own charge; any other was bought and keeps its charge. A bought
 // lantern of a colour the board already holds on the ready bubble fires nothing.
 void DivideLayerPaddle::fireLantern(int i) {
-    Lantern& l = lanterns_[i];
+    LanternCharge& l = lanterns_[i];
     const lantern_table::LanternLook& look = kLanterns[i];
-    if (l.full) {
+    if (lanternFull_[i]) {
         playComparativoEffect("pc_apa_terrorista", 1);
         toolInUse_ = true;
         l.draining = true;
-        l.full = false;
+        lanternFull_[i] = false;
         l.target = 0.f;
         TodoomundoBtnLanternAni(look.shot, 4);
         l.swung = false;
     } else {
-        if (!owner_ || (board_ && board_->tools.readyLanterns[i])) return;
+        if (BankLayerWalnut* b = board(); !owner_ || (b && b->tools.readyLanterns[i])) return;
         showSegredoLight();
         playComparativoEffect("pc_apa_terrorista", 1);
         sendStatistics(look.buyStat);
@@ -145,7 +145,7 @@ void DivideLayerPaddle::fireLantern(int i) {
         sendStatistics(look.usedStat);
         OutroDefaultBool("bUseTool", true);
     }
-    LaSwingLanternAni(l.button, look.shot);
+    LaSwingLanternAni(lanternNodes_[i].button, look.shot);
     auto* carrier = qe::Sprite::create();
     carrier->setVisible(false);
     addChild(carrier);
@@ -164,10 +164,10 @@ void DivideLayerPaddle::fireLantern(int i) {
 // The charge has reached the launcher: the price is back on the button and the owner loads
 // the lantern shot on the board.
 void DivideLayerPaddle::deliverLantern(int i) {
-    Lantern& l = lanterns_[i];
-    l.priceIcon->setVisible(true);
-    l.priceText->setVisible(true);
-    l.freeText->setVisible(false);
+    const LanternNodes& n = lanternNodes_[i];
+    n.coins->setVisible(true);
+    n.price->setVisible(true);
+    n.freeText->setVisible(false);
     lanternSwingTicks_ = 0;
     if (!owner_) return;
     switch (i) {
@@ -181,8 +181,7 @@ void DivideLayerPaddle::deliverLantern(int i) {
 // The blue lantern's tutorial ends with its use: its arrow goes, and with no tutorial fill
 // left the tip closes.
 void DivideLayerPaddle::blueTutorialAnswered() {
-    Lantern& blue = lanterns_[kBlueLantern];
-    if (blue.forced) blue.forced = false;
+    lanternForced_[kBlueLantern] = false;
     if (tipsLayer_) {
         tipsArrows_[2]->setVisible(false);
         tipsArrows_[2]->stopAllActions();
@@ -197,20 +196,20 @@ void DivideLayerPaddle::blueTutorialAnswered() {
 // their price again.
 void DivideLayerPaddle::runPrefiraPowers() {
     for (int i : {kRedLantern, kGreenLantern, kBlueLantern, kYellowLantern}) {
-        Lantern& l = lanterns_[i];
-        if (!l.full) continue;
+        if (!lanternFull_[i]) continue;
+        const LanternNodes& n = lanternNodes_[i];
         TodoomundoBtnLanternAni(kLanterns[i].shot, 4);
-        l.priceIcon->setVisible(true);
-        l.priceText->setVisible(true);
-        l.freeText->setVisible(false);
+        n.coins->setVisible(true);
+        n.price->setVisible(true);
+        n.freeText->setVisible(false);
     }
     for (int i = 0; i < kLanternCount; ++i) {
-        Lantern& l = lanterns_[i];
+        LanternCharge& l = lanterns_[i];
         l.swung = false;
         l.target = 0.f;
-        l.full = false;
-        l.bar->setPercent(0);
-        LaSwingLanternAni(l.button, static_cast<BubbleType>(0));
+        lanternFull_[i] = false;
+        lanternNodes_[i].bar->setPercent(0);
+        LaSwingLanternAni(lanternNodes_[i].button, static_cast<BubbleType>(0));
         if (lanternStep(i) == 0.f) continue;
         auto* burst = qe::ParticleSystem::create(kDarkBurst);
         burst->setAnchor({0.5f, 0.5f});

@@ -19,8 +19,6 @@
 using lantern_table::kLanterns;
 
 namespace {
-constexpr int kSlideTag = 0x4c53;
-constexpr double kSlideOffset = 150.0;
 constexpr int kSwingLastFrame = 90;
 constexpr int kLightLoopEnd = 435;
 constexpr int kLightOutEnd = 455;
@@ -47,70 +45,34 @@ float DivideLayerPaddle::lanternStep(int lantern) const { return lanternStep_[kL
 
 bool DivideLayerPaddle::lanternTakesPart(int lantern) const { return lanternStep(lantern) != 0.f || allLanternsLive_; }
 
-float DivideLayerPaddle::lanternPercent(int lantern) const { return lanterns_[lantern].bar->percent(); }
+float DivideLayerPaddle::lanternPercent(int lantern) const { return lanternNodes_[lantern].bar->percent(); }
 
 bool DivideLayerPaddle::checkSuponhaAdivinharLastUsed() const {
-    for (const Lantern& l : lanterns_)
-        if (l.forced) return false;
+    for (bool forced : lanternForced_)
+        if (forced) return false;
     return true;
 }
 
+// The particles' timings follow the two blast settings read when the panel is built.
 void DivideLayerPaddle::buildLanterns() {
     flightTest_ = getDefaultAtuacao("bNewBubbleBlast", 0) != 0;
     flightTimeTest_ = getDefaultAtuacao("bBubbleBlastTimeTest", 0) != 0;
-    using Handler = void (DivideLayerPaddle::*)(qe::Object*, qe::ui::TouchEventType);
-    static constexpr Handler kTaps[kLanternCount] = {
-        &DivideLayerPaddle::EstacaodeonibusBtnRedLanternTouch, &DivideLayerPaddle::onBtnPontodeonibusLanternTouch,
-        &DivideLayerPaddle::onBtnYellowGaloTouch, &DivideLayerPaddle::onQuiloBlueLanternTouch};
-    qe::Node* tool = need("lantern_tool");
-    for (int i = 0; i < kLanternCount; ++i) {
-        const lantern_table::LanternLook& look = kLanterns[i];
-        Lantern& l = lanterns_[i];
-        l.holder = need(look.node, tool);
-        l.button = needAs<qe::ui::Button>(look.node, l.holder);
-        l.priceIcon = need("coins", l.button);
-        l.priceText = need("coins_num", l.button);
-        showNumber(needAs<qe::ui::Label>("coins_num", l.button), "%d", lanternPrice(i));
-        l.freeText = need("text_free", l.button);
-        l.freeText->setVisible(false);
-        l.bar = needAs<qe::ui::LoadingBar>("lantern_loading_bar", l.button);
-        l.bar->setPercent(0);
-        l.spirit = qe::Skeleton::create(look.spirit);
-        l.spirit->setAnchor({0.5f, 0.5f});
-        l.spirit->setPosition(look.spiritAt);
-        l.spirit->setFlippedX(look.spiritMirrored);
-        need("lantern_ani", l.button)->addChild(l.spirit);
-        l.spirit->setAnimation(0, "normal", true);
-        l.swing = qe::Timeline::load(look.layout);
-        l.holder->runAction(l.swing);
-        l.swing->showFrame(0);
-        const Handler tap = kTaps[i];
-        l.button->setTouchHandler([this, tap](qe::Object* s, qe::ui::TouchEventType t) { (this->*tap)(s, t); });
-    }
 }
 
-void DivideLayerPaddle::lanternTexts() {
-    for (Lantern& l : lanterns_)
-        if (auto* free = dynamic_cast<qe::ui::Label*>(l.freeText)) setMaeString(free, 61);
-}
-
-// Every level starts with empty lanterns out of sight; the booster bar's entrance brings in
-// those the level charges.
+// Every level starts with empty lanterns.
 void DivideLayerPaddle::resetLanterns() {
     particleZ_ = -1;
-    for (Lantern& l : lanterns_) {
-        l.target = 0.f;
-        l.rising = l.draining = l.full = l.swung = l.awake = l.forceFill = l.forced = false;
-        l.flightDelay = 0.f;
-        l.idleTicks = 0;
-        l.bar->setPercent(0);
-        l.priceIcon->setVisible(true);
-        l.priceText->setVisible(true);
-        l.freeText->setVisible(false);
-        l.button->stopAllActions();
-        l.button->setRotation(0);
-        l.spirit->setAnimation(0, "normal", true);
-        l.holder->setVisible(false);
+    for (int i = 0; i < kLanternCount; ++i) {
+        LanternCharge& l = lanterns_[i];
+        const LanternNodes& n = lanternNodes_[i];
+        l = LanternCharge{};
+        lanternFull_[i] = lanternForced_[i] = false;
+        n.bar->setPercent(0);
+        n.coins->setVisible(true);
+        n.price->setVisible(true);
+        n.freeText->setVisible(false);
+        n.button->setRotation(0);
+        n.spirit->setAnimation(0, "normal", true);
     }
     bgLight_->setVisible(false);
     setLanternForceFlags();
@@ -140,25 +102,8 @@ void DivideLayerPaddle::setLanternForceFlags() {
     }
 }
 
-// The lanterns the level charges (all of them from the twentieth level and in the daily
-// challenge) slide in from the sides: red and green from the left.
-void DivideLayerPaddle::slideLanternsIn() {
-    for (int i : {kRedLantern, kGreenLantern, kBlueLantern, kYellowLantern})
-        if (lanternTakesPart(i)) runCopoToolAni(lanterns_[i].holder, i == kRedLantern || i == kGreenLantern);
-}
-
-// Only the slide is stopped: the holder also runs the lantern's swing timeline.
-void DivideLayerPaddle::runCopoToolAni(qe::Node* node, bool fromLeft) {
-    node->setVisible(true);
-    const qe::Vec2 p = node->position();
-    node->setPosition(p.x + static_cast<float>(fromLeft ? -kSlideOffset : kSlideOffset), p.y);
-    node->stopActionsByTag(kSlideTag);
-    node->runAction(qe::act::sequence({qe::act::show(), qe::act::easeBounceOut(qe::act::moveTo(1.0, p))}))
-        ->setTag(kSlideTag);
-}
-
 void DivideLayerPaddle::initCollectOfertaLantern() {
-    for (Lantern& l : lanterns_) l.awake = false;
+    for (LanternCharge& l : lanterns_) l.awake = false;
 }
 
 void DivideLayerPaddle::MoveMelbourneToLanternLoadingMexico(BubbleType colour, qe::Vec2 from) {
@@ -218,11 +163,11 @@ void DivideLayerPaddle::UpdateLanternAlgoBarBlueVar(qe::Node* carrier) {
 // next step; red in the ninth and sixteenth levels and green in the sixteenth wait for a
 // partial one, and end at 100 rather than 101.
 void DivideLayerPaddle::chargeLantern(int i, bool partial) {
-    Lantern& l = lanterns_[i];
+    LanternCharge& l = lanterns_[i];
     l.flightDelay = 0.f;
     float step = lanternStep(i) * 100.f;
     if (partial) step = step * 3.f * 0.25f;
-    l.target = l.bar->percent() + step;
+    l.target = lanternNodes_[i].bar->percent() + step;
     bool fillAfterClamp = false;
     if (l.forceFill) {
         const bool special = (i == kRedLantern && (levelIndex_ == 9 || levelIndex_ == 16)) ||
@@ -231,14 +176,14 @@ void DivideLayerPaddle::chargeLantern(int i, bool partial) {
             fillAfterClamp = true;
         } else if (partial) {
             l.target = 101.f;
-            l.forced = true;
+            lanternForced_[i] = true;
             l.forceFill = false;
         }
     }
     if (static_cast<int>(l.target) >= 100) l.target = 100.f;
     if (fillAfterClamp) {
         l.target = 101.f;
-        l.forced = true;
+        lanternForced_[i] = true;
         l.forceFill = false;
     }
     l.rising = true;
@@ -247,27 +192,28 @@ void DivideLayerPaddle::chargeLantern(int i, bool partial) {
 // A bar climbs one percent and falls two percent a tick.
 void DivideLayerPaddle::easeLanternBars() {
     for (int i = 0; i < kLanternCount; ++i) {
-        Lantern& l = lanterns_[i];
+        LanternCharge& l = lanterns_[i];
+        const LanternNodes& n = lanternNodes_[i];
         const BubbleType shot = kLanterns[i].shot;
         if (l.rising) {
-            const float next = l.bar->percent() + 1.f;
+            const float next = n.bar->percent() + 1.f;
             if (next >= l.target) {
                 l.rising = false;
-                l.bar->setPercent(l.target);
+                n.bar->setPercent(l.target);
                 if (next >= 100.f) {
-                    l.priceIcon->setVisible(false);
-                    l.priceText->setVisible(false);
-                    l.freeText->setVisible(true);
+                    n.coins->setVisible(false);
+                    n.price->setVisible(false);
+                    n.freeText->setVisible(true);
                     showSegredoLight();
-                    l.full = true;
+                    lanternFull_[i] = true;
                     if (!l.swung) {
                         l.swung = true;
-                        swingLanternLevar(l.button, shot);
+                        swingLanternLevar(n.button, shot);
                         TodoomundoBtnLanternAni(shot, 3);
                     }
                 }
             } else {
-                l.bar->setPercent(next);
+                n.bar->setPercent(next);
                 if (!l.awake && l.target < 100.f) {
                     l.idleTicks = 0;
                     l.awake = true;
@@ -276,12 +222,12 @@ void DivideLayerPaddle::easeLanternBars() {
             }
         }
         if (l.draining) {
-            const float next = l.bar->percent() - 2.f;
+            const float next = n.bar->percent() - 2.f;
             if (next <= l.target) {
-                l.bar->setPercent(l.target);
+                n.bar->setPercent(l.target);
                 l.draining = false;
             } else {
-                l.bar->setPercent(next);
+                n.bar->setPercent(next);
             }
         }
     }
@@ -289,14 +235,15 @@ void DivideLayerPaddle::easeLanternBars() {
 
 // Once a second: a lantern that stayed idle for over five seconds may stretch.
 void DivideLayerPaddle::TodoomundoBtnLanternAniNormal() {
-    for (Lantern& l : lanterns_) {
-        if (l.full) continue;
+    for (int i = 0; i < kLanternCount; ++i) {
+        LanternCharge& l = lanterns_[i];
+        if (lanternFull_[i]) continue;
         l.idleTicks += 1;
         if (l.idleTicks <= 5) continue;
         l.idleTicks = 0;
         if (qe::random31() % 3 == 0) {
-            l.spirit->setAnimation(0, "normal4", false);
-            l.spirit->queueAnimation(0, "normal", true);
+            lanternNodes_[i].spirit->setAnimation(0, "normal4", false);
+            lanternNodes_[i].spirit->queueAnimation(0, "normal", true);
         }
     }
 }
@@ -306,7 +253,7 @@ void DivideLayerPaddle::randomLanternSwing() {
     lanternSwingTicks_ += 1;
     if (lanternSwingTicks_ % 5 != 4) return;
     bool charging = false;
-    for (const Lantern& l : lanterns_) charging = charging || l.priceIcon->isVisible();
+    for (const LanternNodes& n : lanternNodes_) charging = charging || n.coins->isVisible();
     if (!charging) return;
     int taking[kLanternCount];
     int n = 0;
@@ -315,7 +262,7 @@ void DivideLayerPaddle::randomLanternSwing() {
     lanternSwingTicks_ = 0;
     if (n == 0) return;
     const int pick = n == 1 ? 0 : qe::random31() % n;
-    lanterns_[taking[pick]].swing->play(0, kSwingLastFrame, false);
+    lanternNodes_[taking[pick]].swing->play(0, kSwingLastFrame, false);
 }
 
 void DivideLayerPaddle::showSegredoLight() {
@@ -327,8 +274,8 @@ void DivideLayerPaddle::showSegredoLight() {
 // The light goes out once no lantern is full.
 void DivideLayerPaddle::hideBgSecretario() {
     if (!bgLight_->isVisible()) return;
-    for (const Lantern& l : lanterns_)
-        if (l.full) return;
+    for (bool full : lanternFull_)
+        if (full) return;
     rootTimeline_->play(kLightLoopEnd, kLightOutEnd, false);
     bgLight_->runAction(qe::act::sequence({qe::act::delay(1.0 / 3.0), qe::act::hide()}));
 }

@@ -12,9 +12,7 @@
 #include "core/TextSetter.h"
 #include "core/UserData.h"
 #include "engine/action/Actions.h"
-#include "engine/layout/NodeLookup.h"
 #include "engine/layout/Timeline.h"
-#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "core/LivesRules.h"
@@ -119,46 +117,26 @@ void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     giveUpConfirmShown_ = false;
 }
 
-// The colour button shows the colour bubble selected, as when it arms one itself.
+// The colour button shows the colour bubble armed, as when it arms one itself.
 void DivideLayerPaddle::markColourArmed() {
-    colourBubbleArmed_ = true;
-    if (qe::Node* button = qe::searchNode(bottomUi_, "btn_color"))
-        if (qe::Node* select = qe::searchNode(button, "tool_select")) select->setVisible(true);
+    boosterActive_[kColour] = true;
+    boosterNodes_[kColour].select->setVisible(true);
 }
 
 // After the shots: the lightning of steps 2 and above is applied, and from step 3 a colour
-// bubble joins the stock, shown on the colour button with a burst.
+// bubble joins the stock.
 void DivideLayerPaddle::continueGifts(int tier) {
     if (tier >= 2) updateTardeToolState(3);
-    if (tier < 3) return;
-    UserData* profile = UserData::getInstance();
-    const int count = profile->SeguroColorBubbleCount() + 1;
-    profile->ErColorBubbleCount(count);
-    qe::Node* button = qe::searchNode(bottomUi_, "btn_color");
-    if (!button) return;
-    if (qe::Node* price = qe::searchNode(button, "add_props")) price->setVisible(false);
-    if (qe::Node* badge = qe::searchNode(button, "props_panel")) badge->setVisible(true);
-    if (auto* label = dynamic_cast<qe::ui::Label*>(qe::searchNode(button, "mub"))) {
-        showNumber(label, "%d", count);
-        label->setVisible(true);
+    if (tier >= 3) {
+        UserData* profile = UserData::getInstance();
+        profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
+        showColourGift();
     }
-    auto* burst = qe::ParticleSystem::create("pt_les_third_party.plist");
-    burst->setAnchor({0.5f, 0.5f});
-    burst->setPosition(67, 67);
-    burst->setRemoveWhenFinished(true);
-    button->addChild(burst, 100);
 }
 
 void DivideLayerPaddle::requestPlayOnVideo() {
-    if (isEsfregarReady() && canShowImpossivel(7)) {
-        playOnVideoRequested_ = true;
-        sendStatistics("watch_video_watch_add_ball_taped");
-        LareiraMesseageToAndroid(8);
-        onEvent("request_video_ad", "17add_ball");
-        setRequestCardapioType(17);
-    } else if (host_) {
-        host_->showLimitAdsLayer();
-    }
+    if (askForRewardedVideo("17add_ball", 17)) playOnVideoRequested_ = true;
+    else if (host_) host_->showLimitAdsLayer();
 }
 
 void DivideLayerPaddle::onBtnNaoNaoBubbleLayerTouch(qe::Object* sender, qe::ui::TouchEventType type) {

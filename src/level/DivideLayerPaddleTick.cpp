@@ -28,7 +28,7 @@ void DivideLayerPaddle::runTimes(float) {
     randomLanternSwing();
     tickFreeSpin();
     if (freeTimeActive_) {
-        // SEAM: the five timed boosters' timer texts show the remaining time here.
+        showFreeToolTimers(freeToolRemaining());
         if (freeToolRemaining() < 1) {
             freeTimeActive_ = false;
             usedToolFreeOlharPraia();

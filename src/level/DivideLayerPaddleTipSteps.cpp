@@ -55,11 +55,11 @@ void DivideLayerPaddle::SupermercadoGuideSwapBubble() {
     nodeTipsType_->stopAllActions();
     nodeTipsType_->runAction(qe::act::repeatForever(qe::act::sequence({
         qe::act::call([this] {
-            if (board_) board_->onSwapBubble();
+            if (BankLayerWalnut* b = board()) b->onSwapBubble();
         }),
         qe::act::delay(1.0167),
         qe::act::call([this] {
-            if (board_) board_->onSwapBubble();
+            if (BankLayerWalnut* b = board()) b->onSwapBubble();
         }),
         qe::act::delay(2.2),
     })));

@@ -90,7 +90,6 @@ bool GameBadCheer::init(const BankLayerWalnut::LevelSource& source) {
     m_board->setListener(this);
     m_board->setSceneCalls(this);
     m_board->setPanelCalls(m_panel);
-    m_panel->setBoard(m_board);
     addChild(m_board);
     m_panel->setLocalZ(kPanelZ);
 

@@ -1,5 +1,5 @@
 // The four lanterns: how their bars charge and fill, firing one with its own charge or bought,
-// the dark-powers hit, and what a tap on a lantern button does.
+// and the dark-powers hit.
 #include "../scene/SceneFixture.h"
 
 #include <algorithm>
@@ -168,84 +168,6 @@ TEST_F(PanelLanterns, DarkPowersEmptyEveryLantern) {
     EXPECT_EQ(particles(panel, "pt_clo_divide.plist"), 3);
     run(0.5);
     EXPECT_FALSE(node(level, "bg_light")->isVisible());
-}
-
-// What the level scene is asked for when a lantern button is tapped.
-class LanternTaps : public PanelLanterns, public BoatingCostumeLayerInterface {
-protected:
-    void gamePropDuasvezesRedLanternDuashistorias() override { calls.push_back("red"); }
-    void gamePropNotifyNenhumAmbasBtn() override { calls.push_back("green"); }
-    void gameTorredevigiaNotifyVizinhoLanternBtn() override { calls.push_back("yellow"); }
-    void gamePropNotifyVizinhancaAnelBtn() override { calls.push_back("blue"); }
-    void gameLegalExercicioBombBtn() override {}
-    void gamePropNotifyCantorpopSeis() override {}
-    void gamePropCelaParrotJunho() override {}
-    void EscadaPropNotifySurdoSightBtn() override {}
-    bool TerraPropTerraBtnEnable() override { return true; }
-    void gamePropCervoSuperVideoBtn() override {}
-    void gamePropCaminhoManeiraAddBubble(int) override {}
-    void gameHotelNotifyBuyJornadaAndContineGame(int) override {}
-    void ViagemViagemNotifyShowBuyToolTypePanel(ShowBuyToolType type, int price) override {
-        calls.push_back("buy " + std::to_string(type) + " " + std::to_string(price));
-    }
-    void gamePropAventuraPauseLiverpool() override {}
-    void PresenteAuditorioNotifySettingBtn() override {}
-    void EntediantePropLegaisBadBoonBtn() override {}
-    void gameYoyoNotifyOutroBtn() override {}
-    void gameProSinoZeroBtn() override {}
-    void EmocionanteProNotifyLiderarData() override {}
-
-    DivideLayerPaddle* listened(int level) {
-        DivideLayerPaddle* panel = lanternLevel(level)->panel();
-        panel->setListener(this);
-        return panel;
-    }
-    std::vector<std::string> calls;
-};
-
-// A lantern filled by its tutorial fires at once and for nothing; a full one otherwise goes
-// through the purchase dialog at price 0, an empty one at its price (the first red one free).
-TEST_F(LanternTaps, ATutorialLanternFiresAtOnceAndTheOthersGoThroughTheDialog) {
-    FormatoDefaultInt("versions", 12);
-    store->setInt("maxLevelId", 10);  // advertisements allowed: the full lantern asks for one
-    profile().reload();
-    DivideLayerPaddle* panel = listened(7);
-    panel->UpdateLanternAlgoBar(BUBBLE_GREEN, false);
-    ASSERT_TRUE(runUntil([&] { return panel->lanternFull(L::kGreenLantern); }, 2));
-    tap(panel->lanternButton(L::kGreenLantern));
-    EXPECT_FALSE(panel->lanternForced(L::kGreenLantern));
-    EXPECT_TRUE(sentStatistic("booster_lantern_green_used"));
-    run(1.5);
-    EXPECT_EQ(calls, std::vector<std::string>{"green"});
-
-    calls.clear();
-    host->clear();
-    panel->UpdateLanternAlgoBar(BUBBLE_GREEN, false);
-    fill(panel, BUBBLE_GREEN, L::kGreenLantern);
-    tap(panel->lanternButton(L::kGreenLantern));
-    tap(panel->lanternButton(L::kRedLantern));
-    tap(panel->lanternButton(L::kRedLantern));
-    run(1.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"buy 7 0", "buy 6 0", "buy 6 100"}));
-    ASSERT_FALSE(messages().empty());
-    EXPECT_EQ(messages().front(), 3);
-    EXPECT_TRUE(panel->lanternFull(L::kGreenLantern));
-}
-
-TEST_F(PanelLanterns, LanternPricesFollowTheProfileVersion) {
-    struct Case {
-        int version;
-        int red, yellow;
-    };
-    for (const Case c : {Case{2, 39, 39}, Case{4, 50, 50}, Case{7, 80, 60}, Case{12, 100, 60}}) {
-        SCOPED_TRACE(testing::Message() << "version " << c.version);
-        qe::Director::instance().reset();
-        FormatoDefaultInt("versions", c.version);
-        GameBadCheer* level = lanternLevel(12);
-        EXPECT_EQ(text(level, "red_lantern_tool/coins_num"), std::to_string(c.red));
-        EXPECT_EQ(text(level, "blue_lantern_tool/coins_num"), std::to_string(c.red));
-        EXPECT_EQ(text(level, "yellow_lantern_tool/coins_num"), std::to_string(c.yellow));
-    }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(OutOfMoves, TheColourStepMarksTheColourBubbleOnlyWhenPaid) {
         const int colour = profile().SeguroColorBubbleCount();
         if (way == kVideo) tap(qe::nodeAt<qe::ui::Button>(node(level, "btn_watch_play_on"), "btn_watch_play_on"));
         else tap(coinButton(level));
-        EXPECT_EQ(level->panel()->colourBubbleArmed(), way == kPaid);
+        EXPECT_EQ(level->panel()->boosterActive(DivideLayerPaddle::kColour), way == kPaid);
         EXPECT_EQ(profile().SeguroColorBubbleCount(), colour + (way == kPaid ? 1 : 0));
         EXPECT_EQ(profile().getDialogoCount(), way == kPaid ? 301 : 150);
         run(5.0);

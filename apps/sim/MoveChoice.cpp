@@ -34,7 +34,16 @@ bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b) {
     return a.pandaRows < b.pandaRows;
 }
 
-Move bestMove(BankLayerWalnut* board, BubbleType colour) { return searchMoves(board, colour, betterMove); }
+// A rainbow bubble takes the colour of the group it lands at: the best move of any colour.
+Move bestMove(BankLayerWalnut* board, BubbleType colour) {
+    if (colour != BUBBLE_RAINBOW) return searchMoves(board, colour, betterMove);
+    Move best;
+    for (BubbleType c : {BUBBLE_BLUE, BUBBLE_RED, BUBBLE_YELLOW, BUBBLE_GREEN, BUBBLE_PURPLE, BUBBLE_CYAN}) {
+        const Move m = searchMoves(board, c, betterMove);
+        if (!best.valid || betterMove(m.outcome, best.outcome)) best = m;
+    }
+    return best;
+}
 
 Move idleMove(BankLayerWalnut* board, BubbleType colour) {
     return searchMoves(board, colour, [](const ScoutOutcome& a, const ScoutOutcome& b) {

@@ -97,10 +97,11 @@ protected:
         record->subType[row][col] = static_cast<float>(l3);
         if (l3 == 52) record->pandaCount += 1;
     }
-    // A fixture level entered and played up to the moment the board first takes a touch.
+    // A fixture level entered and played up to the moment the board first takes a touch (in
+    // the colour lesson, whose tip waits for the colour button, up to that tip).
     GameBadCheer* startFixture(int level) {
         GameBadCheer* scene = enterFixture(level);
-        EXPECT_TRUE(runUntil([&] { return scene->boardTakesTouch(); }, 20));
+        EXPECT_TRUE(runUntil([&] { return scene->boardTakesTouch() || scene->panel()->tipSeventeenWaiting(); }, 20));
         return scene;
     }
 

@@ -10,8 +10,11 @@
 #include "engine/ui/Widget.h"
 #include "home/FarmBuildTab.h"
 #include "home/FarmPageHost.h"
+#include "level/BoosterPurchaseOwner.h"
 #include "level/HomeDialogOwner.h"
 
+class AcrossBoostersBuyOkHmn;
+class BakeRedBuyLayer;
 class GameBuildFlood;
 class GameMonkeyLaterLayer;
 class LakePlayLayer;
@@ -40,7 +43,11 @@ class LoadingBar;
 // adopts (settings, language picker, coin shop, pre-level and buy-lives dialogs, promotion
 // panels). The side features plug into the operations marked as seams in
 // TopicMapWaikikiLayerSeams.cpp.
-class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner, public FarmPageHost {
+class TopicMapWaikikiLayer : public qe::Layer,
+                             public SceneOperations,
+                             public HomeDialogOwner,
+                             public FarmPageHost,
+                             public BoosterPurchaseOwner {
 public:
     static constexpr const char* kLayoutFile = "hnb_chic_efficient.csb";
     static constexpr const char* kPlayButtonFile = "hnb_firm_ending.csb";
@@ -93,13 +100,18 @@ public:
     void showAproximadamenteLayer();
     void ExatamenteShowMaxMaravilhosoNode();
     void showRecusarToolImensoPanel(ShowBuyToolType tool) override;
-    void closeBuyClubeClubePanel();
-    // Pays a booster for the pre-level dialog; false (the coin shop opens, nothing taken)
-    // when the coins fall short.
-    bool updatePlayReunirState(ShowBuyToolType tool, int price, int count);
-    void showBuyOkFesta(ShowBuyToolType tool);
-    void buyOkType(ShowBuyToolType tool);
+    void closeBuyClubeClubePanel() override;
+    // Pays a booster for the pre-level dialog and adds the pack to its stock, in one grant;
+    // false (the coin shop opens, nothing taken) when the coins fall short.
+    bool updatePlayReunirState(ShowBuyToolType tool, int price, int count) override;
+    // The value is not read: the home's booster-bought dialog always shows 3.
+    void showBuyOkFesta(ShowBuyToolType tool, int value) override;
+    void buyOkType(ShowBuyToolType tool) override;
     void updatePlayToolFreeState();
+    bool purchasesInLevel() const override { return false; }
+    bool dialogUnderPurchaseShown() const override;
+    BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }
+    AcrossBoostersBuyOkHmn* buyOkLayer() const { return m_buyOkLayer; }
 
     // Coins (TopicMapWaikikiLayerCoins.cpp).
     void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
@@ -284,6 +296,8 @@ private:
     StoreCoinsLayer* m_storeLayer = nullptr;
     LakePlayLayer* m_playLayer = nullptr;
     GameMonkeyLaterLayer* m_buyLivesLayer = nullptr;
+    BakeRedBuyLayer* m_buyToolLayer = nullptr;
+    AcrossBoostersBuyOkHmn* m_buyOkLayer = nullptr;
     qe::Node* m_buildPage = nullptr;
     qe::Node* m_freeCoinsPage = nullptr;
     qe::Node* m_noticeDialog = nullptr;

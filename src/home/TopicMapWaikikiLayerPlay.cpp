@@ -8,11 +8,29 @@
 #include "core/UserData.h"
 #include "engine/director/Director.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
+#include "level/BoosterPrices.h"
 #include "level/LakePlayLayer.h"
 #include "shop/RollerskatingMoresGame.h"
 
 namespace {
 constexpr int kLevelStartMessage = 20001;
+
+// The booster dialogs are kept for the process: detached from their last scene, reset and
+// added to this one, owned by it.
+template <class Dialog>
+Dialog* attachBoosterDialog(TopicMapWaikikiLayer* home) {
+    Dialog* dialog = Dialog::getInstance();
+    if (!dialog)
+        return nullptr;
+    qe::Ref<Dialog> keep(dialog);
+    dialog->removeFromParent(false);
+    dialog->InitActAction();
+    home->addChild(dialog, TopicMapWaikikiLayer::kDialogZ);
+    dialog->setOwner(home);
+    return dialog;
+}
 // Below this "maxLevelId" every home scene makes its own pre-level dialog.
 constexpr int kSharedPlayLayerLevel = 12;
 }  // namespace
@@ -91,13 +109,20 @@ void TopicMapWaikikiLayer::ExatamenteShowMaxMaravilhosoNode() {
     showAproximadamenteLayerAni();
 }
 
-void TopicMapWaikikiLayer::showRecusarToolImensoPanel(ShowBuyToolType) {
-    // SEAM: the booster purchase dialog opens here (booster purchases), at drawing order 3.
+void TopicMapWaikikiLayer::showRecusarToolImensoPanel(ShowBuyToolType tool) {
+    if (m_buyToolLayer)
+        return;
+    BakeRedBuyLayer* dialog = attachBoosterDialog<BakeRedBuyLayer>(this);
+    if (!dialog)
+        return;
+    m_buyToolLayer = dialog;
+    dialog->show(tool, 0);
 }
 
-void TopicMapWaikikiLayer::closeBuyClubeClubePanel() {
-    // SEAM: the booster purchase dialog is forgotten here when it closes.
-}
+// The dialog stays a hidden child of the home layer.
+void TopicMapWaikikiLayer::closeBuyClubeClubePanel() { m_buyToolLayer = nullptr; }
+
+bool TopicMapWaikikiLayer::dialogUnderPurchaseShown() const { return m_playLayer && m_playLayer->isOpen(); }
 
 bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price, int count) {
     UserData* profile = UserData::getInstance();
@@ -113,19 +138,26 @@ bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price
     schedule([this](float dt) { FraseChangeGoldSubtract(dt); }, "gold_down", 0.08f);
     if (m_playLayer)
         m_playLayer->updatePlayReunirState(tool, count);
+    else
+        booster_prices::addPreLevelStock(tool, booster_prices::packAmount(count));
     return grant.commit();
 }
 
-void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType) {
-    // SEAM: the booster-bought dialog opens here (booster purchases), at drawing order 3.
+void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType tool, int) {
+    if (m_buyOkLayer)
+        return;
+    AcrossBoostersBuyOkHmn* dialog = attachBoosterDialog<AcrossBoostersBuyOkHmn>(this);
+    if (!dialog)
+        return;
+    m_buyOkLayer = dialog;
+    dialog->show(tool, 3);
 }
 
-void TopicMapWaikikiLayer::buyOkType(ShowBuyToolType) {
-    // SEAM: the booster-bought dialog is forgotten here when it closes.
-}
+void TopicMapWaikikiLayer::buyOkType(ShowBuyToolType) { m_buyOkLayer = nullptr; }
 
 void TopicMapWaikikiLayer::updatePlayToolFreeState() {
     if (m_playLayer)
         m_playLayer->updatePlayToolFreeState();
-    // SEAM: with the booster purchase dialog up, the promotion block comes back here.
+    if (m_buyToolLayer && m_buyToolLayer->isVisible())
+        DigitarNewGameAtaqueNode();
 }

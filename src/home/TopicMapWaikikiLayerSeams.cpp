@@ -4,6 +4,7 @@
 #include "home/GameBuildFlood.h"
 #include "home/PassportTreasureBoxNurse.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
 
 namespace {
 // The level-box choice and the daily-reward dialogs open until this frame.
@@ -54,9 +55,8 @@ void TopicMapWaikikiLayer::grantWatchedVideo() {
 }
 
 bool TopicMapWaikikiLayer::sideFeatureHoldsBackKey() const {
-    // SEAM: the Back key also waits while the booster-bought dialog, the piggy-bank dialogs or
-    // a booster purchase dialog's guide hold the screen.
-    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy());
+    // SEAM: the Back key also waits while the piggy-bank dialogs hold the screen.
+    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy()) || (m_buyOkLayer && m_buyOkLayer->isOpen());
 }
 
 bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {

@@ -11,11 +11,14 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "level/BoatingCostumeLayerInterface.h"
+#include "level/BoosterPurchaseOwner.h"
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
 #include "level/LevelTypes.h"
 #include "level/TurntableOwner.h"
 
+class AcrossBoostersBuyOkHmn;
+class BakeRedBuyLayer;
 class BreatheLoseLayer;
 class GamePassLayer;
 class NewSpendGardenNode;
@@ -39,7 +42,8 @@ class GameBadCheer : public qe::Layer,
                      public SceneOperations,
                      public LevelDialogOwner,
                      public LevelScenePanelHost,
-                     public TurntableOwner {
+                     public TurntableOwner,
+                     public BoosterPurchaseOwner {
 public:
     static constexpr int kPanelZ = 2;
     static constexpr int kDialogZ = 2;
@@ -170,6 +174,27 @@ public:
     void showLimitAdsLayer() override;
     void GerenteNewMuitasvezesBtnNode() override;
     void closeSmokeSozinho() override { m_board->closeSmokeSozinho(); }
+
+    // ---- booster purchase dialogs (BoosterPurchaseOwner; GameBadCheerBoosterDialogs.cpp) ----
+    bool purchasesInLevel() const override { return true; }
+    // The price and the bought booster, put to use at once, in one grant.
+    bool updatePlayReunirState(ShowBuyToolType type, int price, int pack) override;
+    void showBuyOkFesta(ShowBuyToolType type, int value) override;
+    // The booster-bought dialog closed.
+    void buyOkType(ShowBuyToolType type) override;
+    void closeBuyClubeClubePanel() override;
+    bool dialogUnderPurchaseShown() const override { return false; }
+    BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }
+    AcrossBoostersBuyOkHmn* buyOkLayer() const { return m_buyOkLayer; }
+
+private:
+    void applyBoughtBooster(ShowBuyToolType type, int pack);
+    void forgetBuyOkLayer();
+    void forgetBoosterDialogs();
+    BakeRedBuyLayer* m_buyToolLayer = nullptr;
+    AcrossBoostersBuyOkHmn* m_buyOkLayer = nullptr;
+
+public:
 
     // ---- settings dialog and language picker ----
     void BtnSetting();

@@ -38,7 +38,3 @@ bool GameBadCheer::updatePlayReunirState(ShowBuyToolType, int price) {
     m_panel->updateGoldCommedo();
     return true;
 }
-
-// SEAM: the boosters bought in the level are applied through the booster bar
-// (updateTardeToolState and its siblings) once it exists.
-void GameBadCheer::buyOkType(ShowBuyToolType, int) {}

@@ -1,19 +1,15 @@
 #include "level/BoosterPrices.h"
 
 #include "core/BoosterStock.h"
+#include "level/BoosterBarTable.h"
 
 namespace booster_prices {
 
 const int boosterPriceTable[kToolTypes] = {90, 50, 30, 200, 200, 190, 39, 39, 39, 39, 99, 200, 70, 90, 90, 50, 50};
 
-namespace {
-constexpr int kColourCheapUntilVersion = 5;
-constexpr int kColourEarlyPrice = 60;
-}  // namespace
-
 int basePrice(ShowBuyToolType type, int version) {
     if (type < 0 || type >= kToolTypes) return 0;
-    if (type == BUY_TOOL_COLOR_BUBBLE && version < kColourCheapUntilVersion) return kColourEarlyPrice;
+    if (type == BUY_TOOL_COLOR_BUBBLE) return booster_bar::colourPrice(version);
     return boosterPriceTable[type];
 }
 
@@ -21,14 +17,7 @@ int tenPackPrice(int base) { return static_cast<int>(static_cast<float>(base * 1
 
 int threePackPrice(int base) { return static_cast<int>(static_cast<float>(base * 3) * 0.9f); }
 
-int packAmount(int tag) {
-    switch (tag) {
-    case kTenPackTag: return 10;
-    case kThreePackTag: return 3;
-    case kOnePackTag: return 1;
-    default: return 0;
-    }
-}
+int packAmount(int tag) { return booster_bar::packAmount(tag); }
 
 bool isLantern(ShowBuyToolType type) { return type >= BUY_TOOL_RED_LANTERN && type <= BUY_TOOL_BLUE_LANTERN; }
 

@@ -163,7 +163,8 @@ public:
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    using SceneOperations::PimentaGoldNum;
+    void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
@@ -188,7 +189,7 @@ public:
     AcrossBoostersBuyOkHmn* buyOkLayer() const { return m_buyOkLayer; }
 
 private:
-    void applyBoughtBooster(ShowBuyToolType type, int pack);
+    void useBoughtBooster(ShowBuyToolType type, int pack);
     void forgetBuyOkLayer();
     void forgetBoosterDialogs();
     BakeRedBuyLayer* m_buyToolLayer = nullptr;
@@ -208,6 +209,14 @@ public:
     void showMoresGameTeclado() override;
     void quitLevelHistoria() override;
     bool settingsOpen() const;
+
+    // ---- the booster bar's calls (LevelScenePanelHost) ----
+    BankLayerWalnut* boosterBoard() override { return m_board; }
+    bool payForBooster(ShowBuyToolType type, int price) override { return updatePlayReunirState(type, price); }
+    void applyBoughtBooster(ShowBuyToolType type, int pack) override { buyOkType(type, pack); }
+    void playSuperSwapBurst() override { addSuperSwapIdaevolta(); }
+    bool levelIsDecided() const override { return m_levelDecided; }
+    void dimForBooster(bool shown) override;
 
     GameBadCheer() = default;
 

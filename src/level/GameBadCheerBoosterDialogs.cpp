@@ -41,7 +41,7 @@ void GameBadCheer::closeBuyClubeClubePanel() {
 bool GameBadCheer::updatePlayReunirState(ShowBuyToolType type, int price, int pack) {
     Grant grant;
     if (!updatePlayReunirState(type, price)) return false;
-    applyBoughtBooster(type, pack);
+    useBoughtBooster(type, pack);
     if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();
     return grant.commit();
 }
@@ -56,7 +56,7 @@ void GameBadCheer::showBuyOkFesta(ShowBuyToolType type, int value) {
 }
 
 void GameBadCheer::buyOkType(ShowBuyToolType type, int pack) {
-    applyBoughtBooster(type, pack);
+    useBoughtBooster(type, pack);
     forgetBuyOkLayer();
 }
 
@@ -73,7 +73,7 @@ void GameBadCheer::forgetBuyOkLayer() {
 // A booster bought in the level goes to work at once: the timed ones as requests the panel
 // takes (a bought pack joins the stock once the booster runs), the board's ones armed on the
 // ready bubble, a lantern fired, extra shots added.
-void GameBadCheer::applyBoughtBooster(ShowBuyToolType type, int pack) {
+void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
     auto request = [this, pack](const char* key) {
         OutroDefaultBool(key, true);
         m_panel->updateTardeToolState(pack);
@@ -90,7 +90,7 @@ void GameBadCheer::applyBoughtBooster(ShowBuyToolType type, int pack) {
     case BUY_TOOL_ANTI_DEATH: request("bUseDeath"); break;
     case BUY_TOOL_ANTI_DARK_POWERS: request("bUseDarkPowers"); break;
     case BUY_TOOL_PARROT_BUBBLE:
-        gamePropCelaParrotJunho();
+        m_panel->setToolSegurancaUsed(true);
         m_panel->updateTardeToolState(3);
         break;
     case BUY_TOOL_RED_LANTERN: gamePropDuasvezesRedLanternDuashistorias(); break;

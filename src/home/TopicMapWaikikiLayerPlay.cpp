@@ -12,25 +12,12 @@
 #include "level/BakeRedBuyLayer.h"
 #include "level/BoosterPrices.h"
 #include "level/LakePlayLayer.h"
+#include "level/LevelDialogKit.h"
 #include "shop/RollerskatingMoresGame.h"
 
 namespace {
 constexpr int kLevelStartMessage = 20001;
 
-// The booster dialogs are kept for the process: detached from their last scene, reset and
-// added to this one, owned by it.
-template <class Dialog>
-Dialog* attachBoosterDialog(TopicMapWaikikiLayer* home) {
-    Dialog* dialog = Dialog::getInstance();
-    if (!dialog)
-        return nullptr;
-    qe::Ref<Dialog> keep(dialog);
-    dialog->removeFromParent(false);
-    dialog->InitActAction();
-    home->addChild(dialog, TopicMapWaikikiLayer::kDialogZ);
-    dialog->setOwner(home);
-    return dialog;
-}
 // Below this "maxLevelId" every home scene makes its own pre-level dialog.
 constexpr int kSharedPlayLayerLevel = 12;
 }  // namespace
@@ -112,9 +99,10 @@ void TopicMapWaikikiLayer::ExatamenteShowMaxMaravilhosoNode() {
 void TopicMapWaikikiLayer::showRecusarToolImensoPanel(ShowBuyToolType tool) {
     if (m_buyToolLayer)
         return;
-    BakeRedBuyLayer* dialog = attachBoosterDialog<BakeRedBuyLayer>(this);
+    BakeRedBuyLayer* dialog = attachKeptDialog<BakeRedBuyLayer>(this, kDialogZ);
     if (!dialog)
         return;
+    dialog->setOwner(this);
     m_buyToolLayer = dialog;
     dialog->show(tool, 0);
 }
@@ -146,9 +134,10 @@ bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price
 void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType tool, int) {
     if (m_buyOkLayer)
         return;
-    AcrossBoostersBuyOkHmn* dialog = attachBoosterDialog<AcrossBoostersBuyOkHmn>(this);
+    AcrossBoostersBuyOkHmn* dialog = attachKeptDialog<AcrossBoostersBuyOkHmn>(this, kDialogZ);
     if (!dialog)
         return;
+    dialog->setOwner(this);
     m_buyOkLayer = dialog;
     dialog->show(tool, 3);
 }

@@ -5,19 +5,7 @@
 #include "level/AcrossBoostersBuyOkHmn.h"
 #include "level/BakeRedBuyLayer.h"
 #include "level/GameBadCheer.h"
-
-namespace {
-template <class Dialog>
-Dialog* attachKeptDialog(qe::Node* scene, int z) {
-    Dialog* dialog = Dialog::getInstance();
-    if (!dialog) return nullptr;
-    qe::Ref<Dialog> keep(dialog);
-    dialog->removeFromParent(false);
-    dialog->InitActAction();
-    scene->addChild(dialog, z);
-    return dialog;
-}
-}  // namespace
+#include "level/LevelDialogKit.h"
 
 void GameBadCheer::ViagemViagemNotifyShowBuyToolTypePanel(ShowBuyToolType type, int price) {
     if (m_buyToolLayer) return;

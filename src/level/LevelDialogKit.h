@@ -38,6 +38,19 @@ void bindDialogTouch(Dialog* dialog, qe::Node* node, void (Dialog::*handler)(qe:
             [dialog, handler](qe::Object* sender, qe::ui::TouchEventType type) { (dialog->*handler)(sender, type); });
 }
 
+// A kept dialog moved into a scene: detached from its last parent without clean-up, its
+// timelines reloaded (InitActAction) and added at the drawing order; null when it cannot be made.
+template <typename Dialog>
+Dialog* attachKeptDialog(qe::Node* parent, int z) {
+    Dialog* dialog = Dialog::getInstance();
+    if (!dialog) return nullptr;
+    qe::Ref<Dialog> keep(dialog);
+    dialog->removeFromParent(false);
+    dialog->InitActAction();
+    parent->addChild(dialog, z);
+    return dialog;
+}
+
 // Enables or disables the node when it is a widget.
 void setWidgetEnabled(qe::Node* node, bool enabled);
 // Scales the label uniformly into width x height (nothing for an empty label).

@@ -65,6 +65,21 @@ TEST_F(SceneBoosterPurchase, DeleteFiveIsPaidAndArmedThenConfirmed) {
     EXPECT_TRUE(dialog->isOpen());
 }
 
+// A booster running in the level gets the whole pack bought: ten super swaps are ten.
+TEST_F(SceneBoosterPurchase, APackForARunningBoosterJoinsTheStockWhole) {
+    GameBadCheer* scene = level(1000);
+    profile().setSuperUsadoCount(1);
+    OutroDefaultBool("bUseSwap", true);
+    scene->panel()->updateTardeToolState(3);
+    ASSERT_TRUE(scene->panel()->boosterActive(DivideLayerPaddle::kSwap));
+    ASSERT_EQ(profile().DoisSuperSwapCount(), 0);
+    scene->ViagemViagemNotifyShowBuyToolTypePanel(BUY_TOOL_SUPER_SWAP, 0);
+    buy(scene->buyToolLayer(), "btn_buy_1");
+    EXPECT_EQ(coins(), 1000 - 240);
+    EXPECT_EQ(profile().DoisSuperSwapCount(), 10);
+    EXPECT_FALSE(getDefaultAtuacao("bUseSwap", 0) != 0);
+}
+
 TEST_F(SceneBoosterPurchase, ShortOfCoinsTheShopOpensAndNothingMoves) {
     GameBadCheer* scene = level(60);
     scene->ViagemViagemNotifyShowBuyToolTypePanel(BUY_TOOL_ADD_BUBBLES, 0);

@@ -38,9 +38,15 @@ public:
     virtual void showExitPanel() {}
 
     // Coin operations of the scenes that take purchases (home, level, coin drop).
-    // Credits coins with the coin toast; the flags mark the first-purchase pack and the piggy
-    // bank's gold.
-    virtual void PimentaGoldNum(int /*coins*/, bool /*firstPurchase*/, bool /*piggyBank*/) {}
+    // Credits coins, as a rule with the coin toast. One form serves the three scenes, with the
+    // flags any of them reads (each ignores those it has no use for):
+    //   noToast       the counters take the new total without the toast (a bought pack's OK);
+    //   starterPack   marks the starter pack's coins (no scene acts on it at present);
+    //   firstPurchase the first-purchase pack: its extra colour bubbles and lives ride along;
+    //   piggyBank     the piggy bank's saved coins were bought: they are credited, the bank is
+    //                 emptied in the same grant and the piggy-bank result dialog opens (no toast).
+    virtual void PimentaGoldNum(int /*coins*/, bool /*noToast*/, bool /*starterPack*/, bool /*firstPurchase*/,
+                                bool /*piggyBank*/) {}
     // Shows a bought bundle by its index.
     virtual void ShowCoinsBonusLayer(int /*index*/) {}
     // Opens the coin shop.

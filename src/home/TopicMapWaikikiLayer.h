@@ -98,7 +98,7 @@ public:
     void updatePlayToolFreeState();
 
     // Coins (TopicMapWaikikiLayerCoins.cpp).
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int amount, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     // Rolls the coin counter down one step towards m_gold.
     void FraseChangeGoldSubtract(float dt);

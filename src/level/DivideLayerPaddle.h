@@ -47,6 +47,11 @@ public:
     virtual void showSuper_aimColuna() = 0;
     // Ends the looping particles of a death-bubble burst on the board.
     virtual void closeSmokeSozinho() = 0;
+
+    // ---- quit-level dialog ----
+    // The player quit: the level shows as decided and lost, the launcher's bubble goes and the
+    // trapped pandas cry.
+    virtual void showQuitLevelLost() = 0;
 };
 
 // The in-level panel over the board: the top bar (score with its star bar, pandas, coins,
@@ -469,4 +474,26 @@ private:
 
     // Particle definitions read once: the four lanterns' and the star burst.
     qe::Value particleDefs_[5];
+
+    // ---- quit-level dialog ----
+public:
+    void showSaladejantarLevelLayer();
+    void onBtnBarulhoRelvaLevelLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onForquilhaCancelTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnQuitToalete(qe::Object* sender, qe::ui::TouchEventType type);
+    void ParqueinfantilQuitLevelLayerAni();
+    void ParqueinfantilQuitLevelLayer();
+    bool quitDialogOpen() const { return quitDialogOpen_; }
+    qe::Node* quitDialog() const { return quitDialog_; }
+
+private:
+    // The back key closes an open dialog; true when it did.
+    bool quitDialogTakesBackKey();
+
+    qe::Node* quitDialog_ = nullptr;
+    qe::Timeline* quitTimeline_ = nullptr;
+    qe::ui::Button* quitCloseButton_ = nullptr;
+    qe::ui::Button* quitConfirmButton_ = nullptr;
+    qe::ui::Button* quitPlayButton_ = nullptr;
+    bool quitDialogOpen_ = false;
 };

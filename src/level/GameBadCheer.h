@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "level/BoatingCostumeLayerInterface.h"
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
+#include "level/LevelPopupNodes.h"
 #include "level/LevelTypes.h"
 
 class BreatheLoseLayer;
@@ -155,7 +157,7 @@ public:
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
@@ -265,4 +267,41 @@ private:
     bool m_promoFromPanel = true;
     qe::Vec2 m_promoPanelPos;
     std::unique_ptr<SettingLayerHost> settings_;
+
+    // ---- purchases and pop-ups in a level: coin toast, bought packs, notices, free coins,
+    // remove-ads offer, back key ----
+public:
+    void textCenouraGoldAni(qe::Node* node);
+    void showCoinsBonusLayer();
+    void onBtnOkTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void closeGritarBonusRespirarAni();
+    void closeCoinsBonusPera();
+    void showRapidoAds();
+    void showLayerLoboPreguicosoCollect();
+    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount);
+    void InsetoAchievementsLayer() {}
+    void showQuitLevelLost() override;
+    const LevelBonusDialog& bonusDialog() const { return m_bonus; }
+    const LevelNotice& noVideoNotice() const { return m_noVideo; }
+    const LevelNotice& removeAdsOffer() const { return m_removeAds; }
+    const LevelFreeCoins& freeCoinsPopup() const { return m_freeCoins; }
+
+private:
+    bool backKeyBlocked();
+    void runCoinToast(int coins);
+    void placeToastExtras();
+    void grantTwoHourLives();
+    void grantFirstPurchaseExtras();
+    void creditPiggyBankPurchase(int coins);
+    bool grantBonusPack(int pack);
+    void closeNotice(LevelNotice& notice);
+    void onFreeCoinsCollect(qe::Object* sender, qe::ui::TouchEventType type);
+    void onFreeCoinsClose(qe::Object* sender, qe::ui::TouchEventType type);
+    qe::Node* toastNode(const char* name) const;
+
+    LevelBonusDialog m_bonus;
+    LevelNotice m_noVideo;
+    LevelNotice m_removeAds;
+    LevelFreeCoins m_freeCoins;
+    std::array<qe::Sprite*, 20> m_coinSprites{};
 };

@@ -6,17 +6,6 @@
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 
-void GameBadCheer::PimentaGoldNum(int coins, bool, bool piggyBank) {
-    creditSceneCoins(coins, m_storeLayer);
-    // SEAM: the coin toast (hnb_coff_boldtype.csb), the two-hour lives of big coin rows and the
-    // first-purchase gifts play here; the piggy-bank result dialog opens on the piggy path.
-    if (!piggyBank) FrioStoreCoinsGoldCansado();
-}
-
-// SEAM: the bought-pack dialog (hnb_chic_mutex.csb) shows gift packs and credits the planet,
-// delete-five and coin gifts; the level tick leaves those pending until it exists.
-void GameBadCheer::ShowCoinsBonusLayer(int) {}
-
 void GameBadCheer::EsquiStoreCoinsLayer() { m_storeLayer = openCoinShop(this, m_storeLayer, kCoinShopZ); }
 
 qe::Node* GameBadCheer::storeCoinsLayer() { return m_storeLayer; }

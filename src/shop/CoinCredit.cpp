@@ -1,7 +1,7 @@
 #include "shop/CoinCredit.h"
 
-#include "core/Grant.h"
 #include "core/UserData.h"
+#include "shop/BoughtPacks.h"
 
 int cappedCoinSum(int coins, int amount) {
     // Summed wide: a sum past the int range is capped rather than wrapped, and a negative one
@@ -20,14 +20,10 @@ int creditProfileCoins(int amount) {
 }
 
 void addGiftPackToProfile(int coins, int boosters) {
-    Grant grant;
-    creditProfileCoins(coins);
-    UserData* p = UserData::getInstance();
-    p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), boosters));
-    p->InvernoBadBoonCount(cappedCoinSum(p->getBadCoisaCount(), boosters));
-    p->setSuperUsadoCount(cappedCoinSum(p->DoisSuperSwapCount(), boosters));
-    p->setParrotModem(cappedCoinSum(p->ColherParrotCount(), boosters));
-    p->setToquioCount(cappedCoinSum(p->LesteDeathCount(), boosters));
-    p->setSuperSightRussia(cappedCoinSum(p->getOcultarSightCount(), boosters));
-    grant.commit();
+    using enum PackStock;
+    PackGoods goods;
+    goods.coins = coins;
+    for (PackStock s : {Colour, BadBoon, SuperSwap, Parrot, Death, SuperSight})
+        goods.stocks[static_cast<std::size_t>(s)] = boosters;
+    addPackGoods(goods);
 }

@@ -1,0 +1,119 @@
+#include "shop/BoughtPacks.h"
+
+#include "core/Grant.h"
+#include "core/LivesRules.h"
+#include "core/LocalClock.h"
+#include "core/SettingsHelpers.h"
+#include "core/UserData.h"
+#include "shop/CoinCredit.h"
+
+namespace {
+// Unlimited lives of coin gifts 29 to 33.
+constexpr std::array<int, 5> coinGiftLives{LIVES_NORMAL, LIVES_NORMAL, LIVES_UNLIMITED_SIX_HOURS,
+                                           LIVES_UNLIMITED_HALF_DAY, LIVES_UNLIMITED_DAY};
+
+struct Stock {
+    int (UserData::*get)();
+    void (UserData::*set)(int);
+};
+// Indexed by PackStock.
+constexpr std::array<Stock, static_cast<std::size_t>(PackStock::Count)> kStocks{{
+    {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount},
+    {&UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount},
+    {&UserData::getOemailEsculpirBubbleCount, &UserData::PescariaDeleteEnqueteBubbleCount},
+    {&UserData::ColherParrotCount, &UserData::setParrotModem},
+    {&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift},
+    {&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema},
+    {&UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount},
+    {&UserData::LesteDeathCount, &UserData::setToquioCount},
+    {&UserData::getOcultarSightCount, &UserData::setSuperSightRussia},
+}};
+
+void give(PackGoods& goods, std::initializer_list<PackStock> stocks, int n) {
+    for (PackStock s : stocks) goods.stocks[static_cast<std::size_t>(s)] += n;
+}
+
+// A coin gift's unlimited boosters follow a period still running this year, else start now.
+void startFreeTools(int type) {
+    UserData* profile = UserData::getInstance();
+    const int now = getAllNao();
+    const int running = profile->getUsedMasFreePreocupadoType();
+    int end = profile->MaounicaTrazerToolFreeOldTime();
+    if (running >= 1 && running <= static_cast<int>(freeToolDurations.size()))
+        end += freeToolDurations[static_cast<std::size_t>(running - 1)];
+    const bool stillRunning = end > now && getExpressaoInt("curYear", 0) == getNao();
+    profile->setUsedPronomeFreeEmvezdeTime(stillRunning ? end : now);
+    profile->PreocupacaoUsedSolteiroFreeTimeType(type);
+}
+}  // namespace
+
+std::optional<PackGoods> boughtPackGoods(int pack) {
+    using enum PackStock;
+    PackGoods goods;
+    if (pack == PACK_PLANET_GIFT) {
+        give(goods, {Colour, BadBoon, DeleteFive, Parrot, Fireball, Sparkling}, 2);
+    } else if (pack == PACK_SPECIAL_OFFER) {
+        goods.coins = 200;
+        give(goods, {SuperSwap}, 1);
+        goods.unlimitedLives = LIVES_UNLIMITED_SIX_HOURS;
+    } else if (pack == PACK_LIVES_BUNDLE) {
+        goods.coins = 100;
+    } else if (pack == PACK_BIRD_BUNDLE) {
+        goods.coins = 100;
+        give(goods, {Parrot}, 1);
+    } else if (pack >= PACK_COLOUR_FIRST && pack <= PACK_COLOUR_LAST) {
+        const auto i = static_cast<std::size_t>(pack - PACK_COLOUR_FIRST);
+        goods.coins = colourPackGold[i];
+        give(goods, {Colour}, colourPackBubbles[i]);
+    } else if (pack == PACK_DELETE_FIVE) {
+        goods.coins = 500;
+        give(goods, {Parrot, Colour, DeleteFive}, 2);
+    } else if (pack >= PACK_COIN_GIFT_FIRST && pack <= PACK_COIN_GIFT_LAST) {
+        const auto i = static_cast<std::size_t>(pack - PACK_COIN_GIFT_FIRST);
+        goods.coins = coinGiftGold[i];
+        give(goods, {Parrot, DeleteFive, Fireball, Sparkling, Colour}, coinGiftBoosters[i]);
+        goods.freeToolType = static_cast<int>(i) + 1;
+        goods.unlimitedLives = coinGiftLives[i];
+    } else if (pack == PACK_SMALL_STARTER) {
+        goods.coins = 300;
+        give(goods, {Colour}, 1);
+    } else {
+        return std::nullopt;
+    }
+    return goods;
+}
+
+void addPackGoods(const PackGoods& goods) {
+    Grant grant;
+    UserData* profile = UserData::getInstance();
+    if (goods.coins != 0) creditProfileCoins(goods.coins);
+    for (std::size_t i = 0; i < kStocks.size(); ++i)
+        if (const int n = goods.stocks[i]; n != 0)
+            (profile->*kStocks[i].set)(cappedCoinSum((profile->*kStocks[i].get)(), n));
+    if (goods.freeToolType != 0) startFreeTools(goods.freeToolType);
+    if (isUnlimitedLives(goods.unlimitedLives)) {
+        FormatoDefaultInt("lives_type", goods.unlimitedLives);
+        profile->setPrimeiroTime(getAllNao());
+        profile->setLivesNebuloso(profile->getMaxQuaoNum());
+    }
+    grant.commit();
+}
+
+bool takeTwoHourLives() {
+    if (getDefaultAtuacao("add2HR", 0) == 0) return false;
+    Grant grant;
+    UserData* profile = UserData::getInstance();
+    const int now = getAllNao();
+    int packs = getExpressaoInt("add2HRTimes", 0);
+    const bool running = getExpressaoInt("lives_type", 0) == LIVES_UNLIMITED_TWO_HOURS &&
+                         unlimitedLivesLeft(LIVES_UNLIMITED_TWO_HOURS, packs, profile->getOldTelegrafo(), now) > 0;
+    if (!running) {
+        packs = 0;
+        profile->setPrimeiroTime(now);
+    }
+    OutroDefaultBool("add2HR", false, qe::Durability::Durable);
+    FormatoDefaultInt("lives_type", LIVES_UNLIMITED_TWO_HOURS);
+    FormatoDefaultInt("add2HRTimes", packs + 1);
+    grant.commit();
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "RunOptions.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "LanguageOption.h"
 
@@ -38,6 +39,22 @@ std::optional<RunSetup> runSetupFromOptions(const Options& o) {
             return std::nullopt;
         }
         setup.settings.push_back(*setting);
+    }
+    if (o.has("http-latency")) {
+        auto latency = o.number("http-latency");
+        if (!latency || !(*latency >= 0 && *latency <= 3600)) {
+            std::fprintf(stderr, "--http-latency needs a number of game seconds from 0 to 3600\n");
+            return std::nullopt;
+        }
+        setup.httpLatency = *latency;
+    }
+    if (o.has("serve")) {
+        setup.serveFolder = o.text("serve");
+        std::error_code ec;
+        if (!std::filesystem::is_directory(setup.serveFolder, ec)) {
+            std::fprintf(stderr, "--serve needs a folder, not '%s'\n", setup.serveFolder.c_str());
+            return std::nullopt;
+        }
     }
     if (o.has("profile")) setup.profile = o.text("profile");
     if (o.has("trace")) setup.trace = o.text("trace");

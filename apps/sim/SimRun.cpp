@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "AutoPlay.h"
@@ -38,11 +39,10 @@ void printSettings(Transcript& t, qe::SettingsStore& store) {
         t.raw("settings " + e.key + "=" + std::to_string(e.value));
 }
 
-// The status of a completed transfer; "failed" with the reason when no whole reply arrived,
-// also when a status line had come before the transfer was cut off.
+// The status of a reply, or "failed" with the reason ("no server", "timeout", "status 500",
+// "too large", "refused", ...).
 std::string describeReply(const qe::HttpResponse& r) {
-    const bool completed = r.succeeded || r.error.rfind("status ", 0) == 0;
-    return completed ? std::to_string(r.status) : "failed (" + r.error + ")";
+    return r.succeeded ? std::to_string(r.status) : "failed (" + r.error + ")";
 }
 
 std::string makeTempProfile() {
@@ -99,13 +99,29 @@ bool SimRun::start(const RunSetup& setup) {
         return false;
     }
 
+    if (!setup.serveFolder.empty()) {
+        server_ = std::make_unique<FolderServer>(setup.serveFolder);
+        if (!server_->ok()) {
+            std::fprintf(stderr, "cannot listen on 127.0.0.1 for --serve\n");
+            qe::Clock::setSource(nullptr);
+            return false;
+        }
+        server_->setNow(qe::Clock::nowMicros());
+        // The session reads the server address from the environment when it starts.
+        setenv("QUILLORA_SERVER", server_->base().c_str(), 1);
+    }
+    qe::HttpClient::shared().setFixedDelivery(setup.httpLatency);
+
     host_ = makeSimHost(transcript_);
     if (setup.tall) host_->setValue(1, 1);
     qe::Audio::shared().reset();
     if (auto* rec = qe::Audio::shared().recorder())
         rec->setObserver([this](const qe::AudioCall& c) { transcript_.event(c.describe()); });
     qe::HttpClient::shared().setReplyObserver([this](const qe::HttpResponse& r) {
-        transcript_.event("http GET " + r.url + " -> " + describeReply(r));
+        // The served folder's address changes from run to run: its requests show their path.
+        std::string url = r.url;
+        if (server_ && url.rfind(server_->base(), 0) == 0) url.erase(0, server_->base().size());
+        transcript_.event("http GET " + url + " -> " + describeReply(r));
     });
     setProcessExit([this](int status) {
         exited_ = true;
@@ -129,6 +145,7 @@ bool SimRun::start(const RunSetup& setup) {
 }
 
 void SimRun::stepOnce(double dt) {
+    if (server_) server_->setNow(qe::Clock::nowMicros());
     qe::EngineSession::step(dt);
     if (!exited_) watch_->afterFrame();
 }
@@ -203,6 +220,11 @@ int SimRun::finish(bool scriptEnded, bool dumpSettings) {
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});
+    qe::HttpClient::shared().setFixedDelivery(std::nullopt);
+    if (server_) {
+        unsetenv("QUILLORA_SERVER");
+        server_.reset();
+    }
     if (auto* rec = qe::Audio::shared().recorder()) rec->setObserver({});
     if (dumpSettings && status_ != 1) {
         // What reached the profile's file, also after the game closed its store.

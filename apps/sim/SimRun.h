@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderServer.h"
 #include "LevelWatch.h"
 #include "ProfileSetup.h"
 #include "Script.h"
@@ -33,6 +34,8 @@ struct RunSetup {
     double maxTime = 10.0;
     std::string trace;         // also write the transcript to this file
     bool echo = true;          // print the transcript on stdout
+    std::string serveFolder;   // answer the game's server requests from this folder
+    std::optional<double> httpLatency = 0.1;  // game seconds from a request to its reply
 };
 
 class SimRun {
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<qe::RecordingHostChannel> host_;
     std::shared_ptr<SimClockSource> clock_;
     std::shared_ptr<qe::SqliteSettingsStore> store_;
+    std::unique_ptr<FolderServer> server_;
     std::string profile_;
     bool tempProfile_ = false;
     bool started_ = false;

@@ -9,7 +9,7 @@
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 
-void TopicMapWaikikiLayer::PimentaGoldNum(int coins, bool, bool, bool, bool) {
+void TopicMapWaikikiLayer::PimentaGoldNum(int coins, bool, bool) {
     creditSceneCoins(coins, m_storeLayer);
     // SEAM: the coin toast, the two-hour unlimited lives and the first-purchase extras of a
     // credit (home coin credit) ride on this call.

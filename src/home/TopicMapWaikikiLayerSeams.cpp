@@ -1,35 +1,51 @@
 // Where the home screen's side features plug in. Each operation below does nothing visible
 // until its feature fills it; the home scene already calls them at the right moments.
+#include "engine/layout/Timeline.h"
 #include "home/GameBuildFlood.h"
+#include "home/PassportTreasureBoxNurse.h"
 #include "home/TopicMapWaikikiLayer.h"
 
+namespace {
+// The level-box choice and the daily-reward dialogs open until this frame.
+constexpr int kDialogOpeningEnd = 181;
+}  // namespace
+
 void TopicMapWaikikiLayer::setUpSideFeatures() {
-    // SEAM: the set-up of the side features' buttons and state at entry: the level boxes and
-    // the star chest (buttons "btn_open_box", "level_top_ui_box", "level_top_ui_box_l"), the
-    // piggy-bank button, the daily reward's button and due flag (m_dailyPending, m_dailyShown),
-    // the free-coins button and its egg-can timer, the planet gift, the coin toast, the star
-    // flight sprites.
+    // SEAM: the piggy-bank button is set up here (piggy bank).
+    setUpLevelBoxes();
+    setUpDailyReward();
+    // SEAM: the free-coins button and its egg-can timer and the coin toast are set up here
+    // (free coins, home coin credit).
+    setUpPlanetGift();
+    setUpStarChest();
     setUpFarm();
 }
 
 void TopicMapWaikikiLayer::sideFeatureTexts() {
-    // SEAM: the side features' labels ("tx_star_chest", "tx_reash", "tx_tap_to_claim",
-    // "tx_reward", "tx_open", the level box's "tx_level", "tx_free_coins") are localized here.
+    starChestTexts();
+    levelBoxTexts();
+    dailyTexts();
+    // SEAM: the free-coins button's "tx_free_coins" is localized here (free coins).
     if (GameBuildFlood* page = farmPage())
         page->CursoLanguage();
 }
 
 void TopicMapWaikikiLayer::sideFeaturesFrame(float) {
-    // SEAM: every frame, the star-chest star flight starts when due (star chest) and the
-    // treasure-box pop-up runs its tick (treasure box).
+    if (m_starFlightPending) {
+        m_starFlightPending = false;
+        createDeveStarAni();
+    }
+    if (m_boxNurse)
+        m_boxNurse->runtime();
 }
 
 void TopicMapWaikikiLayer::sideFeaturesSecond(float elapsed) {
     farmSecond(elapsed);
-    // SEAM: once a second, in this order, after the farm: the level-box cooldown (level
-    // boxes), the free-coins egg can (free coins), the free coin-drop counter (coin drop), the
-    // credit of pending purchases (home coin credit), the daily-reward countdown (daily
-    // reward) and the planet-gift countdown (planet gift).
+    levelBoxSecond();
+    // SEAM: then the free-coins egg can (free coins), the free coin-drop counter (coin drop)
+    // and the credit of pending purchases (home coin credit).
+    dailySecond();
+    planetGiftSecond();
 }
 
 void TopicMapWaikikiLayer::grantWatchedVideo() {
@@ -38,32 +54,23 @@ void TopicMapWaikikiLayer::grantWatchedVideo() {
 }
 
 bool TopicMapWaikikiLayer::sideFeatureHoldsBackKey() const {
-    // SEAM: the Back key waits while a side feature's dialog holds the screen: the
-    // booster-bought dialog, the piggy-bank dialogs, the treasure-box pop-up, a booster
-    // purchase dialog's guide.
-    return farmHoldsBackKey();
+    // SEAM: the Back key also waits while the booster-bought dialog, the piggy-bank dialogs or
+    // a booster purchase dialog's guide hold the screen.
+    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy());
 }
 
 bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {
-    // SEAM: the Back key waits while the rating dialog (frames 1..192), the level-box choice
-    // or the daily-reward dialog (frames 1..181) are opening.
-    return false;
-}
-
-bool TopicMapWaikikiLayer::starFlightDue() {
-    // SEAM: a newly won level's stars fly into the star chest on the next frame, in place of
-    // the arrival pop-up (star chest).
-    return false;
+    // SEAM: the Back key also waits while the rating dialog opens (frames 1..192).
+    auto opening = [](const qe::Timeline* timeline) {
+        const int frame = timeline ? timeline->currentFrame() : 0;
+        return frame >= 1 && frame <= kDialogOpeningEnd;
+    };
+    return opening(m_boxProgress.timeline) || opening(m_daily.timeline);
 }
 
 bool TopicMapWaikikiLayer::arrivalRatingOffered() const {
     // SEAM: the arrival scheduler offers the rating dialog at the rating levels once the
     // dialog exists (rating dialog).
-    return false;
-}
-
-bool TopicMapWaikikiLayer::arrivalBoxDue(int) {
-    // SEAM: a newly reached level box greets the player (level boxes).
     return false;
 }
 
@@ -73,17 +80,8 @@ bool TopicMapWaikikiLayer::arrivalPiggyDue(int) {
     return false;
 }
 
-void TopicMapWaikikiLayer::openArrivalBox() {
-    // SEAM: the level-box pop-up opens here (level boxes).
-}
-
 void TopicMapWaikikiLayer::openArrivalPiggy(float) {
     // SEAM: the piggy-bank dialog opens here after the entry delay (piggy bank).
-}
-
-void TopicMapWaikikiLayer::openArrivalDaily(float) {
-    // SEAM: the daily-reward dialog opens here after the entry delay (daily reward).
-    m_dailyPending = false;
 }
 
 bool TopicMapWaikikiLayer::freeCoinsPageOffered() {

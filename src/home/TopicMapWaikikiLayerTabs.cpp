@@ -276,5 +276,5 @@ void TopicMapWaikikiLayer::developerKey() {
         profile->setAcharLevelId(reached + 1);
     profile->setLevelPronunciar(next);
     showPlayLevel();
-    // SEAM: the level-box label follows the level here (level boxes).
+    updateOpenBoxIntroduzirCuidado();
 }

@@ -15,6 +15,7 @@
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
 #include "level/LevelPopupNodes.h"
+#include "shop/CoinToast.h"
 #include "level/LevelTypes.h"
 
 class BreatheLoseLayer;
@@ -288,17 +289,14 @@ public:
 
 private:
     bool backKeyBlocked();
-    void runCoinToast(int coins);
-    void placeToastExtras();
-    void grantTwoHourLives();
-    void grantFirstPurchaseExtras();
+    CoinToast& coinToast();
     void creditPiggyBankPurchase(int coins);
     bool grantBonusPack(int pack);
     void closeNotice(LevelNotice& notice);
     void onFreeCoinsCollect(qe::Object* sender, qe::ui::TouchEventType type);
     void onFreeCoinsClose(qe::Object* sender, qe::ui::TouchEventType type);
-    qe::Node* toastNode(const char* name) const;
 
+    CoinToast m_coinToast;
     LevelBonusDialog m_bonus;
     LevelNotice m_noVideo;
     LevelNotice m_removeAds;

@@ -135,7 +135,7 @@ bool GameBadCheer::grantBonusPack(int pack) {
         }
         profile->setLivesNebuloso(lives);
         setCount(d.nums[0], "x", kPlanetGiftLives);
-        for (std::size_t n = 1; n < d.nums.size(); ++n) setCount(d.nums[n], "x", goods->stock(PackStock::Colour));
+        for (std::size_t n = 1; n < d.nums.size(); ++n) setCount(d.nums[n], "x", goods->stock(StockBooster::ColourBubble));
     } else if (pack == PACK_DELETE_FIVE) {
         d.menu7->setVisible(true);
     }

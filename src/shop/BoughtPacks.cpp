@@ -12,25 +12,8 @@ namespace {
 constexpr std::array<int, 5> coinGiftLives{LIVES_NORMAL, LIVES_NORMAL, LIVES_UNLIMITED_SIX_HOURS,
                                            LIVES_UNLIMITED_HALF_DAY, LIVES_UNLIMITED_DAY};
 
-struct Stock {
-    int (UserData::*get)();
-    void (UserData::*set)(int);
-};
-// Indexed by PackStock.
-constexpr std::array<Stock, static_cast<std::size_t>(PackStock::Count)> kStocks{{
-    {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount},
-    {&UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount},
-    {&UserData::getOemailEsculpirBubbleCount, &UserData::PescariaDeleteEnqueteBubbleCount},
-    {&UserData::ColherParrotCount, &UserData::setParrotModem},
-    {&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift},
-    {&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema},
-    {&UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount},
-    {&UserData::LesteDeathCount, &UserData::setToquioCount},
-    {&UserData::getOcultarSightCount, &UserData::setSuperSightRussia},
-}};
-
-void give(PackGoods& goods, std::initializer_list<PackStock> stocks, int n) {
-    for (PackStock s : stocks) goods.stocks[static_cast<std::size_t>(s)] += n;
+void give(PackGoods& goods, std::initializer_list<StockBooster> stocks, int n) {
+    for (StockBooster b : stocks) goods.stock(b) += n;
 }
 
 // A coin gift's unlimited boosters follow a period still running this year, else start now.
@@ -48,10 +31,10 @@ void startFreeTools(int type) {
 }  // namespace
 
 std::optional<PackGoods> boughtPackGoods(int pack) {
-    using enum PackStock;
+    using enum StockBooster;
     PackGoods goods;
     if (pack == PACK_PLANET_GIFT) {
-        give(goods, {Colour, BadBoon, DeleteFive, Parrot, Fireball, Sparkling}, 2);
+        give(goods, {ColourBubble, BadBoon, DeleteFive, Parrot, Fireball, Sparkling}, 2);
     } else if (pack == PACK_SPECIAL_OFFER) {
         goods.coins = 200;
         give(goods, {SuperSwap}, 1);
@@ -64,19 +47,19 @@ std::optional<PackGoods> boughtPackGoods(int pack) {
     } else if (pack >= PACK_COLOUR_FIRST && pack <= PACK_COLOUR_LAST) {
         const auto i = static_cast<std::size_t>(pack - PACK_COLOUR_FIRST);
         goods.coins = colourPackGold[i];
-        give(goods, {Colour}, colourPackBubbles[i]);
+        give(goods, {ColourBubble}, colourPackBubbles[i]);
     } else if (pack == PACK_DELETE_FIVE) {
         goods.coins = 500;
-        give(goods, {Parrot, Colour, DeleteFive}, 2);
+        give(goods, {Parrot, ColourBubble, DeleteFive}, 2);
     } else if (pack >= PACK_COIN_GIFT_FIRST && pack <= PACK_COIN_GIFT_LAST) {
         const auto i = static_cast<std::size_t>(pack - PACK_COIN_GIFT_FIRST);
         goods.coins = coinGiftGold[i];
-        give(goods, {Parrot, DeleteFive, Fireball, Sparkling, Colour}, coinGiftBoosters[i]);
+        give(goods, {Parrot, DeleteFive, Fireball, Sparkling, ColourBubble}, coinGiftBoosters[i]);
         goods.freeToolType = static_cast<int>(i) + 1;
         goods.unlimitedLives = coinGiftLives[i];
     } else if (pack == PACK_SMALL_STARTER) {
         goods.coins = 300;
-        give(goods, {Colour}, 1);
+        give(goods, {ColourBubble}, 1);
     } else {
         return std::nullopt;
     }
@@ -87,9 +70,8 @@ void addPackGoods(const PackGoods& goods) {
     Grant grant;
     UserData* profile = UserData::getInstance();
     if (goods.coins != 0) creditProfileCoins(goods.coins);
-    for (std::size_t i = 0; i < kStocks.size(); ++i)
-        if (const int n = goods.stocks[i]; n != 0)
-            (profile->*kStocks[i].set)(cappedCoinSum((profile->*kStocks[i].get)(), n));
+    for (std::size_t i = 0; i < goods.stocks.size(); ++i)
+        if (goods.stocks[i] != 0) addBoosterStock(static_cast<StockBooster>(i), goods.stocks[i]);
     if (goods.freeToolType != 0) startFreeTools(goods.freeToolType);
     if (isUnlimitedLives(goods.unlimitedLives)) {
         FormatoDefaultInt("lives_type", goods.unlimitedLives);
@@ -97,23 +79,4 @@ void addPackGoods(const PackGoods& goods) {
         profile->setLivesNebuloso(profile->getMaxQuaoNum());
     }
     grant.commit();
-}
-
-bool takeTwoHourLives() {
-    if (getDefaultAtuacao("add2HR", 0) == 0) return false;
-    Grant grant;
-    UserData* profile = UserData::getInstance();
-    const int now = getAllNao();
-    int packs = getExpressaoInt("add2HRTimes", 0);
-    const bool running = getExpressaoInt("lives_type", 0) == LIVES_UNLIMITED_TWO_HOURS &&
-                         unlimitedLivesLeft(LIVES_UNLIMITED_TWO_HOURS, packs, profile->getOldTelegrafo(), now) > 0;
-    if (!running) {
-        packs = 0;
-        profile->setPrimeiroTime(now);
-    }
-    OutroDefaultBool("add2HR", false, qe::Durability::Durable);
-    FormatoDefaultInt("lives_type", LIVES_UNLIMITED_TWO_HOURS);
-    FormatoDefaultInt("add2HRTimes", packs + 1);
-    grant.commit();
-    return true;
 }

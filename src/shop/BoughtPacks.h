@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/BoosterStock.h"
+
 // Item ids of the packs the scenes grant from their pending purchase flags.
 enum BoughtPack : int {
     PACK_PLANET_GIFT = 15,
@@ -29,43 +31,28 @@ inline constexpr std::array<int, 5> freeToolDurations{3600, 43200, 86400, 259200
 inline constexpr std::array<int, 3> colourPackBubbles{1, 5, 8};
 inline constexpr std::array<int, 3> colourPackGold{80, 100, 150};
 
-// The booster stocks of the profile a pack adds to.
-enum class PackStock : std::size_t {
-    Colour,
-    BadBoon,
-    DeleteFive,
-    Parrot,
-    Fireball,
-    Sparkling,
-    SuperSwap,
-    Death,
-    SuperSight,
-    Count,
-};
+inline constexpr std::size_t kStockBoosterKinds = static_cast<std::size_t>(StockBooster::Fireball) + 1;
 
 // The goods of a pack that every scene grants alike. Lives beyond unlimited lives follow each
 // scene's own rule and are not listed.
 struct PackGoods {
     int coins = 0;
-    std::array<int, static_cast<std::size_t>(PackStock::Count)> stocks{};
+    // Added to each booster stock, in the order of StockBooster.
+    std::array<int, kStockBoosterKinds> stocks{};
     // 1 to 5: the pack starts (or follows) a period of unlimited boosters of that type.
     int freeToolType = 0;
     // 2 to 5: the pack gives unlimited lives of that "lives_type" from now, lives full.
     int unlimitedLives = 0;
 
-    int stock(PackStock s) const { return stocks[static_cast<std::size_t>(s)]; }
+    int& stock(StockBooster b) { return stocks[static_cast<std::size_t>(b)]; }
+    int stock(StockBooster b) const { return stocks[static_cast<std::size_t>(b)]; }
 };
 
 // The goods of the pack with the item id (15 to 22, 29 to 34); none for any other id.
 std::optional<PackGoods> boughtPackGoods(int pack);
 
-// Adds the goods to the profile in one grant: the coins and stocks capped, the unlimited
+// Adds the goods to the profile in one grant: the coins capped, the stocks never wrapping, the unlimited
 // boosters following a period still running this year (else starting now), the unlimited
 // lives starting now with the lives at their maximum.
 void addPackGoods(const PackGoods& goods);
 
-// The two-hour unlimited lives that ride on a large coin pack ("add2HR", set by the purchase
-// grant): a running two-hour period grows by two hours; without one (none yet, or it has
-// ended) the period starts now, so hours paid for never count from a period long over.
-// False when no such lives were pending.
-bool takeTwoHourLives();

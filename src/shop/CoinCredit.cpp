@@ -1,5 +1,10 @@
 #include "shop/CoinCredit.h"
 
+#include <string>
+
+#include "core/LivesRules.h"
+#include "core/LocalClock.h"
+#include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "shop/BoughtPacks.h"
 
@@ -20,10 +25,49 @@ int creditProfileCoins(int amount) {
 }
 
 void addGiftPackToProfile(int coins, int boosters) {
-    using enum PackStock;
+    using enum StockBooster;
     PackGoods goods;
     goods.coins = coins;
-    for (PackStock s : {Colour, BadBoon, SuperSwap, Parrot, Death, SuperSight})
-        goods.stocks[static_cast<std::size_t>(s)] = boosters;
+    for (StockBooster b : {ColourBubble, BadBoon, SuperSwap, Parrot, Death, SuperSight})
+        goods.stock(b) = boosters;
     addPackGoods(goods);
+}
+
+bool grantTwoHourLives() {
+    if (getDefaultAtuacao("add2HR", 0) == 0)
+        return false;
+    UserData* profile = UserData::getInstance();
+    const int now = getAllNao();
+    int times = getExpressaoInt("add2HRTimes", 0);
+    // A running two-hour period grows by two hours; without one (none yet, or one long over)
+    // the period starts now, so hours paid for never count from a period already past.
+    const bool running = getExpressaoInt("lives_type", 0) == LIVES_UNLIMITED_TWO_HOURS &&
+                         unlimitedLivesLeft(LIVES_UNLIMITED_TWO_HOURS, times, profile->getOldTelegrafo(), now) > 0;
+    if (!running) {
+        times = 0;
+        profile->setPrimeiroTime(now);
+    }
+    OutroDefaultBool("add2HR", false, qe::Durability::Durable);
+    FormatoDefaultInt("lives_type", LIVES_UNLIMITED_TWO_HOURS, qe::Durability::Durable);
+    FormatoDefaultInt("add2HRTimes", times + 1, qe::Durability::Durable);
+    return true;
+}
+
+void grantFirstPurchaseGifts() {
+    UserData* p = UserData::getInstance();
+    p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), 2));
+    const int lives = cappedCoinSum(p->getChuvosoNum(), 5);
+    const int most = p->getMaxQuaoNum();
+    p->setLivesNebuloso(lives >= most && !unlimitedLivesRunning() ? most : lives);
+}
+
+void grantStarterPackGifts() {
+    UserData* p = UserData::getInstance();
+    OutroDefaultBool("bStarterPackVisible", false);
+    p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), 2));
+    const int level = p->getMaxEnviarId();
+    if (level == 0 || (level >= 29 && level <= 239 && (level + 1) % 30 == 0)) {
+        const std::string key = "bStarterPackShow" + std::to_string(level + 1);
+        OutroDefaultBool(key.c_str(), true);
+    }
 }

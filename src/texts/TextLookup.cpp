@@ -15,7 +15,7 @@ const std::string& localizedText(int id, int lang) {
     case TextTableKind::ShortArray:
     case TextTableKind::FullArray: {
         const TextArrayRef& array = extraLangTexts[lang - kFirstExtraLanguage];
-        if (id < array.count) return array.slots[id];
+        if (id < array.count) return extraLanguageText(lang, id);
         break;
     }
     case TextTableKind::Table2:

@@ -5,9 +5,13 @@
 #   # expect-count: N REGEX      exactly N lines match REGEX
 #   # expect-not: REGEX          no line matches REGEX ("miss " and "fault " never may)
 #   # setting: KEY=VALUE         --dump-settings shows that value at the end
+#   # repeat: same               runs it twice: the two transcripts are the same, byte for byte
+# In options, @SERVER@ is the folder of the test server's replies (tests/scenarios/server).
 # -DSIM=<quillora-sim> -DSCENARIO=<file> -DWORK=<scratch folder>
 
-file(STRINGS ${SCENARIO} header REGEX "^# (options|status|expect|expect-count|expect-not|setting):")
+file(STRINGS ${SCENARIO} header REGEX "^# (options|status|expect|expect-count|expect-not|setting|repeat):")
+get_filename_component(here ${CMAKE_CURRENT_LIST_FILE} DIRECTORY)
+set(repeat OFF)
 set(options "")
 set(want_status 0)
 set(expects "")
@@ -15,8 +19,11 @@ set(counts "")
 set(forbids "t=[0-9.]+ (miss|fault) ")
 set(settings "")
 foreach(line IN LISTS header)
-  if(line MATCHES "^# options: (.*)$")
-    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+  if(line MATCHES "^# repeat: same$")
+    set(repeat ON)
+  elseif(line MATCHES "^# options: (.*)$")
+    string(REPLACE "@SERVER@" "${here}/server" given "${CMAKE_MATCH_1}")
+    separate_arguments(more UNIX_COMMAND "${given}")
     list(APPEND options ${more})
   elseif(line MATCHES "^# status: ([0-9]+)$")
     set(want_status ${CMAKE_MATCH_1})
@@ -36,6 +43,15 @@ execute_process(COMMAND ${SIM} ${options} --max-time 3000 --dump-settings --scri
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 get_filename_component(name ${SCENARIO} NAME)
 file(WRITE ${WORK}/${name}.out "${out}")
+if(repeat)
+  execute_process(COMMAND ${SIM} ${options} --max-time 3000 --dump-settings --script ${SCENARIO} run
+                  RESULT_VARIABLE status2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+  if(NOT out2 STREQUAL out)
+    get_filename_component(name ${SCENARIO} NAME)
+    file(WRITE ${WORK}/${name}.second.out "${out2}")
+    message(FATAL_ERROR "${name}: two runs differ (${WORK}/${name}.out and ${name}.second.out)")
+  endif()
+endif()
 if(NOT status EQUAL want_status)
   message(FATAL_ERROR "${name}: exit status ${status}, not ${want_status}\n${out}\n${err}")
 endif()

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 
@@ -52,6 +53,9 @@ struct HttpClient::Request {
     std::size_t maxActiveOfTag = 0;
     long connectMs = 0;
     long totalMs = 0;
+    std::uint64_t sequence = 0;
+    double dueAt = 0.0;  // game time of delivery (fixed delivery)
+    std::chrono::steady_clock::time_point startedAt;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -80,14 +84,13 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-HttpClient::HttpClient() {
-    globalInit();
-    multi_ = curl_multi_init();
-}
+// The transfer library is set up at the first request, not at start-up: most launches send
+// nothing before the first scene.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     cancelAll();
-    curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_multi_cleanup(asMulti(multi_));
 }
 
 void HttpClient::setBaseUrl(std::string_view base) {
@@ -160,10 +163,15 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
         request->connectMs = static_cast<long>(connectTimeout_.count());
         request->totalMs = static_cast<long>(totalTimeout_.count());
     }
+    {
+        std::lock_guard lock(mutex_);
+        request->sequence = ++sequence_;
+        if (fixedDelivery_) request->dueAt = Director::instance().gameTime() + *fixedDelivery_;
+    }
     std::string url = resolve(urlOrPath);
     request->response.url = url.empty() ? std::string(urlOrPath) : url;
     if (url.empty()) {
-        fail(std::move(request), baseUrl().empty() ? "no server configured" : "unsupported URL");
+        fail(std::move(request), baseUrl().empty() ? "no server" : "unsupported URL");
         return;
     }
     std::lock_guard lock(mutex_);
@@ -192,6 +200,7 @@ void HttpClient::startWaiting() {
 }
 
 void HttpClient::start(std::unique_ptr<Request> request) {
+    globalInit();
     CURL* easy = curl_easy_init();
     if (!easy) {
         request->response.error = "cannot create transfer";
@@ -199,6 +208,7 @@ void HttpClient::start(std::unique_ptr<Request> request) {
         return;
     }
     request->easy = easy;
+    request->startedAt = std::chrono::steady_clock::now();
     curl_easy_setopt(easy, CURLOPT_URL, request->response.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -214,7 +224,8 @@ void HttpClient::start(std::unique_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_ || curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request->response.error = "cannot start transfer";
         failed_.push_back(std::move(request));
         return;
@@ -222,45 +233,109 @@ void HttpClient::start(std::unique_ptr<Request> request) {
     active_.push_back(std::move(request));
 }
 
+namespace {
+
+std::string failureReason(CURLcode result, bool tooLarge, const char* errorBuffer) {
+    if (tooLarge) return "too large";
+    switch (result) {
+    case CURLE_OPERATION_TIMEDOUT: return "timeout";
+    case CURLE_COULDNT_CONNECT: return "refused";
+    default: return errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+    }
+}
+
+}  // namespace
+
+void HttpClient::collectFinished(std::vector<std::unique_ptr<Request>>& done) {
+    while (!failed_.empty()) {
+        done.push_back(std::move(failed_.front()));
+        failed_.pop_front();
+    }
+    if (active_.empty()) return;
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        curl_multi_remove_handle(asMulti(multi_), easy);
+        auto it = std::find_if(active_.begin(), active_.end(), [easy](const auto& r) { return r->easy == easy; });
+        if (it == active_.end()) continue;
+        std::unique_ptr<Request> request = std::move(*it);
+        active_.erase(it);
+        HttpResponse& r = request->response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (result != CURLE_OK) {
+            r.error = failureReason(result, request->tooLarge, request->errorBuffer);
+            r.body.clear();
+        } else if (r.status < 200 || r.status > 299) {
+            r.error = "status " + std::to_string(r.status);
+        } else {
+            r.succeeded = true;
+        }
+        done.push_back(std::move(request));
+    }
+    startWaiting();
+}
+
+void HttpClient::takeDue(double now, std::vector<std::unique_ptr<Request>>& due) {
+    auto isDue = [now](const std::unique_ptr<Request>& r) { return r->dueAt <= now + 1e-9; };
+    // A due request still waiting for its tag's turn starts now: its moment has come.
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (!isDue(*it)) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Request> request = std::move(*it);
+        it = waiting_.erase(it);
+        start(std::move(request));
+    }
+    // Wait, in wall time, for the due transfers still running.
+    for (;;) {
+        std::vector<std::unique_ptr<Request>> finished;
+        collectFinished(finished);
+        for (auto& r : finished) held_.push_back(std::move(r));
+        const bool pending = std::any_of(active_.begin(), active_.end(), isDue);
+        if (!pending) break;
+        const auto wallNow = std::chrono::steady_clock::now();
+        for (auto it = active_.begin(); it != active_.end();) {
+            Request& r = **it;
+            if (isDue(*it) && wallNow - r.startedAt >= std::chrono::milliseconds(r.totalMs)) {
+                curl_multi_remove_handle(asMulti(multi_), r.easy);
+                r.response.error = "timeout";
+                r.response.body.clear();
+                held_.push_back(std::move(*it));
+                it = active_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (std::any_of(active_.begin(), active_.end(), isDue))
+            curl_multi_poll(asMulti(multi_), nullptr, 0, 20, nullptr);
+    }
+    std::stable_sort(held_.begin(), held_.end(), [](const auto& a, const auto& b) {
+        return a->dueAt != b->dueAt ? a->dueAt < b->dueAt : a->sequence < b->sequence;
+    });
+    auto split = std::stable_partition(held_.begin(), held_.end(), isDue);
+    for (auto it = held_.begin(); it != split; ++it) due.push_back(std::move(*it));
+    held_.erase(held_.begin(), split);
+}
+
 void HttpClient::pump() {
     std::vector<std::unique_ptr<Request>> done;
     {
         std::lock_guard lock(mutex_);
-        while (!failed_.empty()) {
-            done.push_back(std::move(failed_.front()));
-            failed_.pop_front();
-        }
-        if (!active_.empty()) {
-            int running = 0;
-            curl_multi_perform(asMulti(multi_), &running);
-            int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &queued)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                CURL* easy = msg->easy_handle;
-                CURLcode result = msg->data.result;
-                curl_multi_remove_handle(asMulti(multi_), easy);
-                auto it = std::find_if(active_.begin(), active_.end(),
-                                       [easy](const auto& r) { return r->easy == easy; });
-                if (it == active_.end()) continue;
-                std::unique_ptr<Request> request = std::move(*it);
-                active_.erase(it);
-                HttpResponse& r = request->response;
-                curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
-                if (result != CURLE_OK) {
-                    r.error = request->tooLarge ? "reply too large"
-                              : request->errorBuffer[0] ? request->errorBuffer
-                                                        : curl_easy_strerror(result);
-                    r.body.clear();
-                } else if (r.status < 200 || r.status > 299) {
-                    r.error = "status " + std::to_string(r.status);
-                } else {
-                    r.succeeded = true;
-                }
-                done.push_back(std::move(request));
-            }
-            startWaiting();
+        if (fixedDelivery_) {
+            takeDue(Director::instance().gameTime(), done);
+        } else {
+            collectFinished(done);
         }
     }
+    deliver(done);
+}
+
+void HttpClient::deliver(std::vector<std::unique_ptr<Request>>& done) {
     // Callbacks run unlocked: they may queue new requests.
     Callback observer;
     std::uint64_t cancels;
@@ -281,6 +356,11 @@ void HttpClient::pump() {
     }
 }
 
+void HttpClient::setFixedDelivery(std::optional<double> seconds) {
+    std::lock_guard lock(mutex_);
+    fixedDelivery_ = seconds;
+}
+
 void HttpClient::setReplyObserver(Callback observer) {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);
@@ -288,7 +368,7 @@ void HttpClient::setReplyObserver(Callback observer) {
 
 std::size_t HttpClient::pendingCount() const {
     std::lock_guard lock(mutex_);
-    return active_.size() + waiting_.size() + failed_.size();
+    return active_.size() + waiting_.size() + failed_.size() + held_.size();
 }
 
 void HttpClient::cancelAll() {
@@ -298,6 +378,7 @@ void HttpClient::cancelAll() {
     active_.clear();
     waiting_.clear();
     failed_.clear();
+    held_.clear();
 }
 
 } // namespace qe

@@ -46,7 +46,7 @@ TEST_F(FarmHome, TheBuildTabBringsTheFarmInSetUpAndTheHomeTabTakesItAway) {
     step(1.0);
     EXPECT_TRUE(home->buildTab().redDotShown());
 
-    home->PimentaGoldNum(55, false, false, false, false);
+    home->PimentaGoldNum(55, false, false);
     EXPECT_EQ(text(page(), "gold_num"), "400");
 
     home->onBtnMapOvo(home->tabButton(TopicMapWaikikiLayer::TAB_HOME), TouchEventType::Ended);

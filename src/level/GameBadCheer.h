@@ -286,6 +286,15 @@ public:
     const LevelNotice& noVideoNotice() const { return m_noVideo; }
     const LevelNotice& removeAdsOffer() const { return m_removeAds; }
     const LevelFreeCoins& freeCoinsPopup() const { return m_freeCoins; }
+    // The mascot's poses (centre, pass, centre crying, lose, left 1, left 2, right 1, right 2),
+    // the aim arrow and the shot-store counter's decoration.
+    std::array<qe::Skeleton*, 8> mascotPoses() const {
+        return {m_pandaCentre, m_pandaPass,  m_pandaCentreCry, m_pandaLose,
+                m_pandaLeft1,  m_pandaLeft2, m_pandaRight1,    m_pandaRight2};
+    }
+    qe::Sprite* aimArrow() const { return m_aimArrow; }
+    qe::Sprite* storeBottom() const { return m_storeBottom; }
+    qe::Node* coinToastPanel() { return coinToast().panel(); }
 
 private:
     bool backKeyBlocked();

@@ -31,12 +31,7 @@ constexpr int kAttemptOutcomeBase = 40001;
 void DivideLayerPaddle::showSaladejantarLevelLayer() {
     if (quitDialog_) return;
     enterLayerBostonEffect(this);
-    quitDialog_ = qe::Layout::load(kQuitLayout);
-    if (is_18Aro()) quitDialog_->setPositionY(quitDialog_->positionY() + kTallLift);
-    addChild(quitDialog_, kQuitZ);
-    quitTimeline_ = qe::Timeline::load(kQuitLayout);
-    quitDialog_->runAction(quitTimeline_);
-    quitTimeline_->showFrame(0);
+    quitDialog_ = addPopupLayout(this, kQuitLayout, kQuitZ, kTallLift, quitTimeline_);
 
     qe::Node* menu = need("menu_quit", quitDialog_);
     auto* failed = qe::Skeleton::create("spine/level_failed.skel", "spine/level_failed.atlas", 1.f);

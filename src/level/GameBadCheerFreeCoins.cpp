@@ -52,10 +52,7 @@ void GameBadCheer::showLayerLoboPreguicosoCollect() {
     f = LevelFreeCoins{};
     f.open = true;
     enterLayerBostonEffect(this);
-    f.root = qe::Layout::load(kFreeCoinsFile);
-    addChild(f.root, kPopupZ);
-    f.timeline = qe::Timeline::load(kFreeCoinsFile);
-    f.root->runAction(f.timeline);
+    f.root = addPopupLayout(this, kFreeCoinsFile, kPopupZ, 0.f, f.timeline);
     f.timeline->play(0, 40, false);
     qe::Node* free = qe::keptNodeAt<qe::Node>(f.root, f.root, "free");
     f.collect = qe::keptNodeAt<qe::ui::Button>(f.root, free, "btn_collect");

@@ -33,11 +33,7 @@ void GameBadCheer::showLimitAdsLayer() {
     LevelNotice& n = m_noVideo;
     n.open = true;
     enterLayerBostonEffect(this);
-    n.root = qe::Layout::load(kNoVideoFile);
-    if (is_18Aro()) n.root->setPositionY(n.root->positionY() + kTallLift);
-    addChild(n.root, kPopupZ);
-    n.timeline = qe::Timeline::load(kNoVideoFile);
-    n.root->runAction(n.timeline);
+    n.root = addPopupLayout(this, kNoVideoFile, kPopupZ, kTallLift, n.timeline);
     n.timeline->play(0, 35, false);
     qe::Node* content = qe::keptNodeAt<qe::Node>(n.root, n.root, "action_node");
     n.close = qe::keptNodeAt<qe::ui::Button>(n.root, content, "btn_ok");
@@ -56,11 +52,7 @@ void GameBadCheer::showRapidoAds() {
     LevelNotice& n = m_removeAds;
     enterLayerBostonEffect(this);
     n.open = true;
-    n.root = qe::Layout::load(kRemoveAdsFile);
-    addChild(n.root, kPopupZ);
-    n.timeline = qe::Timeline::load(kRemoveAdsFile);
-    n.root->runAction(n.timeline);
-    n.timeline->showFrame(0);
+    n.root = addPopupLayout(this, kRemoveAdsFile, kPopupZ, 0.f, n.timeline);
     qe::Node* content = qe::keptNodeAt<qe::Node>(n.root, n.root, "action_node");
     n.buy = qe::keptNodeAt<qe::ui::Button>(n.root, content, "btn_buy");
     n.close = qe::keptNodeAt<qe::ui::Button>(n.root, content, "btn_close");

@@ -147,12 +147,7 @@ void GameBadCheer::showCoinsBonusLayer() {
     if (m_bonus.root) return;
     LevelBonusDialog& d = m_bonus;
     enterLayerBostonEffect(this);
-    d.root = qe::Layout::load(kBonusFile);
-    if (is_18Aro()) d.root->setPositionY(d.root->positionY() + kTallLift);
-    addChild(d.root, kBonusZ);
-    d.timeline = qe::Timeline::load(kBonusFile);
-    d.root->runAction(d.timeline);
-    d.timeline->showFrame(0);
+    d.root = addPopupLayout(this, kBonusFile, kBonusZ, kTallLift, d.timeline);
     qe::Node* bonus = qe::keptNodeAt<qe::Node>(d.root, d.root, "coins_bonus");
     d.ok = qe::keptNodeAt<qe::ui::Button>(d.root, bonus, "btn_ok");
     d.okText = qe::keptNodeAt<qe::ui::Label>(d.root, d.ok, "tx_okay");

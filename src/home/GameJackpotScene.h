@@ -13,7 +13,7 @@
 
 class StoreCoinsLayer;
 namespace qe {
-class PhysicsContact;
+struct PhysicsContact;
 class PhysicsWorld;
 class Skeleton;
 class Sprite;

@@ -17,6 +17,7 @@
 #include "level/LevelPopupNodes.h"
 #include "shop/CoinToast.h"
 #include "level/LevelTypes.h"
+#include "level/TurntableOwner.h"
 
 class BreatheLoseLayer;
 class GamePassLayer;
@@ -40,7 +41,8 @@ class GameBadCheer : public qe::Layer,
                      public BoardSceneCalls,
                      public SceneOperations,
                      public LevelDialogOwner,
-                     public LevelScenePanelHost {
+                     public LevelScenePanelHost,
+                     public TurntableOwner {
 public:
     static constexpr int kPanelZ = 2;
     static constexpr int kDialogZ = 2;
@@ -154,7 +156,9 @@ public:
     // ---- level end ----
     void bubbleNenhumacoisaShowNinguemBuildLayer() override;
     void showTerrivelLayer() override;
-    void MovelTurntableLayer(bool playOn);
+    void MovelTurntableLayer(bool playOn) override;
+    void setTemplefairsFreeSpinDescrever() override;
+    void updateToolEsfregar() override;
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
@@ -162,7 +166,7 @@ public:
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
-    void FrioStoreCoinsGoldCansado();
+    void FrioStoreCoinsGoldCansado() override;
     // Pays a booster bought with coins; false (and the coin shop) when the coins are short.
     bool updatePlayReunirState(ShowBuyToolType type, int price);
     void buyOkType(ShowBuyToolType type, int count);

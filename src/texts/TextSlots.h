@@ -46,7 +46,7 @@ public:
     const std::string& inGroup(int i, int group) const {
         if (!ready_[group].load(std::memory_order_acquire)) {
             construct(group);
-            if (!ready_[group].load(std::memory_order_acquire)) return kNoText;
+            if (!ready_[group].load(std::memory_order_acquire)) return noText();
         }
         return *std::launder(reinterpret_cast<const std::string*>(raw(i)));
     }
@@ -57,7 +57,11 @@ private:
     static constexpr int kUnbuilt = 0;
     static constexpr int kPrepared = 1;
     static constexpr int kReleased = 2;
-    static constinit inline const std::string kNoText{};
+    // A function's own static: std::string is not a constant initializer for every compiler.
+    static const std::string& noText() {
+        static const std::string empty;
+        return empty;
+    }
 
     static std::mutex& constructionMutex() {
         static constinit std::mutex m;

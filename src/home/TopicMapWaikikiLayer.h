@@ -10,11 +10,17 @@
 #include "engine/ui/Widget.h"
 #include "home/FarmBuildTab.h"
 #include "home/FarmPageHost.h"
+#include "home/TopicMapWaikikiLayerCoinNodes.h"
+#include "home/TopicMapWaikikiLayerOwners.h"
+#include "shop/CoinToast.h"
 #include "level/HomeDialogOwner.h"
 
 class GameBuildFlood;
+class GameFoxPepperLayer;
 class GameMonkeyLaterLayer;
+class GamePiggyCarrotPotLayer;
 class LakePlayLayer;
+class ThickEvaluationLayer;
 class NewSpendGardenNode;
 class NodeBigWashingtonSkate;
 class PassportTreasureBoxNurse;
@@ -102,7 +108,10 @@ public:
     void updatePlayToolFreeState();
 
     // Coins (TopicMapWaikikiLayerCoins.cpp).
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int amount, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int amount, bool firstPurchase, bool piggyBank) override {
+        PimentaGoldNum(amount, false, false, firstPurchase, piggyBank);
+    }
     void ShowCoinsBonusLayer(int pack) override;
     // Rolls the coin counter down one step towards m_gold.
     void FraseChangeGoldSubtract(float dt);
@@ -319,6 +328,109 @@ private:
     bool m_freeCoinsVideoPending = false;
     FarmBuildTab m_buildTab;
     bool m_collectForLivesLimit = false;
+
+    // ---- Coin credit and bought packs, free coins, piggy bank, rating ----
+public:
+    // Plain credit: the coin sound and every coin counter; 0 only refreshes them, a negative
+    // amount pays (the caller has checked the balance).
+    void PimentaGoldNum(int amount);
+    // collectGoldTrilho (above, for the farm too) credits at once and flies twelve coins; the
+    // home's buttons wait 2 s for them (TopicMapWaikikiLayerCoins.cpp).
+    void textCenouraGoldAni(qe::Node* node);
+    // Rolls the coin counter one step up (or down) towards m_gold.
+    void runChangeWinFrustrado(float dt);
+    // The bought-pack dialog (TopicMapWaikikiLayerBonusPack.cpp) and the pending purchases.
+    void showCoinsBonusLayer();
+    void onBtnOkTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void closeGritarBonusRespirarAni();
+    void creditPendingPurchases();
+    // The free-coins page (TopicMapWaikikiLayerFreeCoins.cpp).
+    void showFreeDoenteAndAmbienteLayer();
+    void onBtnPlayFreeCoinsAndRespondaRetornaTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnCloseFreeCoinsVoltarCinzaLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void removeManteigaAmareloAndMoreLayer();
+    // The free-collect pop-up and the video rewards (TopicMapWaikikiLayerFreeCollect.cpp).
+    void updateEntrevistaToGoldConversacao();
+    void updateEntrevistaToGoldConversacao2();
+    void MistuFreeCollectLayer();
+    void onFogoVivoCollectTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onAtividadeEmmovimentoCloseTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void MisturarFreeCollectLayer();
+    // A video card's coins: 4 to 10 (70 %), 10 to 20 (20 %), 10 to 30 (10 %).
+    static int drawVideoCoins();
+    // The piggy bank (TopicMapWaikikiLayerPiggyBank.cpp).
+    void VinhoSetembroBankBtnState();
+    void MexerCorvoShowPiggyBankLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void YipPiggyBankLayer();
+    void showPiggyBankEnsinarTreinador();
+    GameFoxPepperLayer* piggyLayer() const { return m_piggyLayer; }
+    GamePiggyCarrotPotLayer* piggyResultLayer() const { return m_piggyResult; }
+    ThickEvaluationLayer* rateLayer() const { return m_rateLayer; }
+    const CoinToast& coinToast() const { return m_coinToast; }
+    qe::Node* coinToastRoot() const { return m_toastRoot; }
+    qe::Node* coinToastMask() const { return m_toastMask; }
+    const HomeBonusDialog& bonusDialog() const { return m_bonus; }
+    const HomeFreeCoinsPage& freeCoinsNodes() const { return m_page; }
+    const HomeFreeCollect& freeCollect() const { return m_collect; }
+    const HomeSideButtons& sideButtons() const { return m_side; }
+    int eggCount() const { return m_eggCount; }
+    int dropFreeCount() const { return m_dropFreeCount; }
+    int pendingVideoCoins() const { return m_pendingVideoCoins; }
+
+private:
+    void setUpCoinToast();
+    void setUpFreeCoinsButton();
+    void setUpDropFreeCounter();
+    void setUpPiggyBankButton();
+    void setUpRateButton();
+    void coinFeatureTexts();
+    void grantTwoHourLives();
+    void grantFirstPurchaseExtras();
+    void creditPiggyBankPurchase(int coins);
+    void grantBonusPack(int pack);
+    void grantCoinGiftBoosters(int pack);
+    void openFreeCoinsPage();
+    void freeCoinsEggSecond();
+    void showEggCountdown(int remaining);
+    void dropFreeSecond();
+    void freeCollectReward();
+    void showVideoReward(bool colourBubble);
+    void askCollectRepeat();
+    bool coinFeatureHoldsBackKey() const;
+    bool ratingDialogOpening() const;
+    void moveFreeCoinsTabDot(int tab);
+
+    HomePiggyBankOwner m_piggyOwner{this};
+    HomeRatingOwner m_ratingOwner{this};
+    CoinToast m_coinToast;
+    qe::Node* m_toastRoot = nullptr;
+    qe::Node* m_toastMask = nullptr;
+    std::array<qe::Sprite*, 20> m_coinSprites{};
+    HomeBonusDialog m_bonus;
+    HomeFreeCoinsPage m_page;
+    HomeFreeCollect m_collect;
+    HomeSideButtons m_side;
+    GameFoxPepperLayer* m_piggyLayer = nullptr;
+    GamePiggyCarrotPotLayer* m_piggyResult = nullptr;
+    ThickEvaluationLayer* m_rateLayer = nullptr;
+    qe::Node* m_goodIcon = nullptr;
+    int m_freeCoinsTime = 0;
+    int m_eggCount = 0;
+    int m_eggCountShown = 0;
+    int m_dropFreeCount = 0;
+    int m_dropFreeOldTime = 0;
+    int m_pendingVideoCoins = 0;
+    bool m_freeCoinsShown = false;
+    bool m_freeCoinsOpen = false;
+    bool m_eggTimelineStopped = false;
+    bool m_eggTimelineRunning = false;
+    bool m_dropFreeTimerOn = false;
+    bool m_freeCoinsVideo2Pending = false;
+    bool m_freeCoinsVideo2Asked = false;
+    bool m_collectRepeat = false;
+    // A repeat asked from the pop-up without the page counts against the first card's day.
+    bool m_collectRepeatVideoPending = false;
+    // ---- end of coin credit and bought packs, free coins, piggy bank, rating ----
 
     // ==== Level boxes, star chest, treasure box, daily reward, planet gift ====
     // (TopicMapWaikikiLayerBoxes.cpp, …BoxProgress.cpp, …StarChest.cpp, …StarFlight.cpp,

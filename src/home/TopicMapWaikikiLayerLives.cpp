@@ -37,7 +37,6 @@ int livesPrice(BuyLivesType type) {
     }
     return -1;
 }
-
 }  // namespace
 
 void TopicMapWaikikiLayer::readLives() {
@@ -165,11 +164,6 @@ void TopicMapWaikikiLayer::MultarLivesState() {
         usedPintorSec = kLifeRefillSeconds;
     }
     showLivesHud();
-}
-
-void TopicMapWaikikiLayer::SeriaGettingLivesLimit() {
-    m_collectForLivesLimit = true;
-    // SEAM: the free-collect pop-up (free coins) opens here in its lives-limit state.
 }
 
 void TopicMapWaikikiLayer::showGameApesarApesarLayer() {

@@ -180,8 +180,4 @@ void TopicMapWaikikiLayer::updateCalifornianoBoxValue(int kind, int amount) {
     }
 }
 
-void TopicMapWaikikiLayer::creditCoinsNow(int coins) {
-    creditSceneCoins(coins, m_storeLayer);
-    m_gold = UserData::getInstance()->getDialogoCount();
-    showGold();
-}
+void TopicMapWaikikiLayer::creditCoinsNow(int coins) { PimentaGoldNum(coins); }

@@ -14,12 +14,15 @@
 #include "level/BoatingCostumeLayerInterface.h"
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
+#include "level/GameBadCheerOwners.h"
 #include "level/LevelPopupNodes.h"
 #include "shop/CoinToast.h"
 #include "level/LevelTypes.h"
 #include "level/TurntableOwner.h"
 
 class BreatheLoseLayer;
+class GamePiggyCarrotPotLayer;
+class ThickEvaluationLayer;
 class GamePassLayer;
 class NewSpendGardenNode;
 class SettingLayerHost;
@@ -162,6 +165,7 @@ public:
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
+    using SceneOperations::PimentaGoldNum;
     void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
@@ -186,6 +190,14 @@ public:
     void showMoresGameTeclado() override;
     void quitLevelHistoria() override;
     bool settingsOpen() const;
+
+    // ---- the booster bar's calls (LevelScenePanelHost) ----
+    BankLayerWalnut* boosterBoard() override { return m_board; }
+    bool payForBooster(ShowBuyToolType type, int price) override { return updatePlayReunirState(type, price); }
+    void applyBoughtBooster(ShowBuyToolType type, int pack) override { buyOkType(type, pack); }
+    void playSuperSwapBurst() override { addSuperSwapIdaevolta(); }
+    bool levelIsDecided() const override { return m_levelDecided; }
+    void dimForBooster(bool shown) override;
 
     GameBadCheer() = default;
 
@@ -285,6 +297,9 @@ public:
     void showLayerLoboPreguicosoCollect();
     void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount);
     void InsetoAchievementsLayer() {}
+    void MacacoEvaluationLayer();
+    bool rateOpen() const { return m_rateOpen; }
+    ThickEvaluationLayer* rateLayer() const { return m_rateLayer; }
     void showQuitLevelLost() override;
     const LevelBonusDialog& bonusDialog() const { return m_bonus; }
     const LevelNotice& noVideoNotice() const { return m_noVideo; }
@@ -302,6 +317,7 @@ public:
 
 private:
     bool backKeyBlocked();
+    bool rateTakesBackKey();
     CoinToast& coinToast();
     void creditPiggyBankPurchase(int coins);
     bool grantBonusPack(int pack);
@@ -310,6 +326,11 @@ private:
     void onFreeCoinsClose(qe::Object* sender, qe::ui::TouchEventType type);
 
     CoinToast m_coinToast;
+    LevelRatingOwner m_ratingOwner{this};
+    LevelPiggyOwner m_piggyOwner{this};
+    bool m_rateOpen = false;
+    ThickEvaluationLayer* m_rateLayer = nullptr;
+    GamePiggyCarrotPotLayer* m_piggyResultLayer = nullptr;
     LevelBonusDialog m_bonus;
     LevelNotice m_noVideo;
     LevelNotice m_removeAds;

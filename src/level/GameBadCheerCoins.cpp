@@ -3,6 +3,7 @@
 
 #include "core/SoundEffects.h"
 #include "core/UserData.h"
+#include "level/PiggyBankCredit.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/SettingsHelpers.h"
-#include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Skeleton.h"
@@ -236,26 +235,4 @@ void GameBadCheer::showSuper_aimColuna() {
             m_aimGlow->setVisible(true);
         }),
     }));
-}
-
-// Super swap bought or granted: a burst at the shot-store counter, three particles behind it
-// and one over it.
-void GameBadCheer::addSuperSwapIdaevolta() {
-    playComparativoEffect("pc_mai_poderia", 1);
-    const qe::Size size = m_storeBottom->contentSize();
-    const qe::Vec2 centre{size.width / 2, size.height / 2};
-    auto burst = [](qe::Node* parent, const char* file, float scale, qe::Vec2 at, int z) {
-        auto* particle = qe::ParticleSystem::create(file);
-        particle->setAnchor({0.5f, 0.5f});
-        particle->setScale(scale);
-        particle->setPosition(at);
-        // A definition that emits for ever still makes a one-off burst here.
-        if (particle->duration() < 0) particle->setDuration(0.5f);
-        particle->setRemoveWhenFinished(true);
-        parent->addChild(particle, z);
-    };
-    burst(m_storeBottom, "motion/pt_jus_size.plist", 1.8f, centre, -1);
-    burst(m_storeBottom, "motion/pt_mob_operator.plist", 4.0f, centre, -1);
-    burst(m_storeBottom, "motion/pt_acr_wrapper.plist", 1.6f, centre, -1);
-    burst(this, "motion/pt_sep_dictionaries.plist", 0.8f, m_storeBottom->position(), 1);
 }

@@ -35,7 +35,7 @@ void GameBadCheer::onKeyReleased(qe::KeyCode key, qe::Event*) {
         const int frame = more->timeline()->currentFrame();
         if (frame >= 1 && frame <= 109) return;
     }
-    // SEAM: an open rating dialog closes here as if its close button was released.
+    if (rateTakesBackKey()) return;
     settings_->backKeyToggle();
 }
 
@@ -49,7 +49,7 @@ bool GameBadCheer::backKeyBlocked() {
         if (frame >= 28 && frame <= 181) return true;
     }
     if (m_panel->giftOfferOpen() || m_freeCoins.open || !m_playStarted) return true;
-    // SEAM: the booster bar's finger guide (checkShowTooAjuda) holds the key here.
+    if (m_panel->checkShowTooAjuda()) return true;
     if (m_storeLayer && m_storeLayer->isVisible()) return true;
     // SEAM: a visible booster-bought dialog holds the key here.
     return m_panel->checkExibicaoShowLayer();
@@ -57,9 +57,6 @@ bool GameBadCheer::backKeyBlocked() {
 
 void GameBadCheer::EstanoiteLanguageLayer() { settings_->EstanoiteLanguageLayer(); }
 void GameBadCheer::MetalLanguageLayer() { settings_->MetalLanguageLayer(); }
-
-// SEAM: the rating dialog (ThickEvaluationLayer) opens here at drawing order 3.
-void GameBadCheer::showEnchenteLayer() {}
 
 void GameBadCheer::updateDeveDotNum(int count) {
     if (m_panel) m_panel->updateDeveDotNum(count, 0);

@@ -3,6 +3,7 @@
 
 #include "core/HostNatives.h"
 #include "engine/layout/Timeline.h"
+#include "level/ThickEvaluationLayer.h"
 
 namespace scene_test {
 namespace {
@@ -93,6 +94,27 @@ TEST_F(ScenePopups, EachWatchedVideoPaysItsFreeCoinsOnce) {
         run(0.4);
         EXPECT_FALSE(level->freeCoinsPopup().open);
     }
+}
+
+// The rating dialog over a level: opened once, at drawing order 3; the back key closes it as
+// its close button does, and the level scene removes it.
+TEST_F(ScenePopups, TheBackKeyClosesTheRatingDialog) {
+    GameBadCheer* level = playing();
+    level->showEnchenteLayer();
+    ThickEvaluationLayer* rate = level->rateLayer();
+    ASSERT_NE(rate, nullptr);
+    level->showEnchenteLayer();
+    EXPECT_EQ(level->rateLayer(), rate);
+    EXPECT_EQ(rate->localZ(), 3);
+    run(1.0);
+    back();
+    EXPECT_FALSE(level->rateOpen());
+    EXPECT_TRUE(sentStatistic("rate_close_taped"));
+    EXPECT_FALSE(level->settingsOpen());
+    run(1.0);
+    EXPECT_EQ(level->rateLayer(), nullptr);
+    back();
+    EXPECT_TRUE(level->settingsOpen());
 }
 
 // Back does nothing until play has started (the board's intro and the ready-go announcement),

@@ -7,6 +7,7 @@
 #include "core/BoosterStock.h"
 #include "core/PendingCredits.h"
 #include "engine/layout/Timeline.h"
+#include "level/GamePiggyCarrotPotLayer.h"
 #include "engine/services/MemorySettingsStore.h"
 #include "shop/BoughtPacks.h"
 
@@ -167,6 +168,12 @@ TEST_F(ScenePurchases, ThePiggyBankIsCreditedQuietly) {
     EXPECT_FALSE(shown(level->coinToastPanel()));
     const std::vector<std::string> played = qe::Audio::shared().recorder()->effects();
     EXPECT_EQ(std::find(played.begin(), played.end(), "pc_edu_retransmissao.ogg"), played.end());
+    GamePiggyCarrotPotLayer* result = GamePiggyCarrotPotLayer::existingInstance();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->parent(), level);
+    EXPECT_EQ(result->localZ(), 23);
+    EXPECT_EQ(result->boughtGold(), 700);
+    EXPECT_TRUE(result->isOpen());
 }
 
 }  // namespace

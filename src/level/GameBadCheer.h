@@ -16,6 +16,7 @@
 #include "level/LevelDialogOwner.h"
 #include "level/GameBadCheerOwners.h"
 #include "level/LevelPopupNodes.h"
+#include "shop/CoinFlight.h"
 #include "shop/CoinToast.h"
 #include "level/LevelTypes.h"
 #include "level/TurntableOwner.h"
@@ -335,5 +336,5 @@ private:
     LevelNotice m_noVideo;
     LevelNotice m_removeAds;
     LevelFreeCoins m_freeCoins;
-    std::array<qe::Sprite*, 20> m_coinSprites{};
+    CoinSprites m_coinSprites{};
 };

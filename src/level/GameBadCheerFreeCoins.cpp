@@ -2,7 +2,6 @@
 // asked for pays a few coins, collected from the pop-up. Each watched video pays once.
 #include <string>
 
-#include "core/ParticleEffects.h"
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
 #include "core/HostBridge.h"
@@ -10,13 +9,13 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/layout/Timeline.h"
-#include "engine/media/ParticleSystem.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/GameBadCheer.h"
 #include "level/LevelDialogKit.h"
 #include "shop/CoinCredit.h"
+#include "shop/CoinFlight.h"
 
 namespace {
 constexpr const char* kFreeCoinsFile = "hnb_chic_she.csb";
@@ -24,12 +23,6 @@ constexpr int kPopupZ = 21;
 constexpr int kTextCollect = 298;
 constexpr int kTextOk = 11;
 constexpr int kTextFreeCoins = 36;
-constexpr const char* kCoinSprite = "fossil/pour/dial_candle.png";
-constexpr const char* kCoinLandSound = "pc_rec_rua";
-constexpr const char* kCoinLandParticle = "pt_equ_aeroplane.plist";
-constexpr int kFlightCoins = 12;
-constexpr std::size_t kTimerCoin = 19;
-constexpr int kCoinZ = 100;
 constexpr qe::Vec2 kCollectFrom{328.38f, 725.7f};
 constexpr qe::Vec2 kCoinCounter{35.2f, 1178.04f};
 }  // namespace
@@ -104,37 +97,9 @@ void GameBadCheer::onFreeCoinsClose(qe::Object* sender, qe::ui::TouchEventType t
 }
 
 void GameBadCheer::collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount) {
-    if (!m_coinSprites[0]) {
-        for (qe::Sprite*& coin : m_coinSprites) {
-            coin = qe::Sprite::create(kCoinSprite);
-            coin->setPosition(242, 1225);
-            coin->setVisible(false);
-            addChild(coin, kCoinZ);
-        }
-    }
-    for (int i = 0; i < kFlightCoins; ++i) {
-        qe::Sprite* coin = m_coinSprites[static_cast<std::size_t>(i)];
-        coin->stopAllActions();
-        coin->setVisible(false);
-        coin->setScale(0.8f);
-        coin->setPosition(from);
-        coin->runAction(qe::act::sequence({
-            qe::act::delay(0.1 * i),
-            qe::act::show(),
-            qe::act::spawn({qe::act::scaleTo(0.8, 1.f),
-                            qe::act::bezierTo(0.8, {from.x, from.y - 200.f}, {to.x, to.y - 100.f}, to)}),
-            qe::act::call([this, to] {
-                playComparativoEffect(kCoinLandSound, 1);
-                if (auto* spark = LadoaladoParticleEffect(this, kCoinLandParticle, to, {0.5f, 0.5f}, 1.f))
-                    spark->setLocalZ(kCoinZ);
-            }),
-            qe::act::hide(),
-        }));
-    }
+    qe::Sprite* timer = flyCoins(this, m_coinSprites, from, to);
     if (amount != 0) creditProfileCoins(amount);
     if (m_freeCoins.open) m_freeCoins.close->setEnabled(false);
-    qe::Sprite* timer = m_coinSprites[kTimerCoin];
-    timer->stopAllActions();
     timer->runAction(qe::act::sequence({qe::act::hide(), qe::act::delay(2.0), qe::act::call([this] {
                                             if (m_freeCoins.open) {
                                                 m_freeCoins.close->setVisible(true);

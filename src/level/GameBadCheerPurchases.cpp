@@ -30,8 +30,6 @@ constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
-constexpr int kTextOk = 11;
-constexpr int kTextPurchase = 212;
 constexpr double kExtraCoinsDelay = 2.5;
 constexpr double kOfferAfterOk = 0.5;
 constexpr int kPlanetGiftLives = 5;
@@ -148,21 +146,8 @@ void GameBadCheer::showCoinsBonusLayer() {
     LevelBonusDialog& d = m_bonus;
     enterLayerBostonEffect(this);
     d.root = addPopupLayout(this, kBonusFile, kBonusZ, kTallLift, d.timeline);
-    qe::Node* bonus = qe::keptNodeAt<qe::Node>(d.root, d.root, "coins_bonus");
-    d.ok = qe::keptNodeAt<qe::ui::Button>(d.root, bonus, "btn_ok");
-    d.okText = qe::keptNodeAt<qe::ui::Label>(d.root, d.ok, "tx_okay");
-    d.purchase = qe::keptNodeAt<qe::ui::Label>(d.root, bonus, "tx_purchase");
-    d.menu = qe::keptNodeAt<qe::Node>(d.root, bonus, "menu_panel");
-    d.imgGold = qe::keptNodeAt<qe::Node>(d.root, d.menu, "img_gold");
-    d.imgLife = qe::keptNodeAt<qe::Node>(d.root, d.menu, "img_life");
-    for (std::size_t i = 0; i < d.nums.size(); ++i)
-        d.nums[i] = qe::keptNodeAt<qe::ui::Label>(d.root, d.menu, "num_" + std::to_string(i));
-    d.menu7 = qe::keptNodeAt<qe::Node>(d.root, bonus, "menu_panel_7");
+    bindBonusDialogNodes(d, d.root);
     d.ok->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onBtnOkTouch(s, t); });
-    setMaeString(d.okText, kTextOk);
-    d.okText->setScale(d.okText->scaleX() * 1.2f);
-    setMaeString(d.purchase, kTextPurchase);
-    d.menu7->setVisible(false);
 }
 
 void GameBadCheer::onBtnOkTouch(qe::Object* sender, qe::ui::TouchEventType type) {

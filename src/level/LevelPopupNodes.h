@@ -3,7 +3,7 @@
 // notice, the remove-ads offer and the free-coins pop-up. Each is built from its layout when it
 // opens and forgotten when it is removed.
 
-#include <array>
+#include "level/BonusDialogNodes.h"
 
 namespace qe {
 class Node;
@@ -14,17 +14,8 @@ class Label;
 }  // namespace ui
 }  // namespace qe
 
-struct LevelBonusDialog {
-    qe::Node* root = nullptr;
+struct LevelBonusDialog : BonusDialogNodes {
     qe::Timeline* timeline = nullptr;
-    qe::ui::Button* ok = nullptr;
-    qe::ui::Label* okText = nullptr;
-    qe::ui::Label* purchase = nullptr;
-    qe::Node* menu = nullptr;
-    qe::Node* imgGold = nullptr;
-    qe::Node* imgLife = nullptr;
-    qe::Node* menu7 = nullptr;
-    std::array<qe::ui::Label*, 7> nums{};
     bool giftPackShown = false;
     bool planetGiftShown = false;
     // Bumped at every opening, so that a closing removal that a later pack overtook keeps

@@ -402,7 +402,6 @@ private:
     void grantFirstPurchaseExtras();
     void creditPiggyBankPurchase(int coins);
     void grantBonusPack(int pack);
-    void grantCoinGiftBoosters(int pack);
     void openFreeCoinsPage();
     void freeCoinsEggSecond();
     void showEggCountdown(int remaining);

@@ -151,6 +151,7 @@ bool DivideLayerPaddle::menuMudancaTouch() {
 // The back key: true while the panel keeps it (its level-failed flow or the out-of-moves dialog).
 bool DivideLayerPaddle::checkExibicaoShowLayer() {
     // SEAM: a shown play guide, a waiting tip and the quit-level dialog take the key first.
+    if (quitDialogTakesBackKey()) return true;
     return failFlowStarted_ || outOfMovesOpen_;
 }
 

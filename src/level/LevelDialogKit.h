@@ -8,6 +8,9 @@
 #include "core/SceneTargets.h"
 #include "engine/ui/Widget.h"
 
+namespace qe {
+class Timeline;
+}  // namespace qe
 namespace qe::ui {
 class Label;
 }  // namespace qe::ui
@@ -56,6 +59,10 @@ void setWidgetEnabled(qe::Node* node, bool enabled);
 // Scales the label uniformly into width x height (nothing for an empty label).
 void fitDialogLabel(qe::ui::Label* label, float width, float height);
 
+
+// A pop-up built from its layout when it opens: the layout added to parent at the drawing
+// order (raised by tallLift on a tall screen), with its timeline running on it at frame 0.
+qe::Node* addPopupLayout(qe::Node* parent, const char* file, int z, float tallLift, qe::Timeline*& timeline);
 
 // Replaces the running scene, without a transition, by the loading scene towards target.
 void replaceWithLoadingScene(TargetScenes target);

@@ -13,7 +13,8 @@ set(QUILLORA_SIM_TESTED_SOURCES
 
 # The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
 # apps/sim/check_farm.cmake; the daily reward over nine days: apps/sim/check_daily.cmake; the
-# piggy bank's purchase over two launches: apps/sim/check_piggy_bank.cmake; and every scenario
+# piggy bank's purchase over two launches: apps/sim/check_piggy_bank.cmake; packs bought in a
+# level over two launches: apps/sim/check_level_purchase.cmake; and every scenario
 # script under tests/scenarios, each checked by
 # the expectations in its header (tests/scenarios/run_scenario.cmake).
 function(quillora_sim_wire_tests)
@@ -32,6 +33,10 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-piggy
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_piggy_bank.cmake)
     set_tests_properties(sim_piggy_bank_restart PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_level_purchase_restart
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-level-purchase
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_level_purchase.cmake)
+    set_tests_properties(sim_level_purchase_restart PROPERTIES TIMEOUT 120)
     add_test(NAME sim_daily_days
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-daily
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_daily.cmake)

@@ -1,5 +1,5 @@
 # What the checks that launch one profile more than once share (check_farm.cmake,
-# check_piggy_bank.cmake). Needs SIM and WORK.
+# check_piggy_bank.cmake, check_level_purchase.cmake). Needs SIM and WORK.
 
 # Runs the script ${WORK}/NAME.txt on the profile ${WORK}/profile with the given options and
 # the settings dumped at the end; fails on a bad status, a resource miss or a fault. The

@@ -1,5 +1,6 @@
 #include "core/BoosterStock.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/UserData.h"
@@ -33,6 +34,10 @@ Stock stockOf(StockBooster b) {
         return {&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema, "sparkling"};
     case StockBooster::Fireball:
         return {&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift, "fireball"};
+    case StockBooster::Lightning:
+        return {&UserData::getLightningFilho, &UserData::OrelhaLightningCount, "lightning"};
+    case StockBooster::PlayAddBubbles:
+        return {&UserData::getSoltaAddBubbleTopo, &UserData::OrdemPlayAddPerderCount, "play_add_bubble"};
     }
     return {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, "colour_bubble"};
 }
@@ -41,7 +46,8 @@ Stock stockOf(StockBooster b) {
 int boosterStock(StockBooster b) { return (UserData::getInstance()->*stockOf(b).get)(); }
 
 void addBoosterStock(StockBooster b, int n) {
-    const long long sum = static_cast<long long>(boosterStock(b)) + n;
+    // A damaged (negative) stock counts from 0.
+    const long long sum = static_cast<long long>(std::max(boosterStock(b), 0)) + n;
     (UserData::getInstance()->*stockOf(b).set)(sum < 0 ? 0 : sum > INT_MAX ? INT_MAX : static_cast<int>(sum));
 }
 

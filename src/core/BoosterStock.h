@@ -13,10 +13,13 @@ enum class StockBooster {
     DeleteFive,
     Sparkling,
     Fireball,
+    Lightning,
+    PlayAddBubbles,
 };
 
 int boosterStock(StockBooster booster);
-// Adds n to the stock; the count never goes below 0 nor wraps.
+// Adds n to the stock (a negative stock counts from 0); the count never goes below 0 nor
+// wraps.
 void addBoosterStock(StockBooster booster, int n);
 // "colour_bubble", "super_sight", ...
 const char* boosterStockName(StockBooster booster);

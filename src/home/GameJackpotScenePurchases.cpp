@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "home/GameJackpotScene.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/ScenePurchases.h"
@@ -137,12 +138,7 @@ void GameJackpotScene::ShowCoinsBonusLayer(int index) {
     if (index == kDeleteFiveGift) {
         gift->setVisible(true);
         setLabel(gift, "num_6", std::to_string(kDeleteFiveGiftCoins));
-        Grant grant;  // the gift's coins and boosters
-        creditProfileCoins(kDeleteFiveGiftCoins);
-        addBoosterStock(StockBooster::Parrot, 2);
-        addBoosterStock(StockBooster::ColourBubble, 2);
-        addBoosterStock(StockBooster::DeleteFive, 2);
-        grant.commit();
+        addPackGoods(*boughtPackGoods(PACK_DELETE_FIVE));  // the gift's coins and boosters, one grant
     } else if (index >= 0 && index < static_cast<int>(giftPackCoins.size())) {
         // Granted by the purchase itself; shown here. The panel holds the pack's rows.
         panel->setVisible(true);

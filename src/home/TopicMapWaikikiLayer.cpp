@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/GameBuildFlood.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -71,6 +73,10 @@ TopicMapWaikikiLayer::~TopicMapWaikikiLayer() {
     // The farm page outlives the scene: it forgets this home.
     if (GameBuildFlood* page = GameBuildFlood::existingInstance(); page && page->host() == this)
         page->setHost(nullptr);
+    if (BakeRedBuyLayer* buy = BakeRedBuyLayer::existingInstance(); buy && buy->owner() == this)
+        buy->setOwner(nullptr);
+    if (AcrossBoostersBuyOkHmn* ok = AcrossBoostersBuyOkHmn::existingInstance(); ok && ok->owner() == this)
+        ok->setOwner(nullptr);
 }
 
 bool TopicMapWaikikiLayer::init() {

@@ -12,9 +12,12 @@
 #include "home/FarmPageHost.h"
 #include "home/TopicMapWaikikiLayerCoinNodes.h"
 #include "home/TopicMapWaikikiLayerOwners.h"
+#include "level/BoosterPurchaseOwner.h"
 #include "shop/CoinToast.h"
 #include "level/HomeDialogOwner.h"
 
+class AcrossBoostersBuyOkHmn;
+class BakeRedBuyLayer;
 class GameBuildFlood;
 class GameFoxPepperLayer;
 class GameMonkeyLaterLayer;
@@ -46,7 +49,11 @@ class LoadingBar;
 // adopts (settings, language picker, coin shop, pre-level and buy-lives dialogs, promotion
 // panels). The side features plug into the operations marked as seams in
 // TopicMapWaikikiLayerSeams.cpp.
-class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner, public FarmPageHost {
+class TopicMapWaikikiLayer : public qe::Layer,
+                             public SceneOperations,
+                             public HomeDialogOwner,
+                             public FarmPageHost,
+                             public BoosterPurchaseOwner {
 public:
     static constexpr const char* kLayoutFile = "hnb_chic_efficient.csb";
     static constexpr const char* kPlayButtonFile = "hnb_firm_ending.csb";
@@ -99,13 +106,18 @@ public:
     void showAproximadamenteLayer();
     void ExatamenteShowMaxMaravilhosoNode();
     void showRecusarToolImensoPanel(ShowBuyToolType tool) override;
-    void closeBuyClubeClubePanel();
-    // Pays a booster for the pre-level dialog; false (the coin shop opens, nothing taken)
-    // when the coins fall short.
-    bool updatePlayReunirState(ShowBuyToolType tool, int price, int count);
-    void showBuyOkFesta(ShowBuyToolType tool);
-    void buyOkType(ShowBuyToolType tool);
+    void closeBuyClubeClubePanel() override;
+    // Pays a booster for the pre-level dialog and adds the pack to its stock, in one grant;
+    // false (the coin shop opens, nothing taken) when the coins fall short.
+    bool updatePlayReunirState(ShowBuyToolType tool, int price, int count) override;
+    // The value is not read: the home's booster-bought dialog always shows 3.
+    void showBuyOkFesta(ShowBuyToolType tool, int value) override;
+    void buyOkType(ShowBuyToolType tool) override;
     void updatePlayToolFreeState();
+    bool purchasesInLevel() const override { return false; }
+    bool dialogUnderPurchaseShown() const override;
+    BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }
+    AcrossBoostersBuyOkHmn* buyOkLayer() const { return m_buyOkLayer; }
 
     // Coins (TopicMapWaikikiLayerCoins.cpp).
     void PimentaGoldNum(int amount, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
@@ -293,6 +305,8 @@ private:
     StoreCoinsLayer* m_storeLayer = nullptr;
     LakePlayLayer* m_playLayer = nullptr;
     GameMonkeyLaterLayer* m_buyLivesLayer = nullptr;
+    BakeRedBuyLayer* m_buyToolLayer = nullptr;
+    AcrossBoostersBuyOkHmn* m_buyOkLayer = nullptr;
     qe::Node* m_buildPage = nullptr;
     qe::Node* m_freeCoinsPage = nullptr;
     qe::Node* m_noticeDialog = nullptr;
@@ -388,7 +402,6 @@ private:
     void grantFirstPurchaseExtras();
     void creditPiggyBankPurchase(int coins);
     void grantBonusPack(int pack);
-    void grantCoinGiftBoosters(int pack);
     void openFreeCoinsPage();
     void freeCoinsEggSecond();
     void showEggCountdown(int remaining);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/layout/Timeline.h"
+#include "level/BonusDialogNodes.h"
 
 namespace qe {
 class Node;
@@ -20,17 +21,8 @@ class LoadingBar;
 }  // namespace qe
 
 // The bought-pack dialog "hnb_chic_mutex.csb" while it is open.
-struct HomeBonusDialog {
-    qe::Node* root = nullptr;
+struct HomeBonusDialog : BonusDialogNodes {
     qe::Ref<qe::Timeline> timeline;
-    qe::ui::Button* ok = nullptr;
-    qe::ui::Label* okText = nullptr;
-    qe::ui::Label* purchase = nullptr;
-    qe::Node* menu = nullptr;
-    qe::Node* imgGold = nullptr;
-    qe::Node* imgLife = nullptr;
-    qe::Node* menu7 = nullptr;
-    std::array<qe::ui::Label*, 7> nums{};
     // A gift pack is shown (OK then offers the extra coins).
     bool showsGiftPack = false;
     // The grant changed the coins: OK refreshes the counters from the profile.

@@ -7,13 +7,11 @@
 #include "core/BoosterStock.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
-#include "core/ParticleEffects.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "core/UserData.h"
 #include "engine/action/Actions.h"
-#include "engine/media/ParticleSystem.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,17 +19,12 @@
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "shop/CoinCredit.h"
+#include "shop/CoinFlight.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 
 namespace {
 constexpr const char* kCoinSound = "pc_edu_retransmissao";
-constexpr const char* kCoinLandSound = "pc_rec_rua";
-constexpr const char* kCoinSprite = "fossil/pour/dial_candle.png";
-constexpr const char* kCoinLandParticle = "pt_equ_aeroplane.plist";
-constexpr int kFlightCoins = 12;
-constexpr int kTimerCoin = 19;
-constexpr int kCoinZ = 100;
 constexpr float kTallFrom = 80.f;
 constexpr float kTallTo = 160.f;
 constexpr float kLabelScaleFor8Digits = 0.8f;
@@ -156,41 +149,13 @@ void TopicMapWaikikiLayer::collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amo
         from.y += kTallFrom;
         to.y += kTallTo;
     }
-    if (!m_coinSprites[0]) {
-        for (qe::Sprite*& coin : m_coinSprites) {
-            coin = qe::Sprite::create(kCoinSprite);
-            coin->setPosition(242.f, 1225.f);
-            coin->setVisible(false);
-            addChild(coin, kCoinZ);
-        }
-    }
-    for (int i = 0; i < kFlightCoins; ++i) {
-        qe::Sprite* coin = m_coinSprites[static_cast<std::size_t>(i)];
-        coin->stopAllActions();
-        coin->setVisible(false);
-        coin->setScale(0.8f);
-        coin->setPosition(from);
-        coin->runAction(qe::act::sequence({
-            qe::act::delay(i * 0.1),
-            qe::act::show(),
-            qe::act::spawn({qe::act::scaleTo(0.8, 1.f),
-                            qe::act::bezierTo(0.8, {from.x, from.y - 200.f}, {to.x, to.y - 100.f}, to)}),
-            qe::act::call([this, to] {
-                playComparativoEffect(kCoinLandSound, 1);
-                if (auto* spark = LadoaladoParticleEffect(this, kCoinLandParticle, to, {0.5f, 0.5f}, 1.f))
-                    spark->setLocalZ(kCoinZ);
-            }),
-            qe::act::hide(),
-        }));
-    }
+    qe::Sprite* timer = flyCoins(this, m_coinSprites, from, to);
     // The coins are credited before they land.
     m_gold = creditProfileCoins(amount);
     if (m_collect.root) {
         m_collect.close->setEnabled(false);
         m_collect.collect->setEnabled(false);
     }
-    qe::Sprite* timer = m_coinSprites[kTimerCoin];
-    timer->stopAllActions();
     timer->runAction(qe::act::sequence({
         qe::act::hide(),
         qe::act::delay(2.0),

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/BakeRedBuyLayer.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -46,7 +47,8 @@ void TopicMapWaikikiLayer::onEstacaodeonibusAddGoldPontodeonibus(qe::Object* sen
 
 void TopicMapWaikikiLayer::EsquiStoreCoinsLayer() {
     m_storeLayer = openCoinShop(this, m_storeLayer, kCoinShopZ);
-    // SEAM: with the booster purchase dialog up, the promotion block steps aside here.
+    if (m_buyToolLayer && m_buyToolLayer->isVisible())
+        GerenteNewMuitasvezesBtnNode();
 }
 
 qe::Node* TopicMapWaikikiLayer::storeCoinsLayer() { return m_storeLayer; }

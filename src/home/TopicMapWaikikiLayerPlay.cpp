@@ -8,11 +8,16 @@
 #include "core/UserData.h"
 #include "engine/director/Director.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
+#include "level/BoosterPrices.h"
 #include "level/LakePlayLayer.h"
+#include "level/LevelDialogKit.h"
 #include "shop/RollerskatingMoresGame.h"
 
 namespace {
 constexpr int kLevelStartMessage = 20001;
+
 // Below this "maxLevelId" every home scene makes its own pre-level dialog.
 constexpr int kSharedPlayLayerLevel = 12;
 }  // namespace
@@ -91,13 +96,21 @@ void TopicMapWaikikiLayer::ExatamenteShowMaxMaravilhosoNode() {
     showAproximadamenteLayerAni();
 }
 
-void TopicMapWaikikiLayer::showRecusarToolImensoPanel(ShowBuyToolType) {
-    // SEAM: the booster purchase dialog opens here (booster purchases), at drawing order 3.
+void TopicMapWaikikiLayer::showRecusarToolImensoPanel(ShowBuyToolType tool) {
+    if (m_buyToolLayer)
+        return;
+    BakeRedBuyLayer* dialog = attachKeptDialog<BakeRedBuyLayer>(this, kDialogZ);
+    if (!dialog)
+        return;
+    dialog->setOwner(this);
+    m_buyToolLayer = dialog;
+    dialog->show(tool, 0);
 }
 
-void TopicMapWaikikiLayer::closeBuyClubeClubePanel() {
-    // SEAM: the booster purchase dialog is forgotten here when it closes.
-}
+// The dialog stays a hidden child of the home layer.
+void TopicMapWaikikiLayer::closeBuyClubeClubePanel() { m_buyToolLayer = nullptr; }
+
+bool TopicMapWaikikiLayer::dialogUnderPurchaseShown() const { return m_playLayer && m_playLayer->isOpen(); }
 
 bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price, int count) {
     UserData* profile = UserData::getInstance();
@@ -113,19 +126,27 @@ bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price
     schedule([this](float dt) { FraseChangeGoldSubtract(dt); }, "gold_down", 0.08f);
     if (m_playLayer)
         m_playLayer->updatePlayReunirState(tool, count);
+    else
+        booster_prices::addPreLevelStock(tool, booster_prices::packAmount(count));
     return grant.commit();
 }
 
-void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType) {
-    // SEAM: the booster-bought dialog opens here (booster purchases), at drawing order 3.
+void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType tool, int) {
+    if (m_buyOkLayer)
+        return;
+    AcrossBoostersBuyOkHmn* dialog = attachKeptDialog<AcrossBoostersBuyOkHmn>(this, kDialogZ);
+    if (!dialog)
+        return;
+    dialog->setOwner(this);
+    m_buyOkLayer = dialog;
+    dialog->show(tool, 3);
 }
 
-void TopicMapWaikikiLayer::buyOkType(ShowBuyToolType) {
-    // SEAM: the booster-bought dialog is forgotten here when it closes.
-}
+void TopicMapWaikikiLayer::buyOkType(ShowBuyToolType) { m_buyOkLayer = nullptr; }
 
 void TopicMapWaikikiLayer::updatePlayToolFreeState() {
     if (m_playLayer)
         m_playLayer->updatePlayToolFreeState();
-    // SEAM: with the booster purchase dialog up, the promotion block comes back here.
+    if (m_buyToolLayer && m_buyToolLayer->isVisible())
+        DigitarNewGameAtaqueNode();
 }

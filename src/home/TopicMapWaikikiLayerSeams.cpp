@@ -4,6 +4,7 @@
 #include "home/GameBuildFlood.h"
 #include "home/PassportTreasureBoxNurse.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
 
 namespace {
 // The level-box choice and the daily-reward dialogs open until this frame.
@@ -53,9 +54,8 @@ void TopicMapWaikikiLayer::sideFeaturesSecond(float elapsed) {
 }
 
 bool TopicMapWaikikiLayer::sideFeatureHoldsBackKey() const {
-    // SEAM: the Back key also waits while the booster-bought dialog or a booster purchase
-    // dialog's guide hold the screen.
-    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy()) || coinFeatureHoldsBackKey();
+    return farmHoldsBackKey() || (m_boxNurse && m_boxNurse->isBusy()) || coinFeatureHoldsBackKey() ||
+           (m_buyOkLayer && m_buyOkLayer->isOpen());
 }
 
 bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {

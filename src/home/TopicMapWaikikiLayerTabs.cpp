@@ -11,6 +11,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "level/LakePlayLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -254,7 +255,12 @@ void TopicMapWaikikiLayer::onKeyReleased(qe::KeyCode key, qe::Event*) {
         m_buyLivesLayer->closeGameBuyParecerHoorayAni();
         return;
     }
-    // SEAM: an open booster purchase dialog closes here (booster purchases).
+    if (m_buyToolLayer && m_buyToolLayer->isOpen()) {
+        playComparativoEffect(kClick, 0);
+        LareiraMesseageToAndroid(kDialogClosed);
+        m_buyToolLayer->offAmbientedetrabalhoBoostersBuyTrabalharAni();
+        return;
+    }
     if (m_playLayer && m_playLayer->isOpen()) {
         playComparativoEffect(kClick, 0);
         m_playLayer->ComecarGamePlayCairoAni();

@@ -61,6 +61,11 @@ public:
     virtual bool levelIsDecided() const = 0;
     // The scene's dimming sprite over the board, during a booster's introduction.
     virtual void dimForBooster(bool shown) = 0;
+
+    // ---- quit-level dialog ----
+    // The player quit: the level shows as decided and lost, the launcher's bubble goes and the
+    // trapped pandas cry.
+    virtual void showQuitLevelLost() = 0;
 };
 
 // The in-level panel over the board: the top bar (score with its star bar, pandas, coins,
@@ -812,4 +817,26 @@ private:
     qe::Node* playGuideArrow_ = nullptr;
     bool playGuideShowing_ = false;
     bool playGuideClosing_ = false;
+
+    // ---- quit-level dialog ----
+public:
+    void showSaladejantarLevelLayer();
+    void onBtnBarulhoRelvaLevelLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onForquilhaCancelTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnQuitToalete(qe::Object* sender, qe::ui::TouchEventType type);
+    void ParqueinfantilQuitLevelLayerAni();
+    void ParqueinfantilQuitLevelLayer();
+    bool quitDialogOpen() const { return quitDialogOpen_; }
+    qe::Node* quitDialog() const { return quitDialog_; }
+
+private:
+    // The back key closes an open dialog; true when it did.
+    bool quitDialogTakesBackKey();
+
+    qe::Node* quitDialog_ = nullptr;
+    qe::Timeline* quitTimeline_ = nullptr;
+    qe::ui::Button* quitCloseButton_ = nullptr;
+    qe::ui::Button* quitConfirmButton_ = nullptr;
+    qe::ui::Button* quitPlayButton_ = nullptr;
+    bool quitDialogOpen_ = false;
 };

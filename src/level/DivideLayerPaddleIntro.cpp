@@ -153,6 +153,6 @@ bool DivideLayerPaddle::menuMudancaTouch() {
 bool DivideLayerPaddle::checkExibicaoShowLayer() {
     bool tipWaits = false;
     if (guidesTakeBackKey(&tipWaits)) return true;
-    // SEAM: the quit-level dialog takes the key here (it closes, and the answer is true).
+    if (quitDialogTakesBackKey()) return true;
     return tipWaits || failFlowStarted_ || outOfMovesOpen_;
 }

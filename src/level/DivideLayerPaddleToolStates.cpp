@@ -142,7 +142,8 @@ void DivideLayerPaddle::applyTimedBooster(Booster b, bool free, int pack) {
         }
         if (!free) next = stock - 1;
     } else {
-        next = stock + (b == kSwap ? 1 : booster_bar::packAmount(pack));
+        // The whole bought pack joins the stock, the swap's too (the bar's own calls pass 3: one).
+        next = stock + booster_bar::packAmount(pack);
     }
     next = std::max(next, 0);
     booster_bar::setStockOf(b, next);

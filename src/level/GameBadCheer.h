@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,21 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "level/BoatingCostumeLayerInterface.h"
+#include "level/BoosterPurchaseOwner.h"
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
+#include "level/GameBadCheerOwners.h"
+#include "level/LevelPopupNodes.h"
+#include "shop/CoinFlight.h"
+#include "shop/CoinToast.h"
 #include "level/LevelTypes.h"
 #include "level/TurntableOwner.h"
 
+class AcrossBoostersBuyOkHmn;
+class BakeRedBuyLayer;
 class BreatheLoseLayer;
+class GamePiggyCarrotPotLayer;
+class ThickEvaluationLayer;
 class GamePassLayer;
 class NewSpendGardenNode;
 class SettingLayerHost;
@@ -39,7 +49,8 @@ class GameBadCheer : public qe::Layer,
                      public SceneOperations,
                      public LevelDialogOwner,
                      public LevelScenePanelHost,
-                     public TurntableOwner {
+                     public TurntableOwner,
+                     public BoosterPurchaseOwner {
 public:
     static constexpr int kPanelZ = 2;
     static constexpr int kDialogZ = 2;
@@ -172,6 +183,27 @@ public:
     void GerenteNewMuitasvezesBtnNode() override;
     void closeSmokeSozinho() override { m_board->closeSmokeSozinho(); }
 
+    // ---- booster purchase dialogs (BoosterPurchaseOwner; GameBadCheerBoosterDialogs.cpp) ----
+    bool purchasesInLevel() const override { return true; }
+    // The price and the bought booster, put to use at once, in one grant.
+    bool updatePlayReunirState(ShowBuyToolType type, int price, int pack) override;
+    void showBuyOkFesta(ShowBuyToolType type, int value) override;
+    // The booster-bought dialog closed.
+    void buyOkType(ShowBuyToolType type) override;
+    void closeBuyClubeClubePanel() override;
+    bool dialogUnderPurchaseShown() const override { return false; }
+    BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }
+    AcrossBoostersBuyOkHmn* buyOkLayer() const { return m_buyOkLayer; }
+
+private:
+    void useBoughtBooster(ShowBuyToolType type, int pack);
+    void forgetBuyOkLayer();
+    void forgetBoosterDialogs();
+    BakeRedBuyLayer* m_buyToolLayer = nullptr;
+    AcrossBoostersBuyOkHmn* m_buyOkLayer = nullptr;
+
+public:
+
     // ---- settings dialog and language picker ----
     void BtnSetting();
     void EstanoiteLanguageLayer() override;
@@ -278,4 +310,56 @@ private:
     bool m_promoFromPanel = true;
     qe::Vec2 m_promoPanelPos;
     std::unique_ptr<SettingLayerHost> settings_;
+
+    // ---- purchases and pop-ups in a level: coin toast, bought packs, notices, free coins,
+    // remove-ads offer, back key ----
+public:
+    void textCenouraGoldAni(qe::Node* node);
+    void showCoinsBonusLayer();
+    void onBtnOkTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void closeGritarBonusRespirarAni();
+    void closeCoinsBonusPera();
+    void showRapidoAds();
+    void showLayerLoboPreguicosoCollect();
+    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount);
+    void InsetoAchievementsLayer() {}
+    void MacacoEvaluationLayer();
+    bool rateOpen() const { return m_rateOpen; }
+    ThickEvaluationLayer* rateLayer() const { return m_rateLayer; }
+    void showQuitLevelLost() override;
+    const LevelBonusDialog& bonusDialog() const { return m_bonus; }
+    const LevelNotice& noVideoNotice() const { return m_noVideo; }
+    const LevelNotice& removeAdsOffer() const { return m_removeAds; }
+    const LevelFreeCoins& freeCoinsPopup() const { return m_freeCoins; }
+    // The mascot's poses (centre, pass, centre crying, lose, left 1, left 2, right 1, right 2),
+    // the aim arrow and the shot-store counter's decoration.
+    std::array<qe::Skeleton*, 8> mascotPoses() const {
+        return {m_pandaCentre, m_pandaPass,  m_pandaCentreCry, m_pandaLose,
+                m_pandaLeft1,  m_pandaLeft2, m_pandaRight1,    m_pandaRight2};
+    }
+    qe::Sprite* aimArrow() const { return m_aimArrow; }
+    qe::Sprite* storeBottom() const { return m_storeBottom; }
+    qe::Node* coinToastPanel() { return coinToast().panel(); }
+
+private:
+    bool backKeyBlocked();
+    bool rateTakesBackKey();
+    CoinToast& coinToast();
+    void creditPiggyBankPurchase(int coins);
+    bool grantBonusPack(int pack);
+    void closeNotice(LevelNotice& notice);
+    void onFreeCoinsCollect(qe::Object* sender, qe::ui::TouchEventType type);
+    void onFreeCoinsClose(qe::Object* sender, qe::ui::TouchEventType type);
+
+    CoinToast m_coinToast;
+    LevelRatingOwner m_ratingOwner{this};
+    LevelPiggyOwner m_piggyOwner{this};
+    bool m_rateOpen = false;
+    ThickEvaluationLayer* m_rateLayer = nullptr;
+    GamePiggyCarrotPotLayer* m_piggyResultLayer = nullptr;
+    LevelBonusDialog m_bonus;
+    LevelNotice m_noVideo;
+    LevelNotice m_removeAds;
+    LevelFreeCoins m_freeCoins;
+    CoinSprites m_coinSprites{};
 };

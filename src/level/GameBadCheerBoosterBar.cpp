@@ -12,6 +12,8 @@ qe::ParticleSystem* burstAt(qe::Node* parent, const char* file, qe::Vec2 at, flo
     p->setAnchor({0.5f, 0.5f});
     p->setPosition(at);
     p->setScale(scale);
+    // A definition that emits for ever still makes a one-off burst here.
+    if (p->duration() < 0) p->setDuration(0.5f);
     p->setRemoveWhenFinished(true);
     parent->addChild(p, z);
     return p;

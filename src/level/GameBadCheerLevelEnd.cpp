@@ -92,4 +92,5 @@ void GameBadCheer::forgetDialogs() {
     if (GamePassLayer* pass = GamePassLayer::existingInstance(); pass && pass->owner() == this) pass->setOwner(nullptr);
     if (BreatheLoseLayer* lose = BreatheLoseLayer::existingInstance(); lose && lose->owner() == this)
         lose->setOwner(nullptr);
+    forgetBoosterDialogs();
 }

@@ -220,6 +220,7 @@ void GameBadCheer::mascotDecided(bool won) {
 }
 
 void GameBadCheer::showSuper_aimColuna() {
+    m_board->addAdequadoLineEffect();
     m_aimArrow->setVisible(true);
     m_arrowPinned = true;
     m_superSightFlash->setScale(0.2f);

@@ -5,9 +5,11 @@
 #include "engine/action/Actions.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/node/Sprite.h"
+#include "engine/layout/Timeline.h"
 #include "level/GamePassLayer.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/RollerskatingMoresGame.h"
+#include "shop/StoreCoinsLayer.h"
 #include "texts/dialogs/SettingLayer.h"
 #include "texts/dialogs/SettingLayerHost.h"
 
@@ -17,25 +19,44 @@ constexpr int kPromoHidden = -1;
 constexpr int kPromoInPanel = 0;
 constexpr int kPromoAtBottom = 3;
 constexpr int kPromoZ = 20;
+constexpr int kPromoOverGiftZ = 30;
 }  // namespace
 
 void GameBadCheer::BtnSetting() { settings_->BtnSetting(); }
 
-// The result dialogs and the panel's own flows keep the key; otherwise it closes the picker or
-// toggles the settings dialog.
+// The back key: nothing while a result dialog, a pop-up, the shop or the panel's own flows
+// hold the screen; otherwise it closes the picker or the rating dialog, or toggles settings.
 void GameBadCheer::onKeyReleased(qe::KeyCode key, qe::Event*) {
-    if (key != qe::KeyCode::Back) return;
-    if (m_passLayer && m_passLayer->isVisible()) return;
-    if (m_panel && (!m_panel->menuMudancaTouch() || m_panel->checkExibicaoShowLayer())) return;
+    if (key != qe::KeyCode::Back || backKeyBlocked()) return;
     if (settings_->backKeyPicker()) return;
+    // SEAM: a visible booster purchase dialog closes here (click, host message 21, its
+    // offAmbientedetrabalhoBoostersBuyTrabalha).
+    if (auto* more = dynamic_cast<RollerskatingMoresGame*>(m_moreGames); more && more->timeline()) {
+        const int frame = more->timeline()->currentFrame();
+        if (frame >= 1 && frame <= 109) return;
+    }
+    if (rateTakesBackKey()) return;
     settings_->backKeyToggle();
+}
+
+// In this order: the last check lets the panel close its own dialogs and take the key.
+bool GameBadCheer::backKeyBlocked() {
+    if (m_passLayer && m_passLayer->isVisible()) return true;
+    if (!m_panel || !m_panel->menuMudancaTouch()) return true;
+    if (m_noVideo.open || m_removeAds.open) return true;
+    if (m_bonus.root && m_bonus.timeline) {
+        const int frame = m_bonus.timeline->currentFrame();
+        if (frame >= 28 && frame <= 181) return true;
+    }
+    if (m_panel->giftOfferOpen() || m_freeCoins.open || !m_playStarted) return true;
+    if (m_panel->checkShowTooAjuda()) return true;
+    if (m_storeLayer && m_storeLayer->isVisible()) return true;
+    // SEAM: a visible booster-bought dialog holds the key here.
+    return m_panel->checkExibicaoShowLayer();
 }
 
 void GameBadCheer::EstanoiteLanguageLayer() { settings_->EstanoiteLanguageLayer(); }
 void GameBadCheer::MetalLanguageLayer() { settings_->MetalLanguageLayer(); }
-
-// SEAM: the rating dialog (ThickEvaluationLayer) opens here at drawing order 3.
-void GameBadCheer::showEnchenteLayer() {}
 
 void GameBadCheer::updateDeveDotNum(int count) {
     if (m_panel) m_panel->updateDeveDotNum(count, 0);
@@ -55,12 +76,16 @@ void GameBadCheer::showMoresGameTeclado() {
     m_moreGames = more;
 }
 
-// SEAM: the quit-level dialog of the panel (showSaladejantarLevelLayer) opens here; until then
-// the settings dialog only closes.
-void GameBadCheer::quitLevelHistoria() { CantoRecifeToGameTouch(); }
+void GameBadCheer::quitLevelHistoria() {
+    m_panel->showSaladejantarLevelLayer();
+    CantoRecifeToGameTouch();
+}
 
-// SEAM: the no-video notice (hnb_chic_wonder.csb) opens here at drawing order 21.
-void GameBadCheer::showLimitAdsLayer() {}
+void GameBadCheer::showQuitLevelLost() {
+    MamaeLayerNotifyMaePandaHappy(false);
+    if (m_board->shot.readyBubble) m_board->shot.readyBubble->setVisible(false);
+    m_board->setFecharPandaFecharCry();
+}
 
 // The small promotion block comes in at the bottom over a dialog that covers the board.
 void GameBadCheer::DigitarNewGameAtaqueNode() {
@@ -83,7 +108,7 @@ void GameBadCheer::DigitarNewGameAtaqueNode() {
     if (!block->newGameIsRead() || !canShowImpossivel(0)) return;
     NewSpendGardenNode::bShowPincelparaescrita = kPromoAtBottom;
     block->show();
-    // SEAM: over the panel's planet-gift offer the block draws at 30.
+    if (m_panel && m_panel->giftOfferOpen()) block->setLocalZ(kPromoOverGiftZ);
     block->setPosition(0, -480);
     block->stopAllActions();
     block->runAction(qe::act::moveBy(0.2, {0, 210}));

@@ -44,10 +44,6 @@ void GameBadCheer::gameHotelNotifyBuyJornadaAndContineGame(int shots) {
     }
 }
 
-// SEAM: the booster purchase dialog (BakeRedBuyLayer) is attached here at drawing order 2 with
-// this scene as its owner once it exists.
-void GameBadCheer::ViagemViagemNotifyShowBuyToolTypePanel(ShowBuyToolType, int) {}
-
 void GameBadCheer::gamePropAventuraPauseLiverpool() { operateAllEducadoAndEducadamente(this, OPERATE_PAUSE); }
 
 void GameBadCheer::PresenteAuditorioNotifySettingBtn() { settings_->menuToggle(false); }

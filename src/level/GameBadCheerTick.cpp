@@ -75,27 +75,3 @@ void GameBadCheer::dispatchWatchedVideo() {
     m_panel->CapachoWatchBoorbellSeedsState();
     sendStatistics("video_watched_double_seeds");
 }
-
-// SEAM: the free-coins pop-up (showLayerLoboPreguicosoCollect and its coin flight) grants a
-// video watched from the coin shop; until it exists the report is cleared so it cannot pile up.
-void GameBadCheer::grantFreeCoinsVideo() { setVideoWatchedSuponha(); }
-
-// SEAM: the planet gift (15), the delete-five gift (22) and the coin gifts (29 to 33) are
-// credited by ShowCoinsBonusLayer with the bought-pack dialog; until the level has that dialog
-// their pending values stay in the profile for the home screen, so no bought pack is lost.
-void GameBadCheer::grantPendingPurchases() {
-    UserData* profile = UserData::getInstance();
-    if (profile->AlcancarBShowExtraCoinsEstrada()) {
-        profile->setEmtodaparteExtraCoinsChegar(false);
-        runAction(qe::act::sequence({qe::act::delay(2.5), qe::act::call([this] {
-                                         if (m_storeLayer) m_storeLayer->showExtraCoinsCidade();
-                                     })}));
-    }
-    if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0) {
-        const int coins = extra == 25 ? 3700 : extra == 24 ? 1300 : extra == 23 ? 800 : 0;
-        // GRANT: the credit and the cleared value belong in one store transaction.
-        profile->setBBuyDerramarIlhaIndex(0);
-        if (coins > 0) PimentaGoldNum(coins, false, false, false, false);
-        FrioStoreCoinsGoldCansado();
-    }
-}

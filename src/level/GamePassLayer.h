@@ -150,4 +150,33 @@ private:
     qe::Skeleton* finger_ = nullptr;
     qe::Node* doubledPopup_ = nullptr;
     qe::Node* collectButton_ = nullptr;
+
+    // ==== booster unlocks and the booster-unlocked popup (GamePassLayerUnlocks.cpp) ====
+public:
+    static constexpr const char* kUnlockedPopupFile = "hnb_chic_vector.csb";
+    void NervosoBoostersUnlockedSoAni();
+    void CuidadoBtnSweetIntroduzirTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnWatchEmprestarLayerEmprestar(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnCloseUnlockedEstanoiteHoje(qe::Object* sender, qe::ui::TouchEventType type);
+    // A watched video that the popup's watch button asked for: its boosters are credited now.
+    // False when the popup asked for none.
+    bool creditUnlockVideo();
+    qe::Node* unlockedPopup() const { return unlockedPopup_; }
+    bool unlockVideoPending() const { return unlockVideo_.pending; }
+
+private:
+    struct UnlockVideo {
+        bool pending = false;
+        bool swap = false;  // two super swaps, else two colour bubbles
+    };
+    void showUnlockedPicture();
+    void unlockPopupTexts();
+
+    std::array<bool, 5> openedThisWin_{};
+    int unlockCap_ = 0;
+    UnlockVideo unlockVideo_;
+    qe::Node* unlockedPopup_ = nullptr;
+    qe::Ref<qe::Timeline> unlockedTimeline_;
+    bool unlockClosing_ = false;
+    // ==== end of the booster unlocks ====
 };

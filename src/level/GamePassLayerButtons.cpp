@@ -71,6 +71,7 @@ void GamePassLayer::runTime() {
     using namespace level_pass;
     if (!isVideoAdivinhar()) return;
     setVideoWatchedSuponha();
+    if (creditUnlockVideo()) return;
     if (!x2VideoPending_) return;
     x2VideoPending_ = false;
     setWidgetEnabled(btnBonusX2_, false);

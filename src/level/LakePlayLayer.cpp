@@ -136,7 +136,7 @@ void LakePlayLayer::InitActAction() {
     rowTimeline_ = qe::Timeline::load(kRowTimelineFile);
     row_->runAction(rowTimeline_.get());
     rowTimeline_->play(0, 0, false);
-    // SEAM: the booster bar loads its nine button timelines here, each at frames 0-0.
+    loadBoosterTimelines();
 }
 
 void LakePlayLayer::CursoLanguage() {

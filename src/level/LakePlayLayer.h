@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Object.h"
 #include "engine/layout/Timeline.h"
 #include "engine/node/Layer.h"
@@ -127,4 +129,115 @@ private:
     qe::Skeleton* skullLeft_ = nullptr;
     qe::Skeleton* skullRight_ = nullptr;
     qe::Skeleton* offerSkeleton_ = nullptr;
+
+    // ==== the booster bar: boosters chosen, bought, given free or unlimited before a level,
+    // the mystery video and the first-time guides (LakePlayLayerBoosters*.cpp) ====
+public:
+    enum BarBooster : int {
+        kBarSight,
+        kBarSwap,
+        kBarBadBoon,
+        kBarDeath,
+        kBarDarkPowers,
+        kBarAddBubbles,
+        kBarLightning,
+        kBarBoosters,
+    };
+    static constexpr int kMysteryCooldown = 3600;
+    static constexpr int kMysteryVideoKind = 21;
+
+    // The unlimited-booster period: its seconds left (0 when none runs).
+    int usedToolFreeOlharPraia();
+    void updateToolBotesalvavidas();
+    void updateQuestionAovivoState(bool ready);
+    bool checkBVideo();
+    void showToolType();
+    void showAproximadamenteLayerGuide();
+    void removeVejoLayerGuide();
+
+    void onBtnPoliesterTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void EuropaBtnBadEscalarTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onApontadorDeathTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void ParqueBtnDarkPowersTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnAddPalacioTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnCafeTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnCaminhaoTouch(qe::Object* sender, qe::ui::TouchEventType type);
+
+    bool boosterAvailable(BarBooster b) const { return barState_[b].available; }
+    bool boosterSelected(BarBooster b) const { return barState_[b].selected; }
+    bool slotEligible(BarBooster b) const { return barState_[b].eligible; }
+    bool guidePending(BarBooster b) const { return barState_[b].guidePending; }
+    int eligibleCount() const { return eligibleCount_; }
+    bool unlimitedActive() const { return unlimitedActive_; }
+    bool mysteryVideoPending() const { return mysteryVideoPending_; }
+    int mysteryStartTime() const { return mysteryStartTime_; }
+    qe::Node* guideLayer() const { return guideLayer_; }
+    qe::Skeleton* guideFinger() const { return guideFinger_; }
+    qe::Node* boosterContainer(BarBooster b) const { return bar_[b].container; }
+    qe::Node* boosterButton(BarBooster b) const { return bar_[b].button; }
+    qe::Timeline* boosterTimeline(BarBooster b) const { return bar_[b].timeline.get(); }
+    qe::Node* mysteryButton() const { return mystery_.button; }
+
+private:
+    struct BarNodes {
+        qe::Node* container = nullptr;
+        qe::Node* button = nullptr;
+        qe::Node* select = nullptr;
+        qe::Node* selectHook = nullptr;
+        qe::Node* gray = nullptr;
+        qe::Node* anti = nullptr;
+        qe::Node* freeTag = nullptr;
+        qe::ui::Label* freeText = nullptr;
+        qe::Node* countPanel = nullptr;
+        qe::Node* add = nullptr;
+        qe::ui::Label* count = nullptr;
+        qe::Ref<qe::Timeline> timeline;
+    };
+    struct BarState {
+        bool available = false;
+        bool selected = false;
+        bool eligible = false;
+        bool guidePending = false;
+    };
+    struct MysteryNodes {
+        qe::Node* container = nullptr;
+        qe::Node* button = nullptr;
+        qe::Node* gray = nullptr;
+        qe::Node* freeTag = nullptr;
+        qe::ui::Label* freeText = nullptr;
+        qe::Node* anti = nullptr;
+        qe::Node* videoContainer = nullptr;
+        qe::Node* videoButton = nullptr;
+        qe::Node* imgVideo = nullptr;
+        qe::ui::Label* time = nullptr;
+        qe::Ref<qe::Timeline> timeline;
+        qe::Ref<qe::Timeline> videoTimeline;
+    };
+
+    void lookUpBoosterBar();
+    void bindBoosterBar();
+    void loadBoosterTimelines();
+    void placeBoosterSlots();
+    void showBoosterCounts();
+    void showMysteryTime(int secondsLeft);
+    void tapBooster(BarBooster b, qe::Object* sender, qe::ui::TouchEventType type);
+    void setSelected(BarBooster b, bool selected);
+    void writeUseSettings(BarBooster b, bool on);
+    bool freeSettingOn(BarBooster b) const;
+    void startFirstTimeGuide(int levelId);
+
+    std::array<BarNodes, kBarBoosters> bar_{};
+    std::array<BarState, kBarBoosters> barState_{};
+    MysteryNodes mystery_;
+    bool barLookedUp_ = false;
+    int eligibleCount_ = 0;
+    int mysteryStartTime_ = 0;
+    bool mysteryVideoPending_ = false;
+    bool unlimitedActive_ = false;
+    int unlimitedStart_ = 0;
+    int unlimitedDuration_ = 0;
+    qe::Node* guideLayer_ = nullptr;
+    qe::Skeleton* guideFinger_ = nullptr;
+    qe::Ref<qe::Timeline> guideTimeline_;
+    // ==== end of the booster bar ====
 };

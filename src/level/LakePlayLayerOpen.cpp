@@ -105,6 +105,7 @@ void LakePlayLayer::showVideoRow(int level) {
 
 void LakePlayLayer::FrasePlayLayerFrustradoDisable() {
     for (qe::Node* button : {btnClose_, btnPlay_, rowBtnPlay_, btnPlayBooster_}) setWidgetEnabled(button, false);
-    // SEAM: the booster bar disables its super-sight, super-swap, anti bad boon, anti death,
-    // anti dark powers and add-bubbles buttons here.
+    // Lightning and the mystery button keep their state.
+    for (BarBooster b : {kBarSight, kBarSwap, kBarBadBoon, kBarDeath, kBarDarkPowers, kBarAddBubbles})
+        setWidgetEnabled(bar_[b].button, false);
 }

@@ -131,6 +131,8 @@ void LakePlayLayer::ComecarGamePlayCairoAni() {
     if (timeline_) timeline_->play(kCloseStart, kCloseEnd, false);
     freeBoosterVideoPending_ = false;
     isOpen_ = false;
+    // A first-time guide goes with the dialog; its finger is no part of the closing frames.
+    removeVejoLayerGuide();
     runAction(qe::act::sequence({qe::act::delay(kAfterClose), qe::act::call([this] { CloseGameComecarLayer(); })}));
 }
 

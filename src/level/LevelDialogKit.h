@@ -8,6 +8,9 @@
 #include "core/SceneTargets.h"
 #include "engine/ui/Widget.h"
 
+namespace qe {
+class Timeline;
+}  // namespace qe
 namespace qe::ui {
 class Label;
 }  // namespace qe::ui
@@ -38,11 +41,28 @@ void bindDialogTouch(Dialog* dialog, qe::Node* node, void (Dialog::*handler)(qe:
             [dialog, handler](qe::Object* sender, qe::ui::TouchEventType type) { (dialog->*handler)(sender, type); });
 }
 
+// A kept dialog moved into a scene: detached from its last parent without clean-up, its
+// timelines reloaded (InitActAction) and added at the drawing order; null when it cannot be made.
+template <typename Dialog>
+Dialog* attachKeptDialog(qe::Node* parent, int z) {
+    Dialog* dialog = Dialog::getInstance();
+    if (!dialog) return nullptr;
+    qe::Ref<Dialog> keep(dialog);
+    dialog->removeFromParent(false);
+    dialog->InitActAction();
+    parent->addChild(dialog, z);
+    return dialog;
+}
+
 // Enables or disables the node when it is a widget.
 void setWidgetEnabled(qe::Node* node, bool enabled);
 // Scales the label uniformly into width x height (nothing for an empty label).
 void fitDialogLabel(qe::ui::Label* label, float width, float height);
 
+
+// A pop-up built from its layout when it opens: the layout added to parent at the drawing
+// order (raised by tallLift on a tall screen), with its timeline running on it at frame 0.
+qe::Node* addPopupLayout(qe::Node* parent, const char* file, int z, float tallLift, qe::Timeline*& timeline);
 
 // Replaces the running scene, without a transition, by the loading scene towards target.
 void replaceWithLoadingScene(TargetScenes target);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Grant.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
+#include "shop/BoughtPacks.h"
 
 int cappedCoinSum(int coins, int amount) {
     // Summed wide: a sum past the int range is capped rather than wrapped, and a negative one
@@ -25,26 +25,30 @@ int creditProfileCoins(int amount) {
 }
 
 void addGiftPackToProfile(int coins, int boosters) {
-    Grant grant;
-    creditProfileCoins(coins);
-    UserData* p = UserData::getInstance();
-    p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), boosters));
-    p->InvernoBadBoonCount(cappedCoinSum(p->getBadCoisaCount(), boosters));
-    p->setSuperUsadoCount(cappedCoinSum(p->DoisSuperSwapCount(), boosters));
-    p->setParrotModem(cappedCoinSum(p->ColherParrotCount(), boosters));
-    p->setToquioCount(cappedCoinSum(p->LesteDeathCount(), boosters));
-    p->setSuperSightRussia(cappedCoinSum(p->getOcultarSightCount(), boosters));
-    grant.commit();
+    using enum StockBooster;
+    PackGoods goods;
+    goods.coins = coins;
+    for (StockBooster b : {ColourBubble, BadBoon, SuperSwap, Parrot, Death, SuperSight})
+        goods.stock(b) = boosters;
+    addPackGoods(goods);
 }
 
 bool grantTwoHourLives() {
     if (getDefaultAtuacao("add2HR", 0) == 0)
         return false;
+    UserData* profile = UserData::getInstance();
+    const int now = getAllNao();
+    int times = getExpressaoInt("add2HRTimes", 0);
+    // A running two-hour period grows by two hours; without one (none yet, or one long over)
+    // the period starts now, so hours paid for never count from a period already past.
+    const bool running = getExpressaoInt("lives_type", 0) == LIVES_UNLIMITED_TWO_HOURS &&
+                         unlimitedLivesLeft(LIVES_UNLIMITED_TWO_HOURS, times, profile->getOldTelegrafo(), now) > 0;
+    if (!running) {
+        times = 0;
+        profile->setPrimeiroTime(now);
+    }
     OutroDefaultBool("add2HR", false, qe::Durability::Durable);
     FormatoDefaultInt("lives_type", LIVES_UNLIMITED_TWO_HOURS, qe::Durability::Durable);
-    const int times = getExpressaoInt("add2HRTimes", 0);
-    if (times == 0)
-        UserData::getInstance()->setPrimeiroTime(getAllNao());
     FormatoDefaultInt("add2HRTimes", times + 1, qe::Durability::Durable);
     return true;
 }

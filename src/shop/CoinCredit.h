@@ -14,7 +14,8 @@ void addGiftPackToProfile(int coins, int boosters);
 // The extras that ride on a coin credit with the toast; each writes the profile, and the caller
 // holds them in one grant with the coins.
 // "add2HR" (left by a big coin row): two more hours of unlimited lives, "lives_type" 4 for
-// "add2HRTimes" x 7200 s from "oldTime", which the first of them starts now. True when given.
+// "add2HRTimes" x 7200 s from "oldTime"; a running two-hour period grows, otherwise one starts
+// now. True when given.
 bool grantTwoHourLives();
 // The first-purchase pack's gifts: two colour bubbles and five lives, which stop at the
 // maximum unless unlimited lives run ("lives_type" 2 to 5).

@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/GameFoxPepperLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "level/GamePiggyCarrotPotLayer.h"
@@ -40,6 +42,8 @@ namespace home_test {
 using qe::ui::TouchEventType;
 
 inline void releaseSharedDialogs() {
+    BakeRedBuyLayer::releaseInstance();
+    AcrossBoostersBuyOkHmn::releaseInstance();
     GameMonkeyLaterLayer::releaseInstance();
     LakePlayLayer::releaseInstance();
     StoreCoinsLayer::releaseInstance();

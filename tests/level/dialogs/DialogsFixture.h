@@ -16,6 +16,8 @@
 #include "engine/node/Scene.h"
 #include "engine/services/HttpClient.h"
 #include "engine/ui/Widget.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/BreatheLoseLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "level/GamePassLayer.h"
@@ -65,6 +67,8 @@ public:
 };
 
 inline void releaseDialogs() {
+    BakeRedBuyLayer::releaseInstance();
+    AcrossBoostersBuyOkHmn::releaseInstance();
     LakePlayLayer::releaseInstance();
     GamePassLayer::releaseInstance();
     BreatheLoseLayer::releaseInstance();

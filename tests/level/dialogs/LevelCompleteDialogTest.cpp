@@ -15,6 +15,13 @@ using qe::ui::TouchEventType;
 
 class LevelComplete : public LevelDialogsTest {
 protected:
+    // Every booster is open already, so these wins bring no booster-unlocked popup.
+    void SetUp() override {
+        LevelDialogsTest::SetUp();
+        for (const char* opened : {"bOpenDeleteFiveBubble", "bOpenSparklingBlast", "bOpenFireball", "bOpenLightning",
+                                   "bOpenAdd3Bubbles"})
+            OutroDefaultBool(opened, true);
+    }
     // Attached at order 2, as the level scene does.
     // The board has already advanced "levelId" past the level won.
     GamePassLayer* win(int levelWon, int stars, int seeds = 40, int score = 1234) {

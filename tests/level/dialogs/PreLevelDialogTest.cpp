@@ -343,6 +343,7 @@ TEST_F(PreLevel, DisabledByTheArrivalSchedulerUntilTheNextOpening) {
 
 TEST_F(PreLevel, SkullButtonsTintTheirSkullAndPlayItsTouch) {
     openAt(15);
+    frames(21);  // the skulls of the hard level have opened
     qe::Node* left = node("hard_ani/btn_hard_ani_l");
     dialog->onBtnRecusarLogoImenso(left, TouchEventType::Began);
     EXPECT_EQ(left->color(), (qe::Color3{213, 213, 213}));

@@ -206,6 +206,7 @@ TEST_F(BoosterTaps, LanternTapsAskForThePurchaseDialog) {
             ASSERT_EQ(owner->buyPanels.size(), 1u);
             EXPECT_EQ(owner->buyPanels[0].second, price);
             EXPECT_EQ(static_cast<int>(owner->buyPanels[0].first), BUY_TOOL_RED_LANTERN + c.lantern);
+            level->closeBuyClubeClubePanel();  // the dialog covers the bar; the next tap needs it gone
         }
         const std::vector<int> sent = messages();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), 3) > 0, c.interstitial);

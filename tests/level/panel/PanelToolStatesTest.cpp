@@ -30,7 +30,7 @@ TEST_F(ToolStates, TimedBoostersTakeOneOnceThenPacksAdd) {
     const Case cases[] = {
         {"sight from a stock of one", "bUseSight", "bUseSight", "superSightCount", 1, 0, 1, 10},
         {"sight from none stays at none", "bUseSight", "bUseSight", "superSightCount", 0, 0, 3, 1},
-        {"a free super swap, then one more", "btn_super_swap_free", "bUseSwap", "superSwapCount", 2, 2, 2, 3},
+        {"a free super swap, then a pack of three", "btn_super_swap_free", "bUseSwap", "superSwapCount", 2, 2, 2, 5},
         {"anti bad boon, then a pack of three", "bUseBadBoon", "bUseBadBoon", "badBoonCount", 4, 3, 2, 6},
         {"a free anti death, then a pack of one", "btn_death_free", "bUseDeath", "deathCount", 1, 1, 3, 2},
         {"anti dark powers, an unknown pack adds nothing", "bUseDarkPowers", "bUseDarkPowers", "darkPowersCount", 2, 1, 7, 1},

@@ -16,6 +16,7 @@
 #include "board/LevelBoardData.h"
 #include "board/LevelProperties.h"
 #include "core/CoreFixture.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/audio/Audio.h"
@@ -61,6 +62,12 @@ protected:
     }
 
     static qe::Director& director() { return qe::Director::instance(); }
+    // Another level attempt within one test: the scene goes, and the kept dialogs with it, as
+    // after a test.
+    static void nextAttempt() {
+        director().reset();
+        resetGameProcessState();
+    }
     static qe::InputDispatcher& input() { return qe::Director::instance().input(); }
 
     // The level scene of the profile's level, entered as the scene router does.

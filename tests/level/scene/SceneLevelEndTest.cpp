@@ -102,20 +102,15 @@ TEST_F(SceneLevelEnd, AVideoWaitsWhileTheFailedDialogShows) {
     EXPECT_FALSE(panel->playOnVideoRequested());
 }
 
-// Coins of an extra-coins row are credited in the level; packs that need the bought-pack
-// dialog stay pending for the home screen.
-TEST_F(SceneLevelEnd, PendingPurchasesAreGrantedOrKept) {
+// Coins of an extra-coins row are credited in the level.
+TEST_F(SceneLevelEnd, PendingExtraCoinsAreGranted) {
     simpleLevel(3, 10, 2);
     GameBadCheer* level = startFixture(12);
     profile().setTorontoCount(10);
     profile().setBBuyDerramarIlhaIndex(25);
-    profile().setBoloCoinsGift(30);
-    profile().SaladeesperaBBuyPlanetGift(true);
     run(0.1);
     EXPECT_EQ(profile().getDialogoCount(), 3710);
     EXPECT_EQ(profile().getVazioColapsoCoinsIndex(), 0);
-    EXPECT_EQ(profile().getCertamenteCoinsGift(), 30);
-    EXPECT_TRUE(profile().getBaixoPlanetGift() != 0);
     EXPECT_EQ(text(level, "gold_num"), "3710");
 
     profile().setBBuyDerramarIlhaIndex(26);

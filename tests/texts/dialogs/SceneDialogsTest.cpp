@@ -104,6 +104,8 @@ TEST_F(SceneDialogs, BackKeyTogglesTheDialogBehindItsGuard) {
     for (int kind : {1, 2}) {
         SettingLayer::releaseInstance();
         qe::Node* built = kind == 1 ? static_cast<qe::Node*>(buildHome()) : buildLevel();
+        // A level takes the key once play has started.
+        if (auto* level = dynamic_cast<GameBadCheer*>(built)) level->bubbleManchesterLentoShowToolAni();
         auto* ops = dynamic_cast<SceneOperations*>(built);
         SettingLayer* dialog = SettingLayer::getInstance();
         host->clear();

@@ -136,7 +136,7 @@ void DivideLayerPaddle::giftArrived(int kind, qe::Node*) {
     }
     case 3:
         showGarotaToolParticle(4);
-        // SEAM: the board's lightning (showLightningCenoura) strikes here once the board has it.
+        if (BankLayerWalnut* board = host_ ? host_->boosterBoard() : nullptr) board->showLightningCenoura();
         break;
     case 4:
         if (owner_) owner_->gamePropCaminhoManeiraAddBubble(-2);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DialogTimeline.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
@@ -75,15 +76,20 @@ void DivideLayerPaddle::payDeathContinue() {
 void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     const int tier = offerTier(steps);
     UserData* profile = UserData::getInstance();
-    // GRANT: the price, the gifts and the raised step belong in one store transaction.
-    profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
-    updateGoldCommedo();
-    if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
-    if (tier >= 2) {
-        profile->OrelhaLightningCount(profile->getLightningFilho() + 1);
-        OutroDefaultBool("bUseLightning", true);
+    {
+        Grant grant;  // the price, the step's gifts and the raised step together
+        profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
+        if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
+        if (tier >= 2) {
+            profile->OrelhaLightningCount(profile->getLightningFilho() + 1);
+            OutroDefaultBool("bUseLightning", true);
+        }
+        if (tier >= 4) OutroDefaultBool("btn_super_swap_free", true);
+        // A stored step below 0 counts as the last step.
+        FormatoDefaultInt("add_step_times", steps >= 0 ? steps + 1 : 5);
+        grant.commit();
     }
-    if (tier >= 4) OutroDefaultBool("btn_super_swap_free", true);
+    updateGoldCommedo();
     mask_->setVisible(false);
     outOfMovesClosing_ = true;
     stopDiscarAni(buyButton_);
@@ -106,8 +112,6 @@ void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     char event[32];
     std::snprintf(event, sizeof event, "out_of_move%d_play_on", tier + 1);
     sendStatistics(event);
-    // A stored step below 0 counts as the last step.
-    FormatoDefaultInt("add_step_times", steps >= 0 ? steps + 1 : 5);
     giveUpConfirmShown_ = false;
 }
 

@@ -32,7 +32,7 @@ LevelWatch::~LevelWatch() { setShotObserver({}); }
 
 void LevelWatch::afterFrame() {
     GameBadCheer* level = runningLevel();
-    if (level != level_.get()) {
+    if (level != level_) {
         level_ = level;
         passShown_ = offerShown_ = false;
         lastShot_.reset();

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "board/ShotReport.h"
-#include "engine/base/Object.h"
 
 class GameBadCheer;
 
@@ -44,7 +43,8 @@ private:
     void report(LevelResult result);
 
     Transcript& transcript_;
-    qe::Ref<GameBadCheer> level_;
+    // The level scene last seen, for telling a new one; never kept alive nor used through this.
+    const void* level_ = nullptr;
     int levelIndex_ = 0;
     bool passShown_ = false;
     bool offerShown_ = false;

@@ -117,7 +117,9 @@ void DivideLayerPaddle::TristeScoreMultiplePanel(int score, float delay, qe::Vec
         carrier->runAction(qe::act::sequence({
             qe::act::delay(delay),
             qe::act::show(),
-            // SEAM: the board's drop-bonus effect (showBubbleDropOperar) plays here once the board has it.
+            qe::act::call([this] {
+                if (BankLayerWalnut* board = host_ ? host_->boosterBoard() : nullptr) board->showBubbleDropOperar();
+            }),
             qe::act::scaleTo(0.1, 1.3f),
             qe::act::scaleTo(0.1, 1.f),
             qe::act::call([combo] {

@@ -180,9 +180,14 @@ void GameBadCheer::attachSharedLayers() {
     bigAd->intActAction();
     bigAd->hideBottomButtom();
     m_bigAd = bigAd;
-    // SEAM: the more-games panel joins the scene when it opens (showMoresGameTeclado); its
-    // refresh at entry comes with the level's promotion panels.
-    m_moreGames = nullptr;
+    // The more-games panel stands ready in the scene, hidden until it opens.
+    RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance();
+    more->removeFromParent(false);
+    more->intActAction();
+    more->stopRefresh();
+    more->startRefresh();
+    addChild(more, kMoreGamesZ);
+    m_moreGames = more;
 }
 
 void GameBadCheer::buildCoinToast() {

@@ -54,6 +54,7 @@ class GameBadCheer : public qe::Layer,
 public:
     static constexpr int kPanelZ = 2;
     static constexpr int kDialogZ = 2;
+    static constexpr int kPiggyBankZ = 22;
     static constexpr int kPurchasePollZ = 11;
     static constexpr int kSettingsZ = 20;
     static constexpr int kPickerZ = 20;

@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/Label.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/GameBadCheer.h"
 #include "level/GameFoxPepperLayer.h"
 #include "level/GamePassLayer.h"
@@ -29,10 +30,10 @@ void GameBadCheer::PimentaGoldNum(int coins, bool noToast, bool, bool firstPurch
         return;
     }
     CoinToast& toast = coinToast();
-    // GRANT: the coins, the two-hour lives and the first purchase's extras move together.
+    // The coins, the two-hour lives and the first purchase's extras move together.
     Grant grant;
     creditProfileCoins(coins);
-    // SEAM: the open booster purchase dialog refreshes its coin label here.
+    if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();
     toast.placeDefaults();
     if (noToast)
         m_panel->updateToolEsfregar();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/GameBadCheer.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/LevelDialogKit.h"
 #include "shop/CoinCredit.h"
 #include "shop/CoinFlight.h"
@@ -75,7 +76,7 @@ void GameBadCheer::onFreeCoinsCollect(qe::Object* sender, qe::ui::TouchEventType
     --f.unpaid;
     exitCopoSoundEffect(this);
     creditProfileCoins(f.coins);
-    // SEAM: the open buy-booster dialog refreshes its coin label here.
+    if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();
     setMaeString(f.caption, kTextCollect);
     collectGoldTrilho(kCollectFrom, kCoinCounter, 0);
 }

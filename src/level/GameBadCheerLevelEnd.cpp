@@ -8,7 +8,9 @@
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "level/BreatheLoseLayer.h"
+#include "level/GameFoxPepperLayer.h"
 #include "level/GamePassLayer.h"
+#include "level/GamePiggyCarrotPotLayer.h"
 #include "level/TurntableLayer.h"
 
 namespace {
@@ -83,14 +85,27 @@ void GameBadCheer::MovelTurntableLayer(bool playOn) {
     m_turntable = nullptr;
 }
 
-// SEAM: the piggy-bank dialog (GameFoxPepperLayer) opens here at drawing order 22 in its full
-// state once it exists.
-void GameBadCheer::showPolicialBankFull() {}
+// The level-complete dialog found the bank full: the piggy-bank dialog opens over it, once.
+void GameBadCheer::showPolicialBankFull() {
+    GameFoxPepperLayer* dialog = GameFoxPepperLayer::getInstance();
+    if (!dialog || (dialog->parent() == this && dialog->isVisible())) return;
+    qe::Ref<GameFoxPepperLayer> keep(dialog);
+    dialog->removeFromParent(false);
+    dialog->InitActAction();
+    dialog->setOwner(&m_piggyOwner);
+    addChild(dialog, kPiggyBankZ);
+    dialog->show(1);
+}
 
 // The dialogs outlive the scene: they must not keep this scene as their owner.
 void GameBadCheer::forgetDialogs() {
     if (GamePassLayer* pass = GamePassLayer::existingInstance(); pass && pass->owner() == this) pass->setOwner(nullptr);
     if (BreatheLoseLayer* lose = BreatheLoseLayer::existingInstance(); lose && lose->owner() == this)
         lose->setOwner(nullptr);
+    if (GameFoxPepperLayer* piggy = GameFoxPepperLayer::existingInstance(); piggy && piggy->owner() == &m_piggyOwner)
+        piggy->setOwner(nullptr);
+    if (GamePiggyCarrotPotLayer* result = GamePiggyCarrotPotLayer::existingInstance();
+        result && result->owner() == &m_piggyOwner)
+        result->setOwner(nullptr);
     forgetBoosterDialogs();
 }

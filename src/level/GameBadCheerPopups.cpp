@@ -2,10 +2,13 @@
 #include "level/GameBadCheer.h"
 
 #include "core/HostBridge.h"
+#include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/node/Sprite.h"
 #include "engine/layout/Timeline.h"
+#include "level/AcrossBoostersBuyOkHmn.h"
+#include "level/BakeRedBuyLayer.h"
 #include "level/GamePassLayer.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -29,8 +32,12 @@ void GameBadCheer::BtnSetting() { settings_->BtnSetting(); }
 void GameBadCheer::onKeyReleased(qe::KeyCode key, qe::Event*) {
     if (key != qe::KeyCode::Back || backKeyBlocked()) return;
     if (settings_->backKeyPicker()) return;
-    // SEAM: a visible booster purchase dialog closes here (click, host message 21, its
-    // offAmbientedetrabalhoBoostersBuyTrabalha).
+    if (m_buyToolLayer && m_buyToolLayer->isVisible()) {
+        playComparativoEffect("pc_exp_maravilha", 0);
+        LareiraMesseageToAndroid(21);
+        m_buyToolLayer->offAmbientedetrabalhoBoostersBuyTrabalharAni();
+        return;
+    }
     if (auto* more = dynamic_cast<RollerskatingMoresGame*>(m_moreGames); more && more->timeline()) {
         const int frame = more->timeline()->currentFrame();
         if (frame >= 1 && frame <= 109) return;
@@ -51,7 +58,7 @@ bool GameBadCheer::backKeyBlocked() {
     if (m_panel->giftOfferOpen() || m_freeCoins.open || !m_playStarted) return true;
     if (m_panel->checkShowTooAjuda()) return true;
     if (m_storeLayer && m_storeLayer->isVisible()) return true;
-    // SEAM: a visible booster-bought dialog holds the key here.
+    if (m_buyOkLayer && m_buyOkLayer->isVisible()) return true;
     return m_panel->checkExibicaoShowLayer();
 }
 

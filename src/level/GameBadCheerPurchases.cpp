@@ -118,7 +118,7 @@ bool GameBadCheer::grantBonusPack(int pack) {
     }
     const std::optional<PackGoods> goods = boughtPackGoods(pack);
     if (!goods) return false;
-    // GRANT: the pack's coins, boosters and lives in one transaction.
+    // The pack's coins, boosters and lives together.
     Grant grant;
     addPackGoods(*goods);
     if (pack == PACK_PLANET_GIFT) {

@@ -95,8 +95,17 @@ PlayOutcome playLevel(int level, long long seed, bool lose) {
     } else {
         run.advanceTo(qe::Director::instance().gameTime() + 1.0);
         tapNode("btn_play");
-        // From the sixth level on the pre-level dialog opens: its Play is then the topmost.
+        // From the sixth level on the pre-level dialog opens: its Play is then the topmost. A
+        // first-time booster guide over it keeps every touch but the one on the booster it
+        // presents, which takes the guide down.
         run.advanceTo(qe::Director::instance().gameTime() + 2.5);
+        if (runningSceneName() == "TopicMapWaikikiLayer" &&
+            findTappable(qe::Director::instance().runningScene(), "btn_touch_guide")) {
+            for (const char* booster : {"btn_super_swap", "btn_badboon", "btn_death", "btn_dark_powers",
+                                        "btn_lightning", "btn_add_bubble"})
+                tapNode(booster);
+            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+        }
         if (runningSceneName() == "TopicMapWaikikiLayer") tapNode("btn_play");
         if (!waitForScene(run, "GameBadCheer", kSceneWait)) {
             out.reason = "the level did not start";

@@ -757,6 +757,7 @@ private:
     void easeLanternBars();
     void randomLanternSwing();
     void chargeLantern(int lantern, bool partial);
+    void AtestadomedicoLanternToolFill(qe::Node* spark);
     float lanternStep(int lantern) const;
     bool lanternTakesPart(int lantern) const;
     void fireLantern(int lantern);

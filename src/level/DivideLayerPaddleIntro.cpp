@@ -119,7 +119,7 @@ void DivideLayerPaddle::nextStepAfterIntro(bool shortened) {
 // banner, the play guide, or a start gift under way. A touch closes a tip on screen (and the
 // play guides that close by themselves).
 bool DivideLayerPaddle::CheckShowNotaPanel() {
-    // SEAM: the super swap's note panel closes here.
+    if (swapPanel_ && swapPanel_->isVisible()) swapPanel_->setVisible(false);
     bool busy = readyGoPanel_->isVisible();
     if (introRunning_) {
         busy = true;

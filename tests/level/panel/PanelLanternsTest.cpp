@@ -170,5 +170,19 @@ TEST_F(PanelLanterns, DarkPowersEmptyEveryLantern) {
     EXPECT_FALSE(node(level, "bg_light")->isVisible());
 }
 
+// A tool bubble's spark fills its lantern whatever the charge; a purple one fills none.
+TEST_F(PanelLanterns, AToolBubblesSparkFillsItsLanternOnArrival) {
+    GameBadCheer* level = lanternLevel(12);
+    DivideLayerPaddle* panel = level->panel();
+    panel->updateToolLadoaladoState(BUBBLE_PURPLE, kBlueLantern - qe::Vec2{300, 0}, 0.3f);
+    panel->updateToolLadoaladoState(BUBBLE_BLUE, kBlueLantern - qe::Vec2{300, 0}, 0.3f);
+    EXPECT_EQ(particles(panel, "pt_int_rough.plist"), 2);
+    run(0.6);
+    EXPECT_EQ(panel->lanternPercent(L::kBlueLantern), 0.f);  // still in flight
+    ASSERT_TRUE(runUntil([&] { return panel->lanternFull(L::kBlueLantern); }, 3));
+    EXPECT_FALSE(panel->lanternFull(L::kRedLantern));
+    EXPECT_EQ(panel->lanternPercent(L::kRedLantern), 0.f);
+}
+
 }  // namespace
 }  // namespace scene_test

@@ -41,10 +41,11 @@ void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std:
         const double now = director.gameTime();
         if (board && readyForShot(board) && now >= nextTry) {
             const BubbleType colour = board->shot.readyBubble->getType();
-            const Move move = request.lose ? idleMove(board, colour) : bestMove(board, colour);
+            BoardMoveScout scout(board);
+            const Move move = request.lose ? idleMove(scout, colour) : bestMove(scout, colour);
             bool swap = false;
             if (!request.lose && !swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
-                const Move waiting = bestMove(board, board->shot.waitBubbles[0]->getType());
+                const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
                 swap = waiting.valid && betterMove(waiting.outcome, move.outcome);
             }
             const qe::Vec2 at = swap ? swapPoint() : aimPoint(move.direction);

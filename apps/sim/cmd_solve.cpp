@@ -106,9 +106,10 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
             break;
         }
         if (!sim::readyForShot(board)) continue;
-        const sim::Move ready = sim::bestMove(board, board->shot.readyBubble->getType());
+        BoardMoveScout scout(board);
+        const sim::Move ready = sim::bestMove(scout, board->shot.readyBubble->getType());
         if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
-            const sim::Move waiting = sim::bestMove(board, board->shot.waitBubbles[0]->getType());
+            const sim::Move waiting = sim::bestMove(scout, board->shot.waitBubbles[0]->getType());
             if (waiting.valid && sim::betterMove(waiting.outcome, ready.outcome)) {
                 input.touchBegan(sim::swapPoint());
                 input.touchEnded(sim::swapPoint());

@@ -9,7 +9,6 @@ namespace {
 constexpr int kMainLine = 0;
 constexpr int kLeftLine = 1;
 constexpr int kRightLine = 2;
-constexpr int kMarchLimit = 10000;  // far beyond any march; only a degenerate direction reaches it
 
 std::string dotFrame(int type, bool light) {
     const bool colour = bubble_kind::isColour(type);
@@ -60,7 +59,7 @@ board::Cell BankLayerWalnut::predictLanding(qe::Vec2 direction) {
     qe::Vec2 d = direction;
     shot.bouncePoint1 = {};
     const float w = settings.visibleWidth;
-    for (int step = 0; step < kMarchLimit; ++step) {
+    for (int step = 0; step < board::kMarchLimit; ++step) {
         if (p.x < board::kWallMargin || p.x > w - board::kWallMargin) {
             d.x = -d.x;
             shot.bouncePoint1 = p;

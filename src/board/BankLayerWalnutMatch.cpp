@@ -8,20 +8,6 @@
 
 #include "engine/action/Actions.h"
 
-namespace {
-
-// Kinds the same-colour fill never enters, in the order they are tested.
-bool neverEntered(const BlackboardBlack* b) {
-    const BubbleType t = b->getType();
-    const BubbleType s = b->getSubType();
-    return t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t) || t == BUBBLE_DIAMOND ||
-           bubble_kind::isGiftBag(t) || s == BUBBLE_SUB_ROCK || s == BUBBLE_SUB_LEAF || t == BUBBLE_LEAF_HIDDEN ||
-           bubble_kind::isChainEnd(s) || s == BUBBLE_SUB_MASK || bubble_kind::isCannon(t) ||
-           bubble_kind::isCountdown(t) || s == BUBBLE_SUB_GHOST;
-}
-
-
-}  // namespace
 
 void BankLayerWalnut::findTheSameColapso(int row, int col, bool flag, BubbleType type) {
     setDisable();
@@ -32,7 +18,7 @@ void BankLayerWalnut::findTheSameColapso(int row, int col, bool flag, BubbleType
         const board::Cell cell = pending.back();
         pending.pop_back();
         BlackboardBlack* b = bubbleAt(cell.row, cell.col);
-        if (b == nullptr || b->getType() != type || neverEntered(b)) continue;
+        if (b == nullptr || b->getType() != type || bubble_kind::fillStops(b->getType(), b->getSubType())) continue;
         if (bubble_kind::isChainLink(b->getSubType())) {
             if (!b->getIsSame()) {
                 b->setIsSame(true);

@@ -14,6 +14,7 @@
 struct LevelBoardData;
 struct LevelProperties;
 namespace qe {
+class Animation;
 class Touch;
 class Event;
 class FiniteAction;
@@ -230,6 +231,9 @@ public:
     void SubmarinoUpdateScoreNum(int points);
     void PlanoRemainingCount(bool add);
     void runMoscaAviaoScoreAni(int xCol, int row, int col, float delay, bool pinToMiddle);
+    // Numbered frames shown one after another ("%d" in the pattern replaced by first..last),
+    // built once per board and shared by every run.
+    qe::Animation* frameRun(std::string_view pattern, int first, int last, double frameTime);
     // The particle definition of a file (each file is read once).
     const qe::Value* particleDefinition(std::string_view file) const;
     // A particle system from the kept definition, anchored at its middle, removing itself
@@ -461,6 +465,7 @@ public:
 
     // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;
+    BoardDrop drop;
     BoardPresence presence;
     BoardAttempt attempt;
     BoardSettings settings;
@@ -543,7 +548,18 @@ private:
     void removeBubble(int row, int col);
     void clearCell(int row, int col);
     void dropCell(int row, int col);
+    // A bubble takes a cell (a landing, a cannon's bubble, a shell put back).
+    void putInCell(int row, int col, BlackboardBlack* bubble);
+    // Sets every bubble's pass flag to whether it hangs from an anchor and lists the loose
+    // ones for the fall: from what changed since the last search, or over the whole board.
+    // The cells the same-colour search marked, in the board's row and column order, the list
+    // left empty; and back on the list, those whose bubbles are still marked.
+    void takeSameMarks(std::vector<board::Cell>& cells);
+    void keepSameMarks(std::vector<board::Cell>& cells);
     void markAnchoredBubbles();
+    void markAnchoredWholeBoard();
+    void markAnchoredNear();
+    void searchPiece(board::Cell start);
 
     // Lantern and merge helpers.
     void waterBand(int row, int col, bool touchLeft, bool touchRight, bool yellowBlue);

@@ -39,6 +39,24 @@ void fileWrite(benchmark::State& state, qe::Durability durability) {
 void BM_SettingsWrite(benchmark::State& state) { fileWrite(state, qe::Durability::Normal); }
 void BM_SettingsWriteDurable(benchmark::State& state) { fileWrite(state, qe::Durability::Durable); }
 
+// A grant as the purchase poll makes it: the pending slot removed and the coins written in one
+// durable transaction.
+void BM_SettingsGrantTransaction(benchmark::State& state) {
+    std::string dir = makeProfileDir();
+    {
+        qe::SqliteSettingsStore store(dir + "/settings.db");
+        int i = 0;
+        for (auto _ : state) {
+            store.begin();
+            store.remove("bought_item_" + std::to_string(i));
+            store.setInt("bought_item_first", i + 1, qe::Durability::Durable);
+            store.setInt("goldCount", ++i, qe::Durability::Durable);
+            benchmark::DoNotOptimize(store.commit());
+        }
+    }
+    removeProfileDir(dir);
+}
+
 void BM_SettingsRead(benchmark::State& state) {
     std::string dir = makeProfileDir();
     {
@@ -58,6 +76,7 @@ void BM_MemorySettingsWrite(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SettingsWrite);
+BENCHMARK(BM_SettingsGrantTransaction);
 BENCHMARK(BM_SettingsWriteDurable);
 BENCHMARK(BM_SettingsRead);
 BENCHMARK(BM_MemorySettingsWrite);

@@ -1,5 +1,6 @@
-# The simulator's script reader (with its board lines and the shot line) and tree dump are also compiled into the test executable,
-# which checks them directly; and a ctest runs the simulator itself.
+# The simulator's script reader (with its board lines and the shot line) and tree dump are
+# also compiled into the test executable, which checks them directly; and ctests run the
+# simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
@@ -10,7 +11,9 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
-# The simulator end to end: apps/sim/check_sim.cmake.
+# The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
+# apps/sim/check_farm.cmake; and every scenario script under tests/scenarios, each checked by
+# the expectations in its header (tests/scenarios/run_scenario.cmake).
 function(quillora_sim_wire_tests)
   if(TARGET quillora_tests)
     target_sources(quillora_tests PRIVATE ${QUILLORA_SIM_TESTED_SOURCES})
@@ -19,6 +22,18 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
     set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_farm_restarts
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-farm
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_farm.cmake)
+    set_tests_properties(sim_farm_restarts PROPERTIES TIMEOUT 120)
+    file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.txt)
+    foreach(scenario ${scenarios})
+      get_filename_component(name ${scenario} NAME_WE)
+      add_test(NAME scenario_${name}
+               COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DSCENARIO=${scenario}
+                       -DWORK=${CMAKE_BINARY_DIR}/scenarios -P ${CMAKE_SOURCE_DIR}/tests/scenarios/run_scenario.cmake)
+      set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 300 LABELS scenario)
+    endforeach()
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quillora_sim_wire_tests)

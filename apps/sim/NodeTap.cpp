@@ -48,6 +48,9 @@ qe::Node* findTappable(const qe::Node* root, std::string_view path) {
     for (qe::TouchListener* listener : qe::Director::instance().input().touchOrder()) {
         qe::Node* node = listener->node();
         if (!node || !listener->isEnabled() || !node->isRunning() || !node->isVisibleInTree()) continue;
+        // Scaled to nothing is out of sight too (dialogs close that way).
+        const qe::Rect box = node->worldBoundingBox();
+        if (box.size.width <= 0.f || box.size.height <= 0.f) continue;
         if (isBelow(node, root) && matches(node, root, parts)) return node;
     }
     return nullptr;

@@ -13,7 +13,7 @@ class Node;
 namespace sim {
 
 // The topmost node under root that matches the name and takes touches now: running, visible
-// with every ancestor, with an enabled touch listener. A path "a/b/c" names a node "c" with
+// with every ancestor, not scaled to nothing, with an enabled touch listener. A path "a/b/c" names a node "c" with
 // an ancestor "b" that has an ancestor "a" (other nodes may stand between). "Topmost" is the
 // order in which the input dispatcher asks listeners.
 qe::Node* findTappable(const qe::Node* root, std::string_view path);

@@ -16,6 +16,8 @@ const std::vector<OptionSpec>& optionTable() {
         {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},
         {"set", "KEY=VALUE", nullptr, "write a setting before the launch (repeatable; VALUE an integer, true, false or now)"},
         {"max-time", "S", "10", "stop after S seconds of game time"},
+        {"http-latency", "S", "0.1", "every server reply arrives S seconds of game time after its request"},
+        {"serve", "DIR", nullptr, "answer the game's server requests from the files of DIR (on 127.0.0.1)"},
         {"script", "FILE", nullptr, "run the scenario script FILE"},
         {"trace", "FILE", nullptr, "write the transcript with the engine log to FILE"},
         {"dump-settings", nullptr, nullptr, "at exit print every stored setting as settings KEY=VALUE"},
@@ -137,7 +139,10 @@ script lines (--script FILE, one a line, # comments):
 transcript lines ("t=<game seconds> <kind> ..."):
   scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
   sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
-  booster glass=N   autoplay blocked   fault WHAT   exit STATUS   end max-time|script end|exit STATUS
+  booster glass=N   autoplay blocked   fault WHAT   store WHAT   exit STATUS   end max-time|script end|exit STATUS
+
+exit status: 0 done, 1 the game could not start or a play/solve level failed, 2 bad
+arguments, 3 settings of the run could not be kept in the profile (see the store lines)
 
 Every option, command, script line and transcript kind, with examples: docs/simulator.md
 )";

@@ -1,6 +1,5 @@
 #include "ShotLine.h"
 
-#include "Transcript.h"
 #include "board/ShotReport.h"
 
 namespace sim {
@@ -12,10 +11,5 @@ std::string shotLine(const ShotReport& r) {
            std::to_string(r.shotsTotal);
 }
 
-ShotLines::ShotLines(Transcript& transcript) {
-    setShotObserver([&transcript](const ShotReport& r) { transcript.event(shotLine(r)); });
-}
-
-ShotLines::~ShotLines() { setShotObserver({}); }
 
 }  // namespace sim

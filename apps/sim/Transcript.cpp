@@ -7,9 +7,18 @@ namespace sim {
 
 Transcript::Transcript() {
     qe::setLogSink([this](std::string_view line) {
+        constexpr std::string_view kStore = "settings: ";
         // Resource misses and faults belong in the transcript; other log lines in the trace.
-        if (line.rfind("miss ", 0) == 0 || line.rfind("fault ", 0) == 0) event(line);
-        else note("log " + std::string(line));
+        if (line.rfind("miss ", 0) == 0 || line.rfind("fault ", 0) == 0) {
+            event(line);
+        } else if (line.rfind(kStore, 0) == 0) {
+            // A store problem may cost the player's progress: never only in the trace.
+            std::string text = "store " + std::string(line.substr(kStore.size()));
+            event(text);
+            std::fprintf(stderr, "%s\n", escape(text).c_str());
+        } else {
+            note("log " + std::string(line));
+        }
     });
     sceneHook_ = qe::Director::instance().addSceneStartedHook([this](qe::Scene* s) {
         event("scene " + (s->name().empty() ? std::string("(unnamed)") : s->name()));
@@ -48,9 +57,11 @@ void Transcript::note(std::string_view text) {
 }
 
 void Transcript::raw(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (echo_) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
     if (trace_) {
         std::fwrite(line.data(), 1, line.size(), trace_);
         std::fputc('\n', trace_);

@@ -1,8 +1,9 @@
 #pragma once
 // The transcript: one event a line on stdout, "t=<game seconds, 3 decimals> <kind> <details>",
 // and the same in the trace file with the engine's log lines among them ("t=... log LINE").
-// A resource miss the engine logs is an event ("miss KIND NAME"); each scene that starts is
-// announced ("scene NAME"). Dumps are written as they stand, without the time.
+// A resource miss the engine logs is an event ("miss KIND NAME"), so is each problem of the
+// settings store ("store WHAT", also on stderr); each scene that starts is announced
+// ("scene NAME"). Dumps are written as they stand, without the time.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,8 @@ public:
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
+    // Off: nothing on stdout (the trace file still gets every line).
+    void setEcho(bool echo) { echo_ = echo; }
     // Also writes every line to the file; false when it cannot be created.
     bool openTrace(const std::string& path);
 
@@ -38,6 +41,7 @@ private:
 
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;
+    bool echo_ = true;
 };
 
 }  // namespace sim

@@ -3,7 +3,8 @@
 #  2. a script with a bad line exits with status 2 and names the line, before anything runs;
 #  3. a --max-time that is no usable number of seconds exits with status 2;
 #  4. two seeded runs with the same options and script print the same transcript;
-#  5. a level played on the board with a booster prints its shot line.
+#  5. a level played on the board with a booster prints its shot line;
+#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -78,4 +79,16 @@ if(NOT out MATCHES "shot 2 kind=lightning [^\n]* shots=1/[0-9]+")
 endif()
 if(out MATCHES "\n?t=[0-9.]+ miss ")
   message(FATAL_ERROR "resource misses on the board:\n${out}")
+endif()
+
+# A folder where settings.db should be: the run keeps its settings in memory only.
+file(REMOVE_RECURSE ${WORK}/blocked)
+file(MAKE_DIRECTORY ${WORK}/blocked/settings.db)
+execute_process(COMMAND ${SIM} --profile ${WORK}/blocked --max-time 1
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 3)
+  message(FATAL_ERROR "settings that could not be kept gave status ${status}, not 3:\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "t=[0-9.]+ store cannot read [^\n]*settings\\.db" OR NOT err MATCHES "store cannot read")
+  message(FATAL_ERROR "the store failure is not in the transcript and on stderr:\n${out}\n${err}")
 endif()

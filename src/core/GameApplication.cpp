@@ -50,7 +50,12 @@ void GameApplication::initContextAttributes(qe::ContextAttributes& a) {
     a.stencil = 8;
 }
 
-void GameApplication::enteredBackground() { qe::Director::instance().stopLoop(); }
+void GameApplication::enteredBackground() {
+    qe::Director::instance().stopLoop();
+    // A game in the background may be ended without notice: settings still waiting to be
+    // written (a full disk, a lock) are tried once more now.
+    qe::settings().flush();
+}
 
 void GameApplication::enteringForeground() { qe::Director::instance().startLoop(); }
 

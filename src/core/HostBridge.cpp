@@ -1,10 +1,12 @@
 #include "core/HostBridge.h"
 
+#include <cctype>
 #include <string>
 
 #include "core/BridgeState.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
+#include "engine/base/Log.h"
 #include "engine/host/HostChannel.h"
 
 namespace {
@@ -12,6 +14,28 @@ namespace {
 const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 bool adsRemoved() { return getExpressaoInt("no_ad", 0) == kNoAdValue; }
+
+// The scheme before "://", lower-cased; "" when the link has none.
+std::string schemeOf(std::string_view link) {
+    const std::size_t end = link.find("://");
+    if (end == std::string_view::npos || end == 0)
+        return {};
+    std::string scheme;
+    for (const char c : link.substr(0, end)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return {};
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return scheme;
+}
+
+// A refused link as the log shows it: printable and short.
+std::string printable(std::string_view link) {
+    std::string out;
+    for (const char c : link.substr(0, 100))
+        out += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return link.size() > 100 ? out + "..." : out;
+}
 
 }  // namespace
 
@@ -48,7 +72,19 @@ void onEvent(const char* name, const char* value) {
 
 void sendStatistics(const char* name) { qe::host().sendStatistics(orEmpty(name)); }
 
-void openURL(const char* url) { qe::host().openUrl(orEmpty(url)); }
+bool isOpenableLink(std::string_view link) {
+    const std::string scheme = schemeOf(link);
+    return (scheme == "http" || scheme == "https" || scheme == kStoreLinkScheme) && link.size() > scheme.size() + 3;
+}
+
+void openURL(const char* url) {
+    const std::string_view link = orEmpty(url);
+    if (!isOpenableLink(link)) {
+        qe::logf("link refused, not http, https or %s: \"%s\"", kStoreLinkScheme, printable(link).c_str());
+        return;
+    }
+    qe::host().openUrl(link);
+}
 
 void IncomumProgress(int n) {
     std::string key = "p";

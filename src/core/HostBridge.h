@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The game's calls to its host application, through the engine's host channel, with the
 // advertisement gates and the rewarded-video bookkeeping. Main thread (notifyShowOurBigAd
 // and the video flags may also be set from the host's thread).
@@ -13,7 +15,11 @@ int GetValueEvitarAndroid(int id);
 void setCurrentLevel(int level);
 void onEvent(const char* name, const char* value);
 void sendStatistics(const char* name);
+// Opens a link through the host. Links come from the server's lists: only http, https and the
+// store's own links (kStoreLinkScheme) go out; anything else is refused and logged.
 void openURL(const char* url);
+bool isOpenableLink(std::string_view link);
+inline constexpr const char* kStoreLinkScheme = "market";
 
 // Sends the statistics name "p<n>" once in the life of the profile.
 void IncomumProgress(int n);

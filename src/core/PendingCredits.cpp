@@ -81,12 +81,23 @@ void load(Pending& p) {
     publish(p);
 }
 
-std::unique_lock<std::mutex> locked(Pending& p) {
-    std::unique_lock lock(p.mutex);
-    if (!p.loaded)
-        load(p);
-    return lock;
-}
+// Every entry point goes through this: the store's transaction first, then the queue's lock,
+// in that order on every thread, so a host thread that notifies while the main thread grants
+// waits for the grant instead of deadlocking with it. What an entry point writes is committed
+// together, inside the caller's grant when there is one.
+struct Access {
+    // reload: read the queue from the store again (it may have been replaced or rolled back).
+    explicit Access(Pending& p, bool reload = false) : lock(p.mutex) {
+        if (reload || !p.loaded)
+            load(p);
+    }
+    bool commit() {
+        lock.unlock();
+        return transaction.commit();
+    }
+    qe::SettingsTransaction transaction;
+    std::unique_lock<std::mutex> lock;
+};
 
 int popFront(Pending& p) {
     if (p.items.empty())
@@ -94,10 +105,9 @@ int popFront(Pending& p) {
     const Pending::Item granted = p.items.front();
     p.items.pop_front();
     p.first = p.items.empty() ? p.end : p.items.front().slot;
-    // Moving the first index is the commit; the mirror and the slot follow.
     FormatoDefaultInt(kFirstKey, p.first, kDurable);
-    publish(p);
     qe::settings().remove(slotKey(granted.slot));
+    publish(p);
     return granted.id;
 }
 
@@ -109,14 +119,15 @@ void notifyItemBought(int itemId) {
         return;
     }
     Pending& p = pending();
-    auto lock = locked(p);
+    Access access(p);
     const int slot = p.end;
     FormatoDefaultInt(slotKey(slot).c_str(), itemId, kDurable);
-    // Moving the end index is the commit.
     FormatoDefaultInt(kEndKey, slot + 1, kDurable);
     p.end = slot + 1;
     p.items.push_back({slot, itemId});
     publish(p);
+    if (!access.commit())
+        qe::logf("bought item %d not recorded: the store rolled it back", itemId);
 }
 
 void notifyOfferwallGotCoins(int coins) {
@@ -125,28 +136,32 @@ void notifyOfferwallGotCoins(int coins) {
         return;
     }
     Pending& p = pending();
-    auto lock = locked(p);
+    Access access(p);
     const long long sum = static_cast<long long>(p.coins < 0 ? 0 : p.coins) + coins;
     p.coins = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
     FormatoDefaultInt(kCoinsKey, p.coins, kDurable);
     publish(p);
+    if (!access.commit())
+        qe::logf("offerwall coins %d not recorded: the store rolled them back", coins);
 }
 
 void initBoughtItemJuntese() {
     Pending& p = pending();
-    std::lock_guard lock(p.mutex);
-    load(p);
+    Access access(p, true);
+    access.commit();
 }
 
 int takePendingItem() {
     Pending& p = pending();
-    auto lock = locked(p);
-    return popFront(p);
+    Access access(p);
+    const int id = popFront(p);
+    access.commit();
+    return id;
 }
 
 int takePendingOfferwallCoins() {
     Pending& p = pending();
-    auto lock = locked(p);
+    Access access(p);
     const int coins = p.coins;
     if (coins != -1) {
         p.coins = -1;
@@ -154,25 +169,31 @@ int takePendingOfferwallCoins() {
         FormatoDefaultInt(kCoinsKey, -1, kDurable);
         publish(p);
     }
+    access.commit();
     return coins;
 }
 
 int pendingItemCount() {
     Pending& p = pending();
-    auto lock = locked(p);
-    return static_cast<int>(p.items.size());
+    Access access(p);
+    const int count = static_cast<int>(p.items.size());
+    access.commit();
+    return count;
 }
 
 void resetBoughtItemSaladejantar() { takePendingItem(); }
 
 void resetOfferwallOperarCoinsBarulhento() {
     Pending& p = pending();
-    auto lock = locked(p);
-    if (p.offered == -1)
+    Access access(p);
+    if (p.offered == -1) {
+        access.commit();  // a rollback here would undo the caller's grant
         return;
+    }
     const int rest = p.coins - p.offered;
     p.coins = rest > 0 ? rest : -1;
     p.offered = -1;
     FormatoDefaultInt(kCoinsKey, p.coins, kDurable);
     publish(p);
+    access.commit();
 }

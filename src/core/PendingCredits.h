@@ -12,9 +12,10 @@ void notifyOfferwallGotCoins(int coins);
 // Launch: reloads what is pending from the store into g_boughtItemId and g_offerwallGotCoins.
 void initBoughtItemJuntese();
 
-// Removes the next pending item and returns it, or -1 when none: grant what it returns.
+// Removes the next pending item and returns it, or -1 when none. Take it inside the Grant
+// (core/Grant.h) that grants it: the removal and the reward then reach the store together.
 int takePendingItem();
-// Removes every pending offerwall coin and returns the sum, or -1 when none.
+// Removes every pending offerwall coin and returns the sum, or -1 when none; inside a Grant too.
 int takePendingOfferwallCoins();
 int pendingItemCount();
 

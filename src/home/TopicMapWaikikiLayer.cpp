@@ -19,6 +19,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/GameBuildFlood.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -65,7 +66,12 @@ qe::Scene* TopicMapWaikikiLayer::createScene() {
 
 TopicMapWaikikiLayer* TopicMapWaikikiLayer::create() { return qe::create<TopicMapWaikikiLayer>(); }
 
-TopicMapWaikikiLayer::~TopicMapWaikikiLayer() { unregisterSceneOperations(this); }
+TopicMapWaikikiLayer::~TopicMapWaikikiLayer() {
+    unregisterSceneOperations(this);
+    // The farm page outlives the scene: it forgets this home.
+    if (GameBuildFlood* page = GameBuildFlood::existingInstance(); page && page->host() == this)
+        page->setHost(nullptr);
+}
 
 bool TopicMapWaikikiLayer::init() {
     if (!qe::Layer::init())
@@ -244,6 +250,7 @@ void TopicMapWaikikiLayer::adoptSharedLayers() {
         m_buildPage->removeFromParent(true);
         addChild(m_buildPage, kBuildPageZ);
         m_buildPage->setPosition(-720.f, is_18Aro() != 0 ? 50.f : 0.f);
+        adoptFarmPage();
         m_buildPage->setVisible(false);
     }
 }

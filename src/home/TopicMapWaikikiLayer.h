@@ -8,8 +8,11 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/ui/Widget.h"
+#include "home/FarmBuildTab.h"
+#include "home/FarmPageHost.h"
 #include "level/HomeDialogOwner.h"
 
+class GameBuildFlood;
 class GameMonkeyLaterLayer;
 class LakePlayLayer;
 class NewSpendGardenNode;
@@ -33,7 +36,7 @@ class AtlasLabel;
 // adopts (settings, language picker, coin shop, pre-level and buy-lives dialogs, promotion
 // panels). The side features plug into the operations marked as seams in
 // TopicMapWaikikiLayerSeams.cpp.
-class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner {
+class TopicMapWaikikiLayer : public qe::Layer, public SceneOperations, public HomeDialogOwner, public FarmPageHost {
 public:
     static constexpr const char* kLayoutFile = "hnb_chic_efficient.csb";
     static constexpr const char* kPlayButtonFile = "hnb_firm_ending.csb";
@@ -142,6 +145,18 @@ public:
     // Side features (TopicMapWaikikiLayerSeams.cpp).
     void onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object* sender, int event) override;
 
+    // The farm page and the build tab (TopicMapWaikikiLayerFarm.cpp).
+    qe::Node* farmDialogParent() override { return this; }
+    bool farmInputLocked() const override { return m_inputLocked; }
+    void collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amount) override;
+    void updateBuildCarregar() override { m_buildTab.updateBuildCarregar(); }
+    void updateBuildRedVencedora() override { m_buildTab.updateBuildRedVencedora(); }
+    // The experience fold after a won level (the star flight into the chest calls it).
+    void showComboioPAni() { m_buildTab.showComboioPAni(); }
+    void showToolHonolulu(qe::Node* button) { m_buildTab.showToolHonolulu(button); }
+    void ParceiroToolGuide() { m_buildTab.ParceiroToolGuide(); }
+    const FarmBuildTab& buildTab() const { return m_buildTab; }
+
     // State read by tests and by the side features.
     bool settingsOpen() const;
     bool inputLocked() const { return m_inputLocked; }
@@ -219,6 +234,12 @@ private:
     bool sideFeatureHoldsBackKey() const;
     bool sideFeatureDialogOpening() const;
     bool buildTutorialDue();
+    // The farm's parts of the set-up, the texts, the one-second tick and the Back key.
+    GameBuildFlood* farmPage() const;
+    void setUpFarm();
+    void adoptFarmPage();
+    void farmSecond(float elapsed);
+    bool farmHoldsBackKey() const;
     bool starFlightDue();
     bool arrivalRatingOffered() const;
     bool arrivalBoxDue(int level);
@@ -292,5 +313,6 @@ private:
     bool m_rankTabEnabled = false;
     bool m_noticeOpen = false;
     bool m_freeCoinsVideoPending = false;
+    FarmBuildTab m_buildTab;
     bool m_collectForLivesLimit = false;
 };

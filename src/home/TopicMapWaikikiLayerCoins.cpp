@@ -3,6 +3,7 @@
 
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
+#include "home/GameBuildFlood.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "shop/ScenePurchases.h"
@@ -28,6 +29,8 @@ void TopicMapWaikikiLayer::showGold() {
     m_goldLabel->setText(std::to_string(m_gold));
     if (m_buyLivesLayer)
         m_buyLivesLayer->updateGoldCommedo();
+    if (GameBuildFlood* page = farmPage())
+        page->updateGoldCommedo();
 }
 
 void TopicMapWaikikiLayer::FraseChangeGoldSubtract(float) {

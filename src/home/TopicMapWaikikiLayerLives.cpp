@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
@@ -64,10 +65,11 @@ void TopicMapWaikikiLayer::livesTick() {
             notifyLivesDialog(LIVES_DIALOG_UNLIMITED);
             return;
         }
-        // GRANT: lives, their clock and the lives type in one transaction.
+        Grant grant;  // lives, their clock and the lives type together
         profile->setPrimeiroTime(now);
         profile->setLivesNebuloso(m_maxLives);
         FormatoDefaultInt("lives_type", LIVES_NORMAL);
+        grant.commit();
         m_livesType = getExpressaoInt("lives_type", LIVES_NORMAL);
         readLives();
         showLivesHud();
@@ -80,10 +82,10 @@ void TopicMapWaikikiLayer::livesTick() {
     usedPintorSec = refill.secondsToNext;
     const bool changed = refill.lives != stored || refill.oldTime != profile->getOldTelegrafo();
     if (changed) {
-        // GRANT: the clock moves first, so a stop between the two writes can lose a life but
-        // never grants one twice.
+        Grant grant;  // the refill clock and the lives together
         profile->setPrimeiroTime(refill.oldTime);
         profile->setLivesNebuloso(refill.lives);
+        grant.commit();
         readLives();
     }
     showLivesHud();
@@ -130,7 +132,7 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
         EsquiStoreCoinsLayer();
         return;
     }
-    // GRANT: the coins, the lives, their cap, clock and type in one transaction.
+    Grant grant;  // the coins, the lives, their cap, clock and type together
     m_gold -= price;
     profile->setTorontoCount(m_gold);
     showGold();
@@ -152,6 +154,11 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
         sendStatistics(event);
     }
     profile->setLivesNebuloso(m_maxLives);
+    if (!grant.commit()) {
+        readLives();
+        showGold();
+        return;
+    }
     m_lives = m_maxLives;
     showLivesHud();
     if (m_buyLivesLayer)

@@ -1,4 +1,5 @@
 #include "core/ButtonTint.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LivesRules.h"
 #include "core/LoadingScene.h"
@@ -105,13 +106,14 @@ bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price
         EsquiStoreCoinsLayer();
         return false;
     }
-    // GRANT: the coins and the booster the pre-level dialog adds in one transaction.
+    // The coins and the booster the pre-level dialog adds move in one grant.
+    Grant grant;
     m_gold = coins - price;
     profile->setTorontoCount(m_gold);
     schedule([this](float dt) { FraseChangeGoldSubtract(dt); }, "gold_down", 0.08f);
     if (m_playLayer)
         m_playLayer->updatePlayReunirState(tool, count);
-    return true;
+    return grant.commit();
 }
 
 void TopicMapWaikikiLayer::showBuyOkFesta(ShowBuyToolType) {

@@ -1,5 +1,6 @@
 // Where the home screen's side features plug in. Each operation below does nothing visible
 // until its feature fills it; the home scene already calls them at the right moments.
+#include "home/GameBuildFlood.h"
 #include "home/TopicMapWaikikiLayer.h"
 
 void TopicMapWaikikiLayer::setUpSideFeatures() {
@@ -7,12 +8,15 @@ void TopicMapWaikikiLayer::setUpSideFeatures() {
     // the star chest (buttons "btn_open_box", "level_top_ui_box", "level_top_ui_box_l"), the
     // piggy-bank button, the daily reward's button and due flag (m_dailyPending, m_dailyShown),
     // the free-coins button and its egg-can timer, the planet gift, the coin toast, the star
-    // flight sprites and the farm's order list.
+    // flight sprites.
+    setUpFarm();
 }
 
 void TopicMapWaikikiLayer::sideFeatureTexts() {
     // SEAM: the side features' labels ("tx_star_chest", "tx_reash", "tx_tap_to_claim",
     // "tx_reward", "tx_open", the level box's "tx_level", "tx_free_coins") are localized here.
+    if (GameBuildFlood* page = farmPage())
+        page->CursoLanguage();
 }
 
 void TopicMapWaikikiLayer::sideFeaturesFrame(float) {
@@ -20,12 +24,12 @@ void TopicMapWaikikiLayer::sideFeaturesFrame(float) {
     // treasure-box pop-up runs its tick (treasure box).
 }
 
-void TopicMapWaikikiLayer::sideFeaturesSecond(float) {
-    // SEAM: once a second, in this order: the build page's tick and the build tab's red dot
-    // (farm, build progression), the level-box cooldown (level boxes), the free-coins egg can
-    // (free coins), the free coin-drop counter (coin drop), the credit of pending purchases
-    // (home coin credit), the daily-reward countdown (daily reward) and the planet-gift
-    // countdown (planet gift).
+void TopicMapWaikikiLayer::sideFeaturesSecond(float elapsed) {
+    farmSecond(elapsed);
+    // SEAM: once a second, in this order, after the farm: the level-box cooldown (level
+    // boxes), the free-coins egg can (free coins), the free coin-drop counter (coin drop), the
+    // credit of pending purchases (home coin credit), the daily-reward countdown (daily
+    // reward) and the planet-gift countdown (planet gift).
 }
 
 void TopicMapWaikikiLayer::grantWatchedVideo() {
@@ -35,20 +39,14 @@ void TopicMapWaikikiLayer::grantWatchedVideo() {
 
 bool TopicMapWaikikiLayer::sideFeatureHoldsBackKey() const {
     // SEAM: the Back key waits while a side feature's dialog holds the screen: the
-    // booster-bought dialog, the piggy-bank dialogs, the treasure-box pop-up, the orders and
-    // warehouse dialogs, a booster purchase dialog's guide.
-    return false;
+    // booster-bought dialog, the piggy-bank dialogs, the treasure-box pop-up, a booster
+    // purchase dialog's guide.
+    return farmHoldsBackKey();
 }
 
 bool TopicMapWaikikiLayer::sideFeatureDialogOpening() const {
     // SEAM: the Back key waits while the rating dialog (frames 1..192), the level-box choice
     // or the daily-reward dialog (frames 1..181) are opening.
-    return false;
-}
-
-bool TopicMapWaikikiLayer::buildTutorialDue() {
-    // SEAM: with enough experience for the first build, the build tab's tutorial hand shows
-    // here instead of any arrival pop-up (build progression).
     return false;
 }
 
@@ -88,11 +86,6 @@ void TopicMapWaikikiLayer::openArrivalDaily(float) {
     m_dailyPending = false;
 }
 
-qe::Node* TopicMapWaikikiLayer::createBuildPage() {
-    // SEAM: the farm's build page, taken into the home scene at entry (farm page).
-    return nullptr;
-}
-
 bool TopicMapWaikikiLayer::freeCoinsPageOffered() {
     // SEAM: the free-coins tab takes taps once the free-coins page exists (free coins).
     return false;
@@ -106,10 +99,6 @@ qe::Node* TopicMapWaikikiLayer::createFreeCoinsPage() {
 void TopicMapWaikikiLayer::showFreeCoinsPage(qe::Node*) {
     // SEAM: the free-coins page starts its button loop, shows its background and hides its
     // close button when its tab brings it in; the build tutorial check follows (free coins).
-}
-
-void TopicMapWaikikiLayer::buildTabOpened() {
-    // SEAM: the build page's own entrance when its tab brings it in (farm page).
 }
 
 void TopicMapWaikikiLayer::onBtnShowCasamentoCoinsEscuroMoreLayerTouch(qe::Object*, int) {

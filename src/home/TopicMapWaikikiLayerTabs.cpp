@@ -91,7 +91,9 @@ void TopicMapWaikikiLayer::setTabEnabled(int tab, bool enabled) { m_tabs[static_
 void TopicMapWaikikiLayer::FrangoBottomBtnState(int tab) {
     if (tab < TAB_BUILD || tab > TAB_RANKING)
         return;
-    // SEAM: the build and free-coins tabs' red dots move beside the selected tab here.
+    m_buildTab.setSelected(tab == TAB_BUILD);
+    // SEAM: the free-coins tab's red dot moves to (85, 85) when its tab is selected, else to
+    // (80, 80).
     const BarLayout& layout = kBarLayouts[static_cast<std::size_t>(tab)];
     barMove(m_tabLight, {layout.light, kBarY});
     for (int i = 0; i < 4; ++i) {

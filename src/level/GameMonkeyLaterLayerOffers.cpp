@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
@@ -95,9 +96,10 @@ void GameMonkeyLaterLayer::onBoaOkLivesTouch(qe::Object* sender, qe::ui::TouchEv
         const int stored = storedLives();
         if (stored > 0) {
             UserData* profile = UserData::getInstance();
-            // GRANT: one transaction for the life and the stored count once the store has them.
+            Grant grant;  // the life and the stored count move together
             profile->setLivesNebuloso(profile->getChuvosoNum() + 1);
             FormatoDefaultInt("jackpotLives", stored - 1);
+            grant.commit();
         }
         updateUseContratoState();
         MultarLivesState();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DialogTimeline.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -94,6 +95,8 @@ void GamePassLayer::show(unsigned, unsigned stars, unsigned seeds, bool) {
     stars_ = static_cast<int>(stars);
     LareiraMesseageToAndroid(dialog_host::kInterstitial);
 
+    // The level's coin flight is marked done and the bank credited in one grant.
+    Grant piggyGrant;
     runStarSequence(levelWon);
     decideBoosterUnlocks(levelWon);
 
@@ -102,6 +105,7 @@ void GamePassLayer::show(unsigned, unsigned stars, unsigned seeds, bool) {
     seedsTarget_ = static_cast<int>(seeds);
     seedsCounting_ = false;
     creditPiggyBank(coinAmounts_);
+    piggyGrant.commit();
 
     btnClose_->setVisible(levelWon > kCloseHiddenUpTo);
 
@@ -154,7 +158,6 @@ void GamePassLayer::creditPiggyBank(const std::array<int, 3>& amounts) {
         gold = kPiggyBankCap;
         totalDelay_ += 0.5f;
     }
-    // GRANT: with "collectGoldPos" above, one transaction once the store has them.
     UserData::getInstance()->VigesimoBiggyBankGold(gold);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/CoinCredit.h"
 
+#include "core/Grant.h"
 #include "core/UserData.h"
 
 int cappedCoinSum(int coins, int amount) {
@@ -19,6 +20,7 @@ int creditProfileCoins(int amount) {
 }
 
 void addGiftPackToProfile(int coins, int boosters) {
+    Grant grant;
     creditProfileCoins(coins);
     UserData* p = UserData::getInstance();
     p->ErColorBubbleCount(cappedCoinSum(p->SeguroColorBubbleCount(), boosters));
@@ -27,4 +29,5 @@ void addGiftPackToProfile(int coins, int boosters) {
     p->setParrotModem(cappedCoinSum(p->ColherParrotCount(), boosters));
     p->setToquioCount(cappedCoinSum(p->LesteDeathCount(), boosters));
     p->setSuperSightRussia(cappedCoinSum(p->getOcultarSightCount(), boosters));
+    grant.commit();
 }

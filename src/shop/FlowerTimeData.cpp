@@ -9,6 +9,7 @@
 #include "core/LocalClock.h"
 #include "core/ProcessState.h"
 #include "core/ServerClock.h"
+#include "engine/base/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/services/NotificationCenter.h"
 #include "shop/HttpHelper.h"
@@ -28,37 +29,25 @@ int loadField(int qe::LocalTime::* field) {
     return atLoad.*field;
 }
 
-// Leading decimal digits after optional white space and sign; 0 without digits. Out-of-range
-// numbers stop at the int limits.
-int integerValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::int64_t value = 0;
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit)
-            value = limit;
+// Reads 1 to maxDigits decimal digits at `at` into `value`, within [low, high].
+bool field(std::string_view text, std::size_t& at, std::size_t maxDigits, int low, int high, int& value) {
+    std::size_t digits = 0;
+    value = 0;
+    while (at < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        value = value * 10 + (text[at++] - '0');
+        ++digits;
     }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max())
-        value = std::numeric_limits<int>::max();
-    return static_cast<int>(value);
+    return digits > 0 && value >= low && value <= high;
 }
 
-std::string_view before(std::string_view text, char separator) {
-    return text.substr(0, text.find(separator));
+bool separator(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c)
+        return false;
+    ++at;
+    return true;
 }
 
-std::string after(const std::string& text, char separator) {
-    const std::size_t at = text.find(separator);
-    return at == std::string::npos ? text : text.substr(at + 1);
-}
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 const bool registered = (installClockSource(), registerProcessReset(FlowerTimeData::resetToLocalTime),
                          registerLaunchService(LaunchService::ServerClock,
@@ -100,23 +89,39 @@ bool FlowerTimeData::init() {
 void FlowerTimeData::onNetTimeDataInfoRefresh(void*) {
     if (HttpHelper::NetTimeDataInfo.empty())
         return;
-    parseTime(HttpHelper::NetTimeDataInfo.front().configValue);
+    // An error page or any other text is no time: the clock stays as it is (not ready until a
+    // time arrives; its tick asks again).
+    if (!parseTime(HttpHelper::NetTimeDataInfo.front().configValue)) {
+        qe::log("server clock: the reply holds no valid time");
+        return;
+    }
     isReady = true;
     m_time = 0;
 }
 
-void FlowerTimeData::parseTime(std::string_view text) {
-    working_ = std::string(text);
-    m_year = integerValue(before(working_, '-'));
-    working_ = after(working_, '-');
-    m_month = integerValue(before(working_, '-'));
-    working_ = after(working_, '-');
-    m_day = integerValue(before(working_, ' '));
-    working_ = after(working_, ' ');
-    m_hour = integerValue(before(working_, ':'));
-    working_ = after(working_, ':');
-    m_minute = integerValue(before(working_, ':'));
-    m_second = integerValue(after(working_, ':'));
+bool FlowerTimeData::parseTime(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    int year, month, day, hour, minute, second;
+    if (!field(text, at, 4, 1, 9999, year) || !separator(text, at, '-') || !field(text, at, 2, 1, 12, month) ||
+        !separator(text, at, '-') || !field(text, at, 2, 1, 31, day) || !separator(text, at, ' ') ||
+        !field(text, at, 2, 0, 23, hour) || !separator(text, at, ':') || !field(text, at, 2, 0, 59, minute) ||
+        !separator(text, at, ':') || !field(text, at, 2, 0, 59, second))
+        return false;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    int lengths[12];
+    getAgitadoDay(year, lengths);
+    if (at != text.size() || day > lengths[month - 1])
+        return false;
+    m_year = year;
+    m_month = month;
+    m_day = day;
+    m_hour = hour;
+    m_minute = minute;
+    m_second = second;
+    return true;
 }
 
 void FlowerTimeData::updateIcon(float) {

@@ -1,7 +1,8 @@
 #pragma once
 // The server clock: the time of the server's last game configuration, advanced by a local
-// count of one-second ticks. Until a configuration has been parsed it holds the local time of
-// library load and is not ready. Never added to a scene.
+// count of one-second ticks. Until a reply with a valid time has arrived it holds the local
+// time of library load and is not ready, and its tick asks again every 60 seconds. Never added
+// to a scene.
 
 #include <string>
 #include <string_view>
@@ -41,15 +42,13 @@ public:
     static int getNetTimeMinute() { return m_minute; }
     static int getNetTimeSecond() { return m_second; }
 
-    // Cuts "year-month-day hour:minute:second" into the six fields; missing parts read as the
-    // integer value of what is left, 0 where no digits stand.
-    void parseTime(std::string_view text);
+    // Takes "year-month-day hour:minute:second" (white space around it allowed) into the six
+    // fields when every field is a decimal number in range (the day within its month); false,
+    // with the fields unchanged, for any other text.
+    static bool parseTime(std::string_view text);
     // Back to the state of library load (local time now, not ready, no ticks counted).
     static void resetToLocalTime();
     static int tickCount();
 
     std::string typeName() const override { return "FlowerTimeData"; }
-
-private:
-    std::string working_;
 };

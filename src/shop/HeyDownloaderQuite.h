@@ -1,7 +1,8 @@
 #pragma once
 // One picture request: serves the picture from the image cache when it is there, else
-// downloads it into the cache first. The receiver is called once with the node and the
-// frame, or never when the download fails or the file name is not a plain file name.
+// downloads it into the cache first (only a reply that is a picture is kept). The receiver is
+// called once with the node and the frame, or never when the download fails, the reply is no
+// picture or the file name is empty; a later request then tries again.
 
 #include <string>
 #include <string_view>

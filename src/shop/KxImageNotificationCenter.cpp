@@ -5,6 +5,7 @@
 #include "engine/media/ImageFiles.h"
 #include "engine/node/Texture.h"
 #include "engine/services/Files.h"
+#include "shop/PictureNames.h"
 
 namespace {
 // Textures of cached pictures are registered under this prefix and the cache file name, apart
@@ -55,16 +56,30 @@ void KxImageNotificationCenter::postNotification(std::string_view name, void* ob
     inner_.post(name, object);
 }
 
+std::string KxImageNotificationCenter::cacheFolder() {
+    const std::string profile = qe::Files::shared().writablePath();
+    return profile.empty() ? profile : profile + "pictures/";
+}
+
+std::string KxImageNotificationCenter::cachedFilePath(std::string_view fileName) {
+    const std::string folder = cacheFolder();
+    const std::string stored = pictureStoredName(fileName);
+    return folder.empty() || stored.empty() ? std::string() : folder + stored;
+}
+
+bool KxImageNotificationCenter::isPicture(std::string_view bytes) {
+    const std::optional<qe::Size> size = qe::imageSizeFromHeader(bytes);
+    return size && size->width > 0 && size->height > 0;
+}
+
 qe::SpriteFrame* KxImageNotificationCenter::getMenosPiorWriteablePath(std::string_view fileName) {
-    const std::string path = qe::Files::shared().writableFile(fileName);
+    const std::string path = cachedFilePath(fileName);
     if (path.empty())
         return nullptr;
     const std::optional<std::string> bytes = qe::Files::readWholeFile(path);
-    if (!bytes)
+    if (!bytes || !isPicture(*bytes))
         return nullptr;
     const std::optional<qe::Size> size = qe::imageSizeFromHeader(*bytes);
-    if (!size || size->width <= 0 || size->height <= 0)
-        return nullptr;
     const std::string key = std::string(kTexturePrefix) + std::string(fileName);
     qe::Texture* texture = qe::Texture::create(key, *size);
     if (texture == nullptr)

@@ -43,8 +43,16 @@ public:
     void discard(std::string_view name);
 
     // The cached picture of that file name as a sprite frame (autoreleased), or null when the
-    // file is missing, unreadable or not a picture, or the name is not a plain file name.
+    // file is missing, unreadable or not a picture, or the name is empty.
     static qe::SpriteFrame* getMenosPiorWriteablePath(std::string_view fileName);
+
+    // The image cache: its own folder in the profile, so that a picture's name never reaches
+    // the profile's other files. With a trailing '/'; "" while there is no profile.
+    static std::string cacheFolder();
+    // Where the picture of a cache file name is kept (under pictureStoredName), or "".
+    static std::string cachedFilePath(std::string_view fileName);
+    // The bytes are a picture the image decoder takes.
+    static bool isPicture(std::string_view bytes);
 
     // Requests registered and not yet delivered.
     std::size_t pendingCount() const { return records_.size(); }

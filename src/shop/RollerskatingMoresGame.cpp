@@ -1,11 +1,13 @@
 #include "shop/RollerskatingMoresGame.h"
 
+#include <cctype>
 #include <vector>
 
 #include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
+#include "core/UserData.h"
 #include "engine/services/NotificationCenter.h"
 #include "shop/HeyDownloaderQuite.h"
 #include "shop/HttpHelper.h"
@@ -40,8 +42,38 @@ void RollerskatingMoresGame::startRefresh() {
 
 void RollerskatingMoresGame::stopRefresh() { unschedule("updateIcon"); }
 
+namespace {
+
+bool isPictureFileName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return false;
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "webp" || ext == "gif";
+}
+
+bool isProfileKey(const std::string& name) {
+    std::size_t count = 0;
+    const UserData::KeyInfo* keys = UserData::cachedKeys(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (name == keys[i].key)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool RollerskatingMoresGame::isSeen(const GameInfo& entry) {
-    return getDefaultAtuacao(pictureCacheFileName(entry.imageUrl).c_str(), 0) != 0;
+    const std::string file = pictureCacheFileName(entry.imageUrl);
+    if (getDefaultAtuacao((kSeenPrefix + file).c_str(), 0) != 0)
+        return true;
+    return isPictureFileName(file) && !isProfileKey(file) && getDefaultAtuacao(file.c_str(), 0) != 0;
+}
+
+void RollerskatingMoresGame::markSeen(const GameInfo& entry) {
+    OutroDefaultBool((kSeenPrefix + pictureCacheFileName(entry.imageUrl)).c_str(), true);
 }
 
 void RollerskatingMoresGame::NinguemGamesInfoRefresh(void*) {

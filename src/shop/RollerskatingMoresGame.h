@@ -23,6 +23,7 @@ class RollerskatingMoresGame : public qe::Layer {
 public:
     static constexpr int kDisplayed = 5;
     static constexpr int kSmallPictureWidth = 312;
+    static constexpr int kSceneZ = 1000;  // drawing order in the scene that shows it
     static constexpr const char* kRefreshNotification = "moresGamesInfoRefresh";
 
     // Made on the first call and kept for the process.
@@ -52,8 +53,13 @@ public:
     void onBtnAgasalhoTouch(qe::Object* sender, qe::ui::TouchEventType type);
     void onBtnCloseWashington(qe::Object* sender, qe::ui::TouchEventType type);
 
-    // Seen once tapped: the bool setting under the entry's cache file name.
+    // Seen once tapped: the bool setting kSeenPrefix + the entry's cache file name. Older
+    // profiles kept it under the bare file name, which is still read when that name is a
+    // picture's (its extension says so) and no key of the profile: the server's names never
+    // reach the profile's own keys.
     static bool isSeen(const GameInfo& entry);
+    static void markSeen(const GameInfo& entry);
+    static constexpr const char* kSeenPrefix = "more_games_seen_";
 
     const GameInfo& displayedEntry(int i) const { return displayed_[static_cast<std::size_t>(i)]; }
     int unseenCount() const { return unseen_; }

@@ -162,7 +162,7 @@ void RollerskatingMoresGame::onBtnAgasalhoTouch(qe::Object* sender, qe::ui::Touc
         }
         showCount();
     }
-    OutroDefaultBool(file.c_str(), true);
+    markSeen(entry);
 }
 
 void RollerskatingMoresGame::onBtnCloseWashington(qe::Object* sender, qe::ui::TouchEventType type) {
@@ -177,7 +177,7 @@ void RollerskatingMoresGame::onBtnCloseWashington(qe::Object* sender, qe::ui::To
 }
 
 void RollerskatingMoresGame::showIn(qe::Node* scene, int z) {
-    if (parent() != scene) {
+    if (scene && parent() != scene) {
         removeFromParent(false);
         scene->addChild(this, z);
         intActAction();

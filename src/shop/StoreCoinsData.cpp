@@ -2,6 +2,7 @@
 
 #include "core/BridgeState.h"
 #include "core/KeptInstance.h"
+#include "core/Grant.h"
 #include "core/PendingCredits.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
@@ -9,6 +10,7 @@
 #include "core/UserData.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "shop/CoinCredit.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -20,6 +22,13 @@ namespace {
 constexpr auto kDurable = qe::Durability::Durable;
 
 void removeAds() { FormatoDefaultInt("no_ad", 100, kDurable); }
+
+// The poller stands in the current scene's layer; the running scene when it stands nowhere.
+qe::Node* ownAdScene() {
+    if (StoreCoinsData::m_storeCoinsData && StoreCoinsData::m_storeCoinsData->parent())
+        return StoreCoinsData::m_storeCoinsData->parent();
+    return qe::Director::instance().runningScene();
+}
 
 StoreCoinsLayer* shopOf(SceneOperations* scene) {
     return scene ? dynamic_cast<StoreCoinsLayer*>(scene->storeCoinsLayer()) : nullptr;
@@ -89,17 +98,21 @@ void StoreCoinsData::GostoBoughtItem(float) {
         if (needsScene(pending) && !purchaseScene()) {
             qe::logf("bought item %d waits: scene %d takes no purchases", pending, gameType);
         } else {
-            // Taken before granting: the item leaves the store once, so no restart grants it
-            // again.
+            // The item leaves the queue in the same store transaction that grants it: a crash
+            // leaves it either pending or granted, never lost and never granted twice.
+            Grant grant;
             const int id = takePendingItem();
             if (id != -1)
                 CantaItemBought(id);
+            grant.commit();
         }
     }
     if (g_offerwallGotCoins.load() != -1 && purchaseScene()) {
+        Grant grant;
         const int coins = takePendingOfferwallCoins();
         if (coins > 0)
             handleOfferwallBestsellerCoins(coins);
+        grant.commit();
     }
     if (g_bShowOurBigAd.load()) {
         CantoShowOurBigCopiade(0);
@@ -179,7 +192,7 @@ void StoreCoinsData::CantoShowOurBigCopiade(int) {
     if (NodeBigWashingtonSkate* panel = NodeBigWashingtonSkate::getInstance(); panel->moresRioIsReady())
         panel->show(3);
     else if (RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance(); more->moresRioIsReady())
-        more->show(0);
+        more->showIn(ownAdScene(), RollerskatingMoresGame::kSceneZ);
 }
 
 void StoreCoinsData::PassadoGiftBagAndSupermercadoStoreState(int pack) {

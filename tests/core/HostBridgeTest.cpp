@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "core/SettingsHelpers.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -65,6 +66,28 @@ TEST_F(HostBridge, OutgoingCallsReachTheHost) {
                                  "event \"test_lv\" \"1i\"", "event \"\" \"\"",
                                  "statistics \"coins_store_dialog_open\"",
                                  "url \"https://example.org/game\""}));
+}
+
+// Links come from the server: only web pages and the store's pages reach the host.
+TEST_F(HostBridge, OnlyWebAndStoreLinksAreOpened) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    for (const Case& c : {Case{"http://games.example/a", true}, Case{"HTTPS://games.example/a", true},
+                          Case{"market://details?id=org.example", true}, Case{"javascript:alert(1)", false},
+                          Case{"file:///data/data/profile/settings.db", false}, Case{"data:text/html,x", false},
+                          Case{"intent://scan#Intent;end", false}, Case{"content://x", false},
+                          Case{"https://", false}, Case{"", false}, Case{" https://games.example", false},
+                          Case{"https:/games.example", false}}) {
+        host->clear();
+        qe::LogCapture log;
+        openURL(c.link);
+        EXPECT_EQ(host->lines().size(), c.opened ? 1u : 0u) << c.link;
+        EXPECT_EQ(log.contains("link refused"), !c.opened) << c.link;
+    }
+    openURL(nullptr);
+    EXPECT_TRUE(host->lines().empty());
 }
 
 TEST_F(HostBridge, AProgressStatisticGoesOutOnceInTheLifeOfTheProfile) {

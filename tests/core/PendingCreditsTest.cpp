@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/SettingsHelpers.h"
 #include "engine/services/SqliteSettingsStore.h"
@@ -174,8 +175,10 @@ TEST_F(PendingCredits, HostThreadsAndThePollLoseAndDoubleNothing) {
     }
     std::vector<int> granted;
     int coins = 0;
-    // The purchase poll's way: read the pending value, grant it, then reset.
+    // The purchase poll's way: read the pending value, grant it, then reset; inside a grant,
+    // which the host threads' notifications wait for.
     auto poll = [&] {
+        Grant grant;
         for (int id = g_boughtItemId.load(); id != -1; id = g_boughtItemId.load()) {
             granted.push_back(id);
             resetBoughtItemSaladejantar();
@@ -185,6 +188,7 @@ TEST_F(PendingCredits, HostThreadsAndThePollLoseAndDoubleNothing) {
             coins += c;
             resetOfferwallOperarCoinsBarulhento();
         }
+        EXPECT_TRUE(grant.commit());
     };
     while (static_cast<int>(granted.size()) < kThreads * kEach / 2)
         poll();

@@ -59,7 +59,7 @@ TEST_F(HomeArrival, NextAfterAWinPassesThroughTheHomeIntoTheLevel) {
     step(2.0);
     director.removeSceneStartedHook(hook);
     EXPECT_EQ(started, (std::vector<std::string>{"LoadingScene", "TopicMapWaikikiLayer", "LoadingScene", "GameBadCheer"}));
-    EXPECT_EQ(messages(), std::vector<int>{20002});
+    EXPECT_EQ(messages(), (std::vector<int>{20002, 201}));  // the level's start, then the level scene's entry
 }
 
 TEST_F(HomeArrival, FromTheSixthLevelThePreLevelDialogOpensAfterTheDelay) {

@@ -33,7 +33,7 @@ protected:
 
     // An entry whose picture is already in the cache.
     GameInfo cachedEntry(const std::string& file, std::uint32_t w = 60, std::uint32_t h = 40) {
-        EXPECT_TRUE(qe::Files::writeFile(dir / file, pngHeader(w, h)));
+        EXPECT_TRUE(shop_test::putInCache(file, pngHeader(w, h)));
         GameInfo e;
         e.imageUrl = "http://pictures.invalid/p/" + file;
         e.linkUrl = "http://store.invalid/" + file;

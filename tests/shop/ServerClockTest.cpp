@@ -87,32 +87,29 @@ TEST_F(ServerClockTest, TicksAddToTheSecondsButNotToTheFieldsUntilTheNextReply) 
     EXPECT_EQ(FlowerTimeData::getNetTimeSecond(), 3);
 }
 
-TEST_F(ServerClockTest, OddTextsGiveWhateverIntegersTheCutsYield) {
-    configure("2024-00-05 10:20:30");
-    EXPECT_EQ(FlowerTimeData::getNetTimeMonth(), 1);
-    EXPECT_EQ(FlowerTimeData::m_month, 1);
-    configure("2024-13-05 10:20:30");
-    EXPECT_EQ(FlowerTimeData::getNetTimeMonth(), 12);
-
-    configure("garbage");
+// Replies that hold no valid time (an error page, a bare flag, fields out of range) leave the
+// clock as it is and not ready, and the request keeps going out every 60 ticks.
+TEST_F(ServerClockTest, OnlyAFullyValidTimeMakesTheClockReady) {
+    const int atLoad = FlowerTimeData::getNetTimeAllSecs();
+    for (const char* text : {"<html><body>502 Bad Gateway</body></html>", "true", "garbage", "",
+                             "2024-13-05 10:20:30", "2024-00-05 10:20:30", "2024-02-30 10:00:00",
+                             "2023-02-29 10:00:00", "2024-05-01 24:00:00", "2024-05-01 08:60:00",
+                             "2024-05-01 08:30:61", "0-05-01 08:30:00", "2024-05-01", "2024-05-01 08:30",
+                             "2024-05-01 08:30:00 and more", "2024-5--9 0:0:0", " +7- -3-4",
+                             "99999999999999-5-99999999999 99999999999:99999999999:99999999999"}) {
+        configure(text);
+        EXPECT_FALSE(FlowerTimeData::netTimeIsReady()) << text;
+        EXPECT_EQ(FlowerTimeData::getNetTimeAllSecs(), atLoad) << text;
+    }
+    tick(59);
+    EXPECT_EQ(http().pendingCount(), 1u);
+    // Padding and a carriage return around the time are no fault; single digits neither.
+    configure(" 2024-2-29 7:05:09\r\n1");
     EXPECT_TRUE(FlowerTimeData::netTimeIsReady());
-    EXPECT_EQ(FlowerTimeData::m_year, 0);
-    EXPECT_EQ(FlowerTimeData::m_second, 0);
-
-    // The second '-' ends the month before its digits; without ' ' and ':' the rest is read whole.
-    configure(" +7- -3-4");
-    EXPECT_EQ(FlowerTimeData::m_year, 7);
-    EXPECT_EQ(FlowerTimeData::m_month, 0);
-    EXPECT_EQ(FlowerTimeData::m_day, 3);
-    EXPECT_EQ(FlowerTimeData::m_hour, 3);
-    EXPECT_EQ(FlowerTimeData::m_minute, 3);
-    EXPECT_EQ(FlowerTimeData::m_second, 3);
-
-    configure("99999999999999-5-99999999999 99999999999:99999999999:99999999999");
-    EXPECT_EQ(FlowerTimeData::m_year, std::numeric_limits<int>::max());
-    EXPECT_EQ(FlowerTimeData::getNetTimeAllSecs(), std::numeric_limits<int>::max());
-    configure("2024-5--99999999999 0:0:0");
-    EXPECT_EQ(FlowerTimeData::getNetTimeAllSecs(), std::numeric_limits<int>::min());
+    EXPECT_EQ(FlowerTimeData::m_year, 2024);
+    EXPECT_EQ(FlowerTimeData::getNetTimeAllSecs(), (29 + 31) * 86400 + 7 * 3600 + 5 * 60 + 9);
+    configure("garbage");  // a later bad reply leaves the time alone
+    EXPECT_EQ(FlowerTimeData::getNetTimeAllSecs(), (29 + 31) * 86400 + 7 * 3600 + 5 * 60 + 9);
 }
 
 TEST_F(ServerClockTest, AnEmptyConfigurationChangesNothing) {

@@ -21,6 +21,7 @@
 #include "engine/services/SettingsStore.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/HttpHelper.h"
+#include "shop/KxImageNotificationCenter.h"
 
 namespace shop_test {
 
@@ -43,6 +44,12 @@ inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
             b.push_back(static_cast<char>((v >> shift) & 0xFF));
     b.append("\x08\x06\0\0\0\0\0\0\0", 9);
     return b;
+}
+
+// Puts a file into the image cache as a finished download would have.
+inline bool putInCache(const std::string& fileName, const std::string& bytes) {
+    return qe::Files::makeDirectories(KxImageNotificationCenter::cacheFolder()) &&
+           qe::Files::writeFile(KxImageNotificationCenter::cachedFilePath(fileName), bytes);
 }
 
 // Counts the posts of one notification name on the shared centre.

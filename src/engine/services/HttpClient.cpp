@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 
@@ -49,6 +50,12 @@ struct HttpClient::Request {
     Callback callback;
     CURL* easy = nullptr;
     std::size_t maxBody = 0;
+    std::size_t maxActiveOfTag = 0;
+    long connectMs = 0;
+    long totalMs = 0;
+    std::uint64_t sequence = 0;
+    double dueAt = 0.0;  // game time of delivery (fixed delivery)
+    std::chrono::steady_clock::time_point startedAt;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -146,29 +153,62 @@ void HttpClient::fail(std::unique_ptr<Request> request, std::string why) {
     failed_.push_back(std::move(request));
 }
 
-void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callback) {
+void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callback, RequestLimits limits) {
     auto request = std::make_unique<Request>();
     request->response.tag = std::move(tag);
     request->callback = std::move(callback);
-    long connectMs, totalMs;
+    request->maxActiveOfTag = limits.maxActiveOfTag;
     {
         std::lock_guard lock(mutex_);
-        request->maxBody = maxBody_;
-        connectMs = static_cast<long>(connectTimeout_.count());
-        totalMs = static_cast<long>(totalTimeout_.count());
+        request->maxBody = limits.maxBodyBytes ? limits.maxBodyBytes : maxBody_;
+        request->connectMs = static_cast<long>(connectTimeout_.count());
+        request->totalMs = static_cast<long>(totalTimeout_.count());
+    }
+    {
+        std::lock_guard lock(mutex_);
+        request->sequence = ++sequence_;
+        if (fixedDelivery_) request->dueAt = Director::instance().gameTime() + *fixedDelivery_;
     }
     std::string url = resolve(urlOrPath);
     request->response.url = url.empty() ? std::string(urlOrPath) : url;
     if (url.empty()) {
-        fail(std::move(request), baseUrl().empty() ? "no server configured" : "unsupported URL");
+        fail(std::move(request), baseUrl().empty() ? "no server" : "unsupported URL");
         return;
     }
+    std::lock_guard lock(mutex_);
+    if (mustWait(*request)) waiting_.push_back(std::move(request));
+    else start(std::move(request));
+}
+
+bool HttpClient::mustWait(const Request& request) const {
+    if (request.maxActiveOfTag == 0) return false;
+    std::size_t active = 0;
+    for (const auto& r : active_)
+        if (r->response.tag == request.response.tag) ++active;
+    return active >= request.maxActiveOfTag;
+}
+
+void HttpClient::startWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (mustWait(**it)) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Request> request = std::move(*it);
+        it = waiting_.erase(it);
+        start(std::move(request));
+    }
+}
+
+void HttpClient::start(std::unique_ptr<Request> request) {
     CURL* easy = curl_easy_init();
     if (!easy) {
-        fail(std::move(request), "cannot create transfer");
+        request->response.error = "cannot create transfer";
+        failed_.push_back(std::move(request));
         return;
     }
     request->easy = easy;
+    request->startedAt = std::chrono::steady_clock::now();
     curl_easy_setopt(easy, CURLOPT_URL, request->response.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -178,13 +218,12 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillora");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request->connectMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request->totalMs);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::onData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    std::lock_guard lock(mutex_);
     if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request->response.error = "cannot start transfer";
         failed_.push_back(std::move(request));
@@ -193,44 +232,109 @@ void HttpClient::get(std::string_view urlOrPath, std::string tag, Callback callb
     active_.push_back(std::move(request));
 }
 
+namespace {
+
+std::string failureReason(CURLcode result, bool tooLarge, const char* errorBuffer) {
+    if (tooLarge) return "too large";
+    switch (result) {
+    case CURLE_OPERATION_TIMEDOUT: return "timeout";
+    case CURLE_COULDNT_CONNECT: return "refused";
+    default: return errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+    }
+}
+
+}  // namespace
+
+void HttpClient::collectFinished(std::vector<std::unique_ptr<Request>>& done) {
+    while (!failed_.empty()) {
+        done.push_back(std::move(failed_.front()));
+        failed_.pop_front();
+    }
+    if (active_.empty()) return;
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        curl_multi_remove_handle(asMulti(multi_), easy);
+        auto it = std::find_if(active_.begin(), active_.end(), [easy](const auto& r) { return r->easy == easy; });
+        if (it == active_.end()) continue;
+        std::unique_ptr<Request> request = std::move(*it);
+        active_.erase(it);
+        HttpResponse& r = request->response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (result != CURLE_OK) {
+            r.error = failureReason(result, request->tooLarge, request->errorBuffer);
+            r.body.clear();
+        } else if (r.status < 200 || r.status > 299) {
+            r.error = "status " + std::to_string(r.status);
+        } else {
+            r.succeeded = true;
+        }
+        done.push_back(std::move(request));
+    }
+    startWaiting();
+}
+
+void HttpClient::takeDue(double now, std::vector<std::unique_ptr<Request>>& due) {
+    auto isDue = [now](const std::unique_ptr<Request>& r) { return r->dueAt <= now + 1e-9; };
+    // A due request still waiting for its tag's turn starts now: its moment has come.
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (!isDue(*it)) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Request> request = std::move(*it);
+        it = waiting_.erase(it);
+        start(std::move(request));
+    }
+    // Wait, in wall time, for the due transfers still running.
+    for (;;) {
+        std::vector<std::unique_ptr<Request>> finished;
+        collectFinished(finished);
+        for (auto& r : finished) held_.push_back(std::move(r));
+        const bool pending = std::any_of(active_.begin(), active_.end(), isDue);
+        if (!pending) break;
+        const auto wallNow = std::chrono::steady_clock::now();
+        for (auto it = active_.begin(); it != active_.end();) {
+            Request& r = **it;
+            if (isDue(*it) && wallNow - r.startedAt >= std::chrono::milliseconds(r.totalMs)) {
+                curl_multi_remove_handle(asMulti(multi_), r.easy);
+                r.response.error = "timeout";
+                r.response.body.clear();
+                held_.push_back(std::move(*it));
+                it = active_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (std::any_of(active_.begin(), active_.end(), isDue))
+            curl_multi_poll(asMulti(multi_), nullptr, 0, 20, nullptr);
+    }
+    std::stable_sort(held_.begin(), held_.end(), [](const auto& a, const auto& b) {
+        return a->dueAt != b->dueAt ? a->dueAt < b->dueAt : a->sequence < b->sequence;
+    });
+    auto split = std::stable_partition(held_.begin(), held_.end(), isDue);
+    for (auto it = held_.begin(); it != split; ++it) due.push_back(std::move(*it));
+    held_.erase(held_.begin(), split);
+}
+
 void HttpClient::pump() {
     std::vector<std::unique_ptr<Request>> done;
     {
         std::lock_guard lock(mutex_);
-        while (!failed_.empty()) {
-            done.push_back(std::move(failed_.front()));
-            failed_.pop_front();
-        }
-        if (!active_.empty()) {
-            int running = 0;
-            curl_multi_perform(asMulti(multi_), &running);
-            int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &queued)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                CURL* easy = msg->easy_handle;
-                CURLcode result = msg->data.result;
-                curl_multi_remove_handle(asMulti(multi_), easy);
-                auto it = std::find_if(active_.begin(), active_.end(),
-                                       [easy](const auto& r) { return r->easy == easy; });
-                if (it == active_.end()) continue;
-                std::unique_ptr<Request> request = std::move(*it);
-                active_.erase(it);
-                HttpResponse& r = request->response;
-                curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
-                if (result != CURLE_OK) {
-                    r.error = request->tooLarge ? "reply too large"
-                              : request->errorBuffer[0] ? request->errorBuffer
-                                                        : curl_easy_strerror(result);
-                    r.body.clear();
-                } else if (r.status < 200 || r.status > 299) {
-                    r.error = "status " + std::to_string(r.status);
-                } else {
-                    r.succeeded = true;
-                }
-                done.push_back(std::move(request));
-            }
+        if (fixedDelivery_) {
+            takeDue(Director::instance().gameTime(), done);
+        } else {
+            collectFinished(done);
         }
     }
+    deliver(done);
+}
+
+void HttpClient::deliver(std::vector<std::unique_ptr<Request>>& done) {
     // Callbacks run unlocked: they may queue new requests.
     Callback observer;
     std::uint64_t cancels;
@@ -251,6 +355,11 @@ void HttpClient::pump() {
     }
 }
 
+void HttpClient::setFixedDelivery(std::optional<double> seconds) {
+    std::lock_guard lock(mutex_);
+    fixedDelivery_ = seconds;
+}
+
 void HttpClient::setReplyObserver(Callback observer) {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);
@@ -258,7 +367,7 @@ void HttpClient::setReplyObserver(Callback observer) {
 
 std::size_t HttpClient::pendingCount() const {
     std::lock_guard lock(mutex_);
-    return active_.size() + failed_.size();
+    return active_.size() + waiting_.size() + failed_.size() + held_.size();
 }
 
 void HttpClient::cancelAll() {
@@ -266,7 +375,9 @@ void HttpClient::cancelAll() {
     ++cancels_;
     for (auto& request : active_) curl_multi_remove_handle(asMulti(multi_), request->easy);
     active_.clear();
+    waiting_.clear();
     failed_.clear();
+    held_.clear();
 }
 
 } // namespace qe

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,16 @@ struct HttpResponse {
     bool succeeded = false;  // the transfer completed with a 2xx status
     long status = 0;         // the HTTP status, 0 when no reply arrived
     std::string body;
-    std::string error;       // why it failed; empty on success
+    // Why it failed, empty on success: "no server", "unsupported URL", "timeout", "refused",
+    // "too large", "status N", or the transfer library's own message.
+    std::string error;
+};
+
+// Limits of one request.
+struct RequestLimits {
+    std::size_t maxBodyBytes = 0;    // a longer reply fails ("too large"); 0: the client's limit
+    std::size_t maxActiveOfTag = 0;  // at most this many requests of the same tag transfer at once;
+                                     // later ones wait, in order (0: no limit)
 };
 
 // Asynchronous HTTP GET on libcurl's multi interface. Transfers advance only in pump(), which
@@ -54,11 +64,11 @@ public:
     void setMaxBodyBytes(std::size_t bytes);
 
     // Queues a GET; the callback runs once, from a later pump(), on success or failure.
-    void get(std::string_view urlOrPath, std::string tag, Callback callback);
+    void get(std::string_view urlOrPath, std::string tag, Callback callback, RequestLimits limits = {});
 
     // Advances transfers without blocking and delivers every finished reply.
     void pump();
-    // Requests not yet delivered.
+    // Requests not yet delivered (waiting ones included).
     std::size_t pendingCount() const;
     // Drops every request without calling back, also the replies a pump in progress has
     // not delivered yet.
@@ -71,10 +81,25 @@ public:
     // transcript). An empty function removes it.
     void setReplyObserver(Callback observer);
 
+    // Repeatable delivery for runs on virtual time: every reply (or failure) is delivered
+    // exactly `seconds` of game time after its request, in the order of the requests; a pump
+    // that reaches that moment before the transfer ended waits for it in wall time, up to the
+    // request's own timeout ("timeout"). Nothing: replies arrive as their transfers end.
+    void setFixedDelivery(std::optional<double> seconds);
+
 private:
     struct Request;
 
     void fail(std::unique_ptr<Request> request, std::string why);
+    // With the mutex held.
+    void start(std::unique_ptr<Request> request);
+    bool mustWait(const Request& request) const;
+    void startWaiting();
+    // With the mutex held: the transfers that ended, as replies or failures.
+    void collectFinished(std::vector<std::unique_ptr<Request>>& done);
+    // With the mutex held: moves the requests due by now into `due`, waiting for transfers.
+    void takeDue(double now, std::vector<std::unique_ptr<Request>>& due);
+    void deliver(std::vector<std::unique_ptr<Request>>& done);
 
     mutable std::mutex mutex_;
     void* multi_ = nullptr;
@@ -83,8 +108,12 @@ private:
     Milliseconds totalTimeout_{30000};
     std::size_t maxBody_ = 32u << 20;
     std::vector<std::unique_ptr<Request>> active_;
+    std::deque<std::unique_ptr<Request>> waiting_;  // over their tag's limit
     Callback observer_;
     std::deque<std::unique_ptr<Request>> failed_;
+    std::optional<double> fixedDelivery_;
+    std::vector<std::unique_ptr<Request>> held_;  // finished, held until their moment
+    std::uint64_t sequence_ = 0;
     std::uint64_t cancels_ = 0;  // cancelAll() calls, so a pump in progress sees one
 };
 

@@ -14,6 +14,9 @@ struct Failure {
     std::string message;
 };
 
+// Nesting deeper than any property list we ship, far below what the stack holds.
+constexpr int kMaxDepth = 256;
+
 std::string_view trim(std::string_view s) {
     const char* ws = " \t\r\n";
     auto b = s.find_first_not_of(ws);
@@ -29,9 +32,9 @@ std::size_t offsetOf(const pugi::xml_node& node) {
     return static_cast<std::size_t>(node.type() == pugi::node_element ? off - 1 : off);
 }
 
-std::optional<Value> convert(const pugi::xml_node& node, Failure& fail);
+std::optional<Value> convert(const pugi::xml_node& node, Failure& fail, int depth);
 
-std::optional<Value> convertDict(const pugi::xml_node& node, Failure& fail) {
+std::optional<Value> convertDict(const pugi::xml_node& node, Failure& fail, int depth) {
     Value out;
     auto& map = out.map();
     pugi::xml_node pendingKey;
@@ -50,7 +53,7 @@ std::optional<Value> convertDict(const pugi::xml_node& node, Failure& fail) {
             fail = {offsetOf(child), std::string("key \"") + pendingKey.child_value() + "\" has no value"};
             return std::nullopt;
         }
-        auto value = convert(child, fail);
+        auto value = convert(child, fail, depth + 1);
         if (!value) return std::nullopt;
         map.insert_or_assign(pendingKey.child_value(), std::move(*value));
         pendingKey = pugi::xml_node();
@@ -62,12 +65,12 @@ std::optional<Value> convertDict(const pugi::xml_node& node, Failure& fail) {
     return out;
 }
 
-std::optional<Value> convertArray(const pugi::xml_node& node, Failure& fail) {
+std::optional<Value> convertArray(const pugi::xml_node& node, Failure& fail, int depth) {
     Value out;
     auto& array = out.array();
     for (auto child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        auto value = convert(child, fail);
+        auto value = convert(child, fail, depth + 1);
         if (!value) return std::nullopt;
         array.push_back(std::move(*value));
     }
@@ -98,10 +101,14 @@ std::optional<Value> convertReal(const pugi::xml_node& node, Failure& fail) {
     return Value(v);
 }
 
-std::optional<Value> convert(const pugi::xml_node& node, Failure& fail) {
+std::optional<Value> convert(const pugi::xml_node& node, Failure& fail, int depth) {
     std::string_view tag = node.name();
-    if (tag == "dict") return convertDict(node, fail);
-    if (tag == "array") return convertArray(node, fail);
+    if ((tag == "dict" || tag == "array") && depth >= kMaxDepth) {
+        fail = {offsetOf(node), "nested deeper than " + std::to_string(kMaxDepth) + " levels"};
+        return std::nullopt;
+    }
+    if (tag == "dict") return convertDict(node, fail, depth);
+    if (tag == "array") return convertArray(node, fail, depth);
     if (tag == "string" || tag == "date" || tag == "data") return Value(std::string(node.child_value()));
     if (tag == "integer") return convertInteger(node, fail);
     if (tag == "real") return convertReal(node, fail);
@@ -141,7 +148,7 @@ std::optional<Value> PropertyList::parse(std::string_view xml, std::string_view 
         if (!root) return report(offsetOf(plist), "empty <plist>");
     }
     Failure fail{0, {}};
-    auto value = convert(root, fail);
+    auto value = convert(root, fail, 0);
     if (!value) return report(fail.offset, std::move(fail.message));
     return value;
 }

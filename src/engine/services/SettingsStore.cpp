@@ -19,6 +19,26 @@ SettingsStore& settings() { return *currentSettings(); }
 
 void setCurrentSettings(std::shared_ptr<SettingsStore> store) { current().set(std::move(store)); }
 
+SettingsTransaction::SettingsTransaction() : SettingsTransaction(currentSettings()) {}
+
+SettingsTransaction::SettingsTransaction(std::shared_ptr<SettingsStore> store) : store_(std::move(store)) {
+    store_->begin();
+}
+
+SettingsTransaction::~SettingsTransaction() { rollback(); }
+
+bool SettingsTransaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->commit();
+}
+
+void SettingsTransaction::rollback() {
+    if (!open_) return;
+    open_ = false;
+    store_->rollback();
+}
+
 std::string describeSettings(SettingsStore& store) {
     std::string out;
     for (const auto& e : store.entries()) {

@@ -44,6 +44,40 @@ public:
     virtual void flush() = 0;
     // Flushes and releases the backing store; later calls act on an empty, unsaved store.
     virtual void close() = 0;
+
+    // Transactions: every write between begin() and the matching commit() reaches the backing
+    // store together, in one atomic commit, or not at all. A transaction belongs to the thread
+    // that began it: that thread reads its own uncommitted writes, other threads read the last
+    // committed values and their writes wait until the transaction ends. begin() on the
+    // owning thread nests: only the outermost commit() commits, and a rollback() at any depth
+    // makes the outermost commit() roll back instead. commit() answers false when the
+    // transaction was rolled back (or none was open).
+    virtual void begin() = 0;
+    virtual bool commit() = 0;
+    virtual void rollback() = 0;
+    // True while the calling thread holds a transaction.
+    virtual bool inTransaction() = 0;
+};
+
+// A scoped transaction on a store (the process-wide one by default): rolled back when it ends
+// without commit(). Keeps the store alive while it is open.
+class SettingsTransaction {
+public:
+    SettingsTransaction();
+    explicit SettingsTransaction(std::shared_ptr<SettingsStore> store);
+    ~SettingsTransaction();
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+
+    // False when the transaction (or an enclosing one) was rolled back.
+    bool commit();
+    void rollback();
+    bool isOpen() const { return open_; }
+    SettingsStore& store() const { return *store_; }
+
+private:
+    std::shared_ptr<SettingsStore> store_;
+    bool open_ = true;
 };
 
 // The process-wide store the game's profile reads. Starts as an in-memory store.

@@ -1,8 +1,9 @@
 #include "engine/services/SqliteSettingsStore.h"
 
-#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -12,160 +13,75 @@
 namespace qe {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+using Opened = SqliteSettingsFile::Opened;
 
-constexpr int kKindInt = 0;
-constexpr int kKindBool = 1;
+constexpr int kMaxRetryEvery = 64;
 
-class Statement {
-public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
-
-    bool prepare(sqlite3* db, const char* sql) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) == SQLITE_OK;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-    // Resets on scope exit so the statement never holds a read transaction open.
-    struct Use {
-        sqlite3_stmt* s;
-        ~Use() {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    };
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-// Runs a statement that yields at most single-column rows; collects the first column.
-int execCollect(sqlite3* db, const char* sql, std::string* firstRow) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    bool first = true;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (first && firstRow) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            *firstRow = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        first = false;
-    }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// An empty view may carry no pointer, which SQLite would bind as NULL rather than "".
-void bindKey(sqlite3_stmt* s, std::string_view key) {
-    sqlite3_bind_text(s, 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-bool isBusy(int code) {
-    int primary = code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+bool isEmptyFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
 } // namespace
 
-struct SqliteSettingsStore::Statements {
-    Statement select, upsert, erase, list, syncFull, syncNormal;
-};
-
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {
-    std::lock_guard lock(mutex_);
-    std::string why;
-    OpenResult result = openFile(why);
-    if (result == OpenResult::BadFile) {
-        closeFile();
-        if (!moveAside()) {
-            logf("settings: %s is unusable (%s) and cannot be moved aside; keeping settings in "
-                 "memory for this run", path_.c_str(), why.c_str());
-            return;
-        }
-        logf("settings: %s is unusable (%s); moved it to %s and starting on defaults",
-             path_.c_str(), why.c_str(), movedAside_.c_str());
-        result = openFile(why);
-    }
-    if (result != OpenResult::Ok) {
-        closeFile();
-        logf("settings: cannot use %s (%s); keeping settings in memory for this run",
-             path_.c_str(), why.c_str());
-    }
+    std::lock_guard lock(storeMutex());
+    openAtStart();
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { close(); }
 
-SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(std::string& why) {
-    bool existed = Files::isFile(path_);
-    auto fail = [&](int rc, const char* step) {
-        why = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-        // A locked file belongs to someone else right now; it is not damaged. A missing file
-        // that cannot be created points at the folder, not at a file to move aside.
-        if (isBusy(rc) || !existed) return OpenResult::Unavailable;
-        return OpenResult::BadFile;
-    };
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                                      SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "open");
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "open");
-
-    std::string mode;
-    rc = execCollect(db_, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK) return fail(rc, "journal");
-    if (mode != "wal") {
-        why = "journal: WAL not available";
-        return existed ? OpenResult::BadFile : OpenResult::Unavailable;
+void SqliteSettingsStore::openAtStart() {
+    SqliteSettingsFile::OpenResult opened;
+    // An empty file is a new store, unless a journal beside it may still hold its content.
+    if (isEmptyFile(path_) && Files::isFile(path_ + "-wal")) {
+        opened.state = Opened::Damaged;
+        opened.why = "an empty file beside a journal";
+    } else {
+        opened = file_.open(path_);
     }
-    std::string check;
-    rc = execCollect(db_, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) return fail(rc, "check");
-    if (check != "ok") {
-        why = "check: " + check;
-        return OpenResult::BadFile;
+    if (opened.state == Opened::Damaged) {
+        file_.close();
+        if (!moveAside()) {
+            logf("settings: %s is damaged (%s) and cannot be moved aside; keeping settings in memory for "
+                 "this run", path_.c_str(), opened.why.c_str());
+            state_ = State::MemoryOnly;
+            return;
+        }
+        logf("settings: %s is damaged (%s); moved it aside to %s and starting on defaults", path_.c_str(),
+             opened.why.c_str(), movedAside_.c_str());
+        opened = file_.open(path_);
     }
-    rc = execCollect(db_, kSchema, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "schema");
-    rc = execCollect(db_, "PRAGMA synchronous=NORMAL", nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "synchronous");
-
-    stmts_ = std::make_unique<Statements>();
-    bool prepared =
-        stmts_->select.prepare(db_, "SELECT kind, value FROM settings WHERE key = ?1") &&
-        stmts_->upsert.prepare(db_, "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-                                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-        stmts_->erase.prepare(db_, "DELETE FROM settings WHERE key = ?1") &&
-        stmts_->list.prepare(db_, "SELECT key, kind, value FROM settings ORDER BY key") &&
-        stmts_->syncFull.prepare(db_, "PRAGMA synchronous=FULL") &&
-        stmts_->syncNormal.prepare(db_, "PRAGMA synchronous=NORMAL");
-    if (!prepared) {
-        // The table exists but not in our shape.
-        why = std::string("schema: ") + sqlite3_errmsg(db_);
-        return OpenResult::BadFile;
-    }
-    return OpenResult::Ok;
-}
-
-void SqliteSettingsStore::closeFile() {
-    stmts_.reset();
-    if (db_) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+    switch (opened.state) {
+    case Opened::Ready:
+        loadValues(opened.entries);
+        state_ = State::Writing;
+        return;
+    case Opened::ReadOnly:
+        loadValues(opened.entries);
+        logf("settings: cannot write %s (%s); running on from memory and retrying the writes", path_.c_str(),
+             opened.why.c_str());
+        state_ = State::Behind;
+        file_.waitForLocks(false);
+        return;
+    case Opened::Damaged:
+    case Opened::Unreadable:
+        file_.close();
+        logf("settings: cannot read %s (%s); keeping settings in memory for this run and leaving the file "
+             "as it is", path_.c_str(), opened.why.c_str());
+        state_ = State::MemoryOnly;
+        return;
     }
 }
 
 bool SqliteSettingsStore::moveAside() {
+    // Only a file: whatever else stands at the path is not ours to move.
+    if (!Files::isFile(path_)) return false;
     std::string base = path_ + ".corrupt-" + std::to_string(Clock::now().epochSeconds());
     std::string target = base;
     for (int n = 1; Files::isFile(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
     if (std::rename(path_.c_str(), target.c_str()) != 0) return false;
-    // Keep the journal with its database so the pair can still be examined; the shared-memory
+    // The journal stays with its database so the pair can still be examined; the shared-memory
     // index is rebuilt from them and must not be applied to the new file.
     std::string wal = path_ + "-wal";
     if (Files::isFile(wal)) std::rename(wal.c_str(), (target + "-wal").c_str());
@@ -174,142 +90,92 @@ bool SqliteSettingsStore::moveAside() {
     return true;
 }
 
-void SqliteSettingsStore::noteFailure(const char* what, int code) {
-    if (failing_) return;  // one line per run of failures, not one per write
-    failing_ = true;
-    logf("settings: %s failed in %s: %s", what, path_.c_str(), sqlite3_errstr(code));
+void SqliteSettingsStore::fallBehind(const std::string& why) {
+    lastFailure_ = why;
+    if (state_ != State::Behind)
+        logf("settings: cannot write %s (%s); running on from memory and retrying the writes", path_.c_str(),
+             why.c_str());
+    state_ = State::Behind;
+    file_.waitForLocks(false);  // a held lock must not stall every later write
+    retryEvery_ = std::min(retryEvery_ * 2, kMaxRetryEvery);
+    untilRetry_ = retryEvery_;
+}
+
+bool SqliteSettingsStore::writeUnsaved() {
+    std::string why;
+    if (!file_.isWritable()) {
+        // Read-only at open, or since: the file may have become writable (permissions, space).
+        SqliteSettingsFile::OpenResult reopened = file_.open(path_);
+        if (reopened.state != Opened::Ready) {
+            fallBehind(reopened.why);
+            return false;
+        }
+        file_.waitForLocks(false);
+    }
+    if (!file_.write(unsaved_, unsavedDurable_, why)) {
+        fallBehind(why);
+        return false;
+    }
+    if (state_ == State::Behind)
+        logf("settings: %s is written again (%zu changes caught up)", path_.c_str(), unsaved_.size());
+    unsaved_.clear();
+    unsavedDurable_ = false;
+    state_ = State::Writing;
+    retryEvery_ = 1;
+    file_.waitForLocks(true);
+    return true;
+}
+
+bool SqliteSettingsStore::persist(const SettingChanges& changes, bool durable) {
+    switch (state_) {
+    case State::Closed:
+        return true;
+    case State::MemoryOnly:
+        lost_ = true;  // nothing of this run reaches the file
+        return false;
+    case State::Writing:
+    case State::Behind:
+        break;
+    }
+    for (const auto& [key, slot] : changes) unsaved_.insert_or_assign(key, slot);
+    unsavedDurable_ = unsavedDurable_ || durable;
+    if (state_ == State::Behind && --untilRetry_ > 0) return false;
+    return writeUnsaved();
+}
+
+void SqliteSettingsStore::flushBacking() {
+    if (state_ != State::Writing && state_ != State::Behind) return;
+    if (!unsaved_.empty()) writeUnsaved();
+    if (state_ == State::Writing) file_.checkpoint();
+}
+
+void SqliteSettingsStore::closeBacking() {
+    flushBacking();
+    if (!unsaved_.empty()) {
+        logf("settings: %zu changes could not be written to %s (%s) and are lost", unsaved_.size(), path_.c_str(),
+             lastFailure_.c_str());
+        lost_ = true;
+    } else if (state_ == State::MemoryOnly && lost_) {
+        logf("settings: the changes of this run were kept in memory only; %s is as it was", path_.c_str());
+    }
+    unsaved_.clear();
+    file_.close();
+    state_ = State::Closed;
 }
 
 bool SqliteSettingsStore::isPersistent() const {
-    std::lock_guard lock(mutex_);
-    return db_ != nullptr;
+    std::lock_guard lock(storeMutex());
+    return state_ == State::Writing || state_ == State::Behind;
 }
 
-bool SqliteSettingsStore::readSlot(std::string_view key, SettingEntry::Kind& kind, int& value) {
-    sqlite3_stmt* s = stmts_->select.get();
-    Statement::Use use{s};
-    bindKey(s, key);
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        kind = sqlite3_column_int(s, 0) == kKindBool ? SettingEntry::Kind::Bool : SettingEntry::Kind::Int;
-        value = sqlite3_column_int(s, 1);
-        return true;
-    }
-    if (rc != SQLITE_DONE) noteFailure("read", rc);
-    return false;
+std::size_t SqliteSettingsStore::unsavedChanges() const {
+    std::lock_guard lock(storeMutex());
+    return unsaved_.size();
 }
 
-int SqliteSettingsStore::getInt(std::string_view key, int fallback) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.getInt(key, fallback);
-    SettingEntry::Kind kind;
-    int value;
-    return readSlot(key, kind, value) ? value : fallback;
-}
-
-bool SqliteSettingsStore::getBool(std::string_view key, bool fallback) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.getBool(key, fallback);
-    SettingEntry::Kind kind;
-    int value;
-    return readSlot(key, kind, value) ? value != 0 : fallback;
-}
-
-bool SqliteSettingsStore::write(std::string_view key, SettingEntry::Kind kind, int value,
-                                Durability durability) {
-    bool durable = durability == Durability::Durable;
-    if (durable) {
-        Statement::Use use{stmts_->syncFull.get()};
-        sqlite3_step(use.s);
-    }
-    int rc;
-    {
-        sqlite3_stmt* s = stmts_->upsert.get();
-        Statement::Use use{s};
-        bindKey(s, key);
-        sqlite3_bind_int(s, 2, kind == SettingEntry::Kind::Bool ? kKindBool : kKindInt);
-        sqlite3_bind_int(s, 3, value);
-        rc = sqlite3_step(s);
-    }
-    if (durable) {
-        Statement::Use use{stmts_->syncNormal.get()};
-        sqlite3_step(use.s);
-    }
-    if (rc != SQLITE_DONE) {
-        noteFailure("write", rc);
-        return false;
-    }
-    failing_ = false;
-    return true;
-}
-
-bool SqliteSettingsStore::setInt(std::string_view key, int value, Durability durability) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.setInt(key, value, durability);
-    return write(key, SettingEntry::Kind::Int, value, durability);
-}
-
-bool SqliteSettingsStore::setBool(std::string_view key, bool value, Durability durability) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.setBool(key, value, durability);
-    return write(key, SettingEntry::Kind::Bool, value ? 1 : 0, durability);
-}
-
-bool SqliteSettingsStore::contains(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.contains(key);
-    SettingEntry::Kind kind;
-    int value;
-    return readSlot(key, kind, value);
-}
-
-bool SqliteSettingsStore::remove(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.remove(key);
-    sqlite3_stmt* s = stmts_->erase.get();
-    Statement::Use use{s};
-    bindKey(s, key);
-    int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) {
-        noteFailure("remove", rc);
-        return false;
-    }
-    return true;
-}
-
-std::vector<SettingEntry> SqliteSettingsStore::entries() {
-    std::lock_guard lock(mutex_);
-    if (!db_) return memory_.entries();
-    std::vector<SettingEntry> out;
-    sqlite3_stmt* s = stmts_->list.get();
-    Statement::Use use{s};
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(s, 0);
-        int bytes = sqlite3_column_bytes(s, 0);
-        SettingEntry e;
-        e.key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(bytes));
-        e.kind = sqlite3_column_int(s, 1) == kKindBool ? SettingEntry::Kind::Bool : SettingEntry::Kind::Int;
-        e.value = sqlite3_column_int(s, 2);
-        out.push_back(std::move(e));
-    }
-    if (rc != SQLITE_DONE) noteFailure("list", rc);
-    return out;
-}
-
-void SqliteSettingsStore::flush() {
-    std::lock_guard lock(mutex_);
-    if (!db_) return;
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK && !isBusy(rc)) noteFailure("flush", rc);
-}
-
-void SqliteSettingsStore::close() {
-    std::lock_guard lock(mutex_);
-    if (!db_) return;
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    closeFile();
-    memory_.close();
+bool SqliteSettingsStore::allSaved() const {
+    std::lock_guard lock(storeMutex());
+    return !lost_ && unsaved_.empty();
 }
 
 } // namespace qe

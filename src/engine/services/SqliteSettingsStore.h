@@ -1,66 +1,70 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
 #include <string>
 
-#include "engine/services/MemorySettingsStore.h"
-#include "engine/services/SettingsStore.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/services/CachedSettingsStore.h"
+#include "engine/services/SqliteSettingsFile.h"
 
 namespace qe {
 
-// Settings in one SQLite file (WAL journal). Every write is its own committed transaction,
-// synced at NORMAL level (safe against a crash of the process), or FULL for Durable writes
-// (safe against a power loss too). Keys are always bound as parameters.
+// Settings in one SQLite file (WAL journal), read whole at open and kept in memory. Every
+// write, and every transaction as a whole, is one committed SQLite transaction, synced at
+// NORMAL level (safe against a crash of the process), or FULL when a Durable write is among
+// it (safe against a power loss too). Keys are always bound as parameters.
 //
-// A file that cannot be read or is not a sound settings store is moved aside to
-// "<file>.corrupt-<epoch seconds>" (its journal beside it as "...-wal"), logged, and the store
-// starts empty in a new file. If no file can be used at all, the store keeps the settings in
-// memory for this run and logs that.
-class SqliteSettingsStore final : public SettingsStore {
+// Only a file that is not a database, fails its integrity check or holds a foreign table is
+// moved aside to "<file>.corrupt-<epoch seconds>" (its journal beside it), and the store
+// starts empty in a new file; so is an empty file that has a journal beside it. A file that
+// was read but cannot be written now (read-only, full disk, locked) keeps its data: the store
+// runs on from memory and retries the writes later. A file that cannot be read at all is left
+// as it is and this run keeps its settings in memory. Every such event is one log line
+// beginning "settings: ".
+class SqliteSettingsStore final : public CachedSettingsStore {
 public:
     explicit SqliteSettingsStore(std::string path);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-    int getInt(std::string_view key, int fallback) override;
-    bool getBool(std::string_view key, bool fallback) override;
-    bool setInt(std::string_view key, int value, Durability durability = Durability::Normal) override;
-    bool setBool(std::string_view key, bool value, Durability durability = Durability::Normal) override;
-    bool contains(std::string_view key) override;
-    bool remove(std::string_view key) override;
-    std::vector<SettingEntry> entries() override;
-    void flush() override;
-    void close() override;
-
     const std::string& path() const { return path_; }
-    // True while the settings go to the file.
+    // True while the settings go to the file (also while writes wait to be retried).
     bool isPersistent() const;
     // Where a bad file was moved at open, or "".
     const std::string& movedAsidePath() const { return movedAside_; }
+    // Changes kept in memory that have not reached the file yet.
+    std::size_t unsavedChanges() const;
+    // False once a change was lost or is still waiting: after close(), false means some
+    // settings of this run could not be kept.
+    bool allSaved() const;
+
+protected:
+    bool persist(const SettingChanges& changes, bool durable) override;
+    void flushBacking() override;
+    void closeBacking() override;
 
 private:
-    enum class OpenResult { Ok, BadFile, Unavailable };
-    struct Statements;
+    enum class State {
+        Writing,     // the file is up to date
+        Behind,      // the file was read; some changes wait to be written
+        MemoryOnly,  // the file could not be used; it is left alone
+        Closed,
+    };
 
-    OpenResult openFile(std::string& why);
-    void closeFile();
+    void openAtStart();
     bool moveAside();
-    bool write(std::string_view key, SettingEntry::Kind kind, int value, Durability durability);
-    bool readSlot(std::string_view key, SettingEntry::Kind& kind, int& value);
-    void noteFailure(const char* what, int code);
+    bool writeUnsaved();
+    void fallBehind(const std::string& why);
 
     std::string path_;
     std::string movedAside_;
-    mutable std::mutex mutex_;
-    sqlite3* db_ = nullptr;
-    std::unique_ptr<Statements> stmts_;
-    MemorySettingsStore memory_;  // used whenever there is no file
-    bool failing_ = false;
+    SqliteSettingsFile file_;
+    State state_ = State::MemoryOnly;
+    SettingChanges unsaved_;
+    bool unsavedDurable_ = false;
+    bool lost_ = false;
+    std::string lastFailure_;
+    int retryEvery_ = 1;  // writes between two attempts while behind, doubling up to a cap
+    int untilRetry_ = 0;
 };
 
 } // namespace qe

@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/NodeLookup.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "texts/dialogs/SettingLayer.h"
@@ -104,12 +105,16 @@ void SettingLayer::onBtnQuitToalete(qe::Object* sender, qe::ui::TouchEventType t
         if (target) target->quitLevelHistoria();
         return;
     }
-    if (canShowImpossivel(0) && target && target->exitPanelIsReady()) {
+    // With advertisements removed the exit panel shows nothing: the game ends as it does
+    // before advertisements are allowed, the store committed first.
+    const bool exitAdvertised = canShowImpossivel(0) && getExpressaoInt("no_ad", 0) != kNoAdValue;
+    if (exitAdvertised && target && target->exitPanelIsReady()) {
         target->showExitPanel();
-    } else if (canShowImpossivel(0)) {
+    } else if (exitAdvertised) {
         LareiraMesseageToAndroid(kHostQuit);
     } else {
         qe::Audio::shared().stopMusic();
+        qe::settings().flush();
         qe::Director::instance().stopLoop();
     }
     if (target) target->CantoRecifeToGameTouch();

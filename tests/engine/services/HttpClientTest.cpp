@@ -92,6 +92,42 @@ TEST_F(HttpClientTest, ObserverSeesEachReplyBeforeItsCallback) {
     }
 }
 
+// On virtual time every reply lands a fixed game time after its request, in request order,
+// however the transfers race in wall time; a transfer still running then is waited for, and
+// one that outlasts its timeout fails at that same moment.
+TEST_F(HttpClientTest, FixedDeliveryLandsEachReplyAtItsRequestsMoment) {
+    auto& director = qe::Director::instance();
+    director.reset();
+    server.slowSeconds = 0.2;
+    client.setFixedDelivery(0.1);
+    client.get("/slow", "slow", collect());
+    client.get("/fast", "fast", collect());
+    std::this_thread::sleep_for(50ms);  // the fast reply is in, in wall time
+    client.pump();
+    EXPECT_TRUE(replies.empty());
+    director.step(0.05);
+    client.get("/status/500", "later", collect());
+    director.step(0.05);  // the first two are due; the slow one is waited for
+    client.pump();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies[0].succeeded) << replies[0].error;
+    EXPECT_NE(replies[0].url.find("/slow"), std::string::npos);
+    EXPECT_NE(replies[1].url.find("/fast"), std::string::npos);
+    director.step(0.05);
+    client.pump();
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[2].error, "status 500");
+
+    server.slowSeconds = 2.0;  // beyond the 500 ms timeout
+    client.get("/slow", "slow", collect());
+    director.step(0.1);
+    client.pump();
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[3].error, "timeout");
+    client.setFixedDelivery(std::nullopt);
+    director.reset();
+}
+
 TEST_F(HttpClientTest, SlowServerTimesOut) {
     auto start = std::chrono::steady_clock::now();
     client.get("/slow", "slow", collect());
@@ -100,7 +136,7 @@ TEST_F(HttpClientTest, SlowServerTimesOut) {
     EXPECT_FALSE(r[0].succeeded);
     EXPECT_EQ(r[0].status, 0);
     EXPECT_TRUE(r[0].body.empty());
-    EXPECT_NE(r[0].error.find("imed out"), std::string::npos) << r[0].error;
+    EXPECT_EQ(r[0].error, "timeout");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1900ms);  // before the server answered
 }
 
@@ -124,7 +160,7 @@ TEST_F(HttpClientTest, WithoutAServerEveryRequestFailsAtTheNextPumpQuietly) {
     ASSERT_EQ(replies.size(), 2u);
     for (const auto& r : replies) {
         EXPECT_FALSE(r.succeeded);
-        EXPECT_EQ(r.error, "no server configured");
+        EXPECT_EQ(r.error, "no server");
     }
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(log.lines().empty());
@@ -162,7 +198,23 @@ TEST_F(HttpClientTest, OversizedReplyFails) {
     auto r = pumpUntil(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FALSE(r[0].succeeded);
-    EXPECT_EQ(r[0].error, "reply too large");
+    EXPECT_EQ(r[0].error, "too large");
+}
+
+TEST_F(HttpClientTest, ARequestMayCapItsReplyAndHowManyOfItsTagRunAtOnce) {
+    server.slowSeconds = 0.2;
+    const qe::RequestLimits limits{4, 2};
+    for (int i = 1; i <= 4; ++i) client.get("/slow" + std::to_string(i), "picture", collect(), {0, 2});
+    client.get("/long-path", "picture", collect(), limits);
+    client.get("/other", "list", collect());  // another tag does not wait
+    auto r = pumpUntil(6);
+    EXPECT_LE(server.maxConcurrent(), 3);  // two of the tag, and the other one
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0].url, server.base() + "/other");
+    for (const HttpResponse& reply : r) {
+        if (reply.url.find("/long-path") != std::string::npos) EXPECT_EQ(reply.error, "too large");
+        else EXPECT_TRUE(reply.succeeded) << reply.url << ": " << reply.error;
+    }
 }
 
 TEST_F(HttpClientTest, CancelDropsRequestsWithoutCallingBack) {

@@ -1,5 +1,6 @@
 #pragma once
 // A tiny HTTP/1.0 server on 127.0.0.1 for client tests. Answers by path:
+//   a path given to serve(): its body and status
 //   /slow...     waits `slowSeconds` before answering (for timeouts)
 //   /status/N    status N with an empty body
 //   anything else: 200 with the body "path=<path and query>"
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,6 +55,15 @@ public:
     }
     double slowSeconds = 2.0;
 
+    // The most requests it was answering at one time.
+    int maxConcurrent() const { return maxConcurrent_.load(); }
+
+    // Answers the path (query included) with this body and status from now on.
+    void serve(const std::string& path, std::string body, int status = 200) {
+        std::lock_guard lock(mutex_);
+        routes_[path] = {status, std::move(body)};
+    }
+
     // A port on which nothing listens (connections are refused).
     static int closedPort() {
         int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -83,6 +94,8 @@ private:
             if (n <= 0) break;
             request.append(buf, static_cast<std::size_t>(n));
         }
+        const int now = ++concurrent_;
+        for (int seen = maxConcurrent_.load(); now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {}
         std::string line = request.substr(0, request.find("\r\n"));
         {
             std::lock_guard lock(mutex_);
@@ -91,27 +104,44 @@ private:
         std::string path = line.size() > 4 ? line.substr(4, line.rfind(' ') - 4) : "";
         int status = 200;
         std::string body = "path=" + path;
-        if (path.rfind("/slow", 0) == 0) {
+        bool routed = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (auto it = routes_.find(path); it != routes_.end()) {
+                status = it->second.first;
+                body = it->second.second;
+                routed = true;
+            }
+        }
+        if (!routed && path.rfind("/slow", 0) == 0) {
             auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(slowSeconds);
             while (!stopping_ && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } else if (path.rfind("/status/", 0) == 0) {
+        } else if (!routed && path.rfind("/status/", 0) == 0) {
             status = std::stoi(path.substr(8));
             body.clear();
         }
         std::string reply = "HTTP/1.0 " + std::to_string(status) + " X\r\nContent-Length: " +
                             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        for (std::size_t sent = 0; sent < reply.size();) {
+            ssize_t n = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;  // the client hung up
+            sent += static_cast<std::size_t>(n);
+        }
+        --concurrent_;  // before the close: the client starts its next request only after it
         ::close(client);
     }
 
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> concurrent_{0};
+    std::atomic<int> maxConcurrent_{0};
     std::thread thread_;
     std::vector<std::thread> workers_;  // touched by the accepting thread only, then joined
     std::mutex mutex_;
     std::vector<std::string> requests_;
+    std::map<std::string, std::pair<int, std::string>> routes_;
 };
 
 } // namespace qe::test

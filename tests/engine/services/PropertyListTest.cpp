@@ -90,6 +90,23 @@ TEST(PropertyList, ErrorsNameTheFileAndTheOffset) {
     }
 }
 
+// A hostile file nests far deeper than any real one: a format error, not a stack overflow.
+TEST(PropertyList, NestingIsCappedWithAFormatError) {
+    auto nested = [](int levels, const char* open, const char* close) {
+        std::string xml = "<plist>";
+        for (int i = 0; i < levels; ++i) xml += open;
+        for (int i = 0; i < levels; ++i) xml += close;
+        return xml + "</plist>";
+    };
+    PropertyListError error;
+    EXPECT_TRUE(PropertyList::parse(nested(256, "<array>", "</array>"), "deep.plist", &error)) << error.text();
+    EXPECT_FALSE(PropertyList::parse(nested(30000, "<array>", "</array>"), "deep.plist", &error));
+    EXPECT_NE(error.message.find("nested deeper than 256 levels"), std::string::npos) << error.text();
+    EXPECT_EQ(error.offset, 7u + 256 * 7);
+    EXPECT_FALSE(PropertyList::parse(nested(30000, "<dict><key>k</key>", "</dict>"), "deep.plist", &error));
+    EXPECT_NE(error.message.find("nested deeper"), std::string::npos) << error.text();
+}
+
 TEST(PropertyList, MalformedXmlReportsTheParserOffset) {
     std::string xml = "<plist><dict>\n<key>a</key><integer>1</integer>\n<key>b</key <string/></dict></plist>";
     PropertyListError error;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -23,11 +25,11 @@ using qe::SettingEntry;
 template <class Store>
 class AnyStore : public ::testing::Test {
 protected:
-    std::unique_ptr<qe::SettingsStore> make() {
+    std::shared_ptr<qe::SettingsStore> make() {
         if constexpr (std::is_same_v<Store, qe::SqliteSettingsStore>)
-            return std::make_unique<qe::SqliteSettingsStore>(dir / "settings.db");
+            return std::make_shared<qe::SqliteSettingsStore>(dir / "settings.db");
         else
-            return std::make_unique<Store>();
+            return std::make_shared<Store>();
     }
     qe::test::TempDir dir;
 };
@@ -107,6 +109,64 @@ TYPED_TEST(AnyStore, ASecondThreadMayWriteWhileTheMainThreadDoes) {
     EXPECT_EQ(store->getInt("key_9", 0), 199);
 }
 
+TYPED_TEST(AnyStore, ATransactionCommitsAllItsWritesOrNone) {
+    auto store = this->make();
+    store->setInt("goldCount", 55);
+    store->setInt("bought_item_0", 3);
+    store->begin();
+    store->remove("bought_item_0");
+    store->setInt("goldCount", 1055, Durability::Durable);
+    EXPECT_TRUE(store->inTransaction());
+    EXPECT_EQ(store->getInt("goldCount", 0), 1055);  // the owner reads its own writes
+    EXPECT_FALSE(store->contains("bought_item_0"));
+    store->rollback();
+    EXPECT_FALSE(store->inTransaction());
+    EXPECT_EQ(store->getInt("goldCount", 0), 55);
+    EXPECT_EQ(store->getInt("bought_item_0", -1), 3);
+
+    // Nested: the inner commit joins the outer one; an inner rollback undoes the whole.
+    store->begin();
+    store->remove("bought_item_0");
+    store->begin();
+    store->setInt("goldCount", 1055);
+    EXPECT_TRUE(store->commit());
+    EXPECT_TRUE(store->inTransaction());
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(store->getInt("goldCount", 0), 1055);
+    EXPECT_FALSE(store->contains("bought_item_0"));
+
+    {
+        qe::SettingsTransaction outer(store);
+        store->setInt("goldCount", 1);
+        { qe::SettingsTransaction inner(store); }  // ends without commit
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(store->getInt("goldCount", 0), 1055);
+    EXPECT_FALSE(store->commit());  // none open
+}
+
+TYPED_TEST(AnyStore, OtherThreadsSeeOnlyCommittedValuesAndTheirWritesWait) {
+    auto store = this->make();
+    store->setInt("offerwall_got_coins", 10);
+    store->begin();
+    store->setInt("offerwall_got_coins", -1);
+    store->setInt("goldCount", 10);
+    int seen = 0;
+    std::atomic<bool> wrote{false};
+    std::thread host([&] {
+        seen = store->getInt("offerwall_got_coins", 0);
+        store->setInt("offerwall_got_coins", 25);  // waits for the commit below
+        wrote = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(wrote.load());
+    EXPECT_TRUE(store->commit());
+    host.join();
+    EXPECT_EQ(seen, 10);
+    EXPECT_EQ(store->getInt("offerwall_got_coins", 0), 25);  // after the transaction, not lost in it
+    EXPECT_EQ(store->getInt("goldCount", 0), 10);
+}
+
 class SqliteStore : public ::testing::Test {
 protected:
     std::string file() const { return dir / "settings.db"; }
@@ -156,7 +216,8 @@ TEST_F(SqliteStore, CorruptFileIsMovedAsideAndTheStoreStartsOnDefaults) {
         EXPECT_EQ(store.getInt("levelId", -5), -5);
         store.setInt("levelId", 2);
     }
-    EXPECT_TRUE(log.contains("settings.db is unusable")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_TRUE(log.contains("settings.db is damaged (check: file is not a database); moved it aside"))
+        << (log.lines().empty() ? "" : log.lines()[0]);
     EXPECT_EQ(qe::Files::readWholeFile(file() + ".corrupt-1700000000"), garbage);  // kept, untouched
     EXPECT_EQ(qe::SqliteSettingsStore(file()).getInt("levelId", 0), 2);            // the new file works
 
@@ -201,8 +262,9 @@ TEST_F(SqliteStore, NoUsableFileKeepsSettingsInMemory) {
     qe::SqliteSettingsStore store(dir / "missing-folder/settings.db");
     EXPECT_FALSE(store.isPersistent());
     EXPECT_TRUE(log.contains("keeping settings in memory"));
-    EXPECT_TRUE(store.setInt("levelId", 3));
+    EXPECT_FALSE(store.setInt("levelId", 3));  // kept, but not in a file
     EXPECT_EQ(store.getInt("levelId", 0), 3);
+    EXPECT_FALSE(store.allSaved());
     EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 
     // A folder where the file should be is not moved away either.

@@ -18,7 +18,9 @@
 #include "home/TopicMapWaikikiLayer.h"
 #include "shop/KxImageNotificationCenter.h"
 #include "shop/PictureNames.h"
+#include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
+#include "shop/StoreCoinsData.h"
 #include "texts/dialogs/SettingLayer.h"
 #include "texts/dialogs/SettingLayerHost.h"
 
@@ -159,6 +161,43 @@ TEST_F(MoreGamesPanelTest, TappingAGameOpensItAndCountsItSeenOnce) {
     panel->show(0);  // everything seen: no badge at all
     EXPECT_FALSE(panel->badge()->isVisible());
     EXPECT_FALSE(countBadge()->isVisible());
+}
+
+// Taps are kept under their own prefix; a flag an older version kept under the bare picture
+// name still counts, but only a picture's name, never a key of the profile or another setting.
+TEST_F(MoreGamesPanelTest, SeenFlagsNeverTouchOtherSettings) {
+    GameInfo old = cachedEntry("old.jpg"), hasRun = cachedEntry("hasRun"), gold = cachedEntry("goldCount.png");
+    OutroDefaultBool("old.jpg", true);
+    OutroDefaultBool("hasRun", true);
+    profile().setTorontoCount(3);
+    EXPECT_TRUE(RollerskatingMoresGame::isSeen(old));
+    EXPECT_FALSE(RollerskatingMoresGame::isSeen(hasRun));
+    EXPECT_FALSE(RollerskatingMoresGame::isSeen(gold));
+    RollerskatingMoresGame::markSeen(hasRun);
+    EXPECT_TRUE(RollerskatingMoresGame::isSeen(hasRun));
+    EXPECT_TRUE(getDefaultAtuacao("more_games_seen_hasRun", 0));
+    EXPECT_EQ(profile().getDialogoCount(), 3);
+}
+
+// The host asks for the game's own advertisement while the full-screen promotion is not ready:
+// the more-games panel opens in the scene that runs, not detached from every scene.
+TEST_F(MoreGamesPanelTest, TheOwnAdvertisementFallbackOpensThePanelInTheCurrentScene) {
+    auto* home = BadgeScene::create();
+    scene->addChild(home);
+    registerSceneOperations(kSceneOperationsHome, home);
+    gameType = kSceneOperationsHome;
+    home->addChild(StoreCoinsData::getInstance(), StoreCoinsData::kSceneZ);
+    deliver({"sunb.jpg", "x1.jpg", "x2.jpg", "x3.jpg", "x4.jpg"});
+    panel->removeFromParent(false);
+    ASSERT_FALSE(NodeBigWashingtonSkate::getInstance()->moresRioIsReady());
+    host->clear();
+    StoreCoinsData::CantoShowOurBigCopiade(0);
+    EXPECT_EQ(panel->parent(), home);
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_EQ(host->messages(), std::vector<int>{20});
+    StoreCoinsData::releaseInstance();
+    NodeBigWashingtonSkate::releaseInstance();
+    unregisterSceneOperations(home);
 }
 
 TEST_F(MoreGamesPanelTest, ClosingTellsTheHostAndAnOpeningDuringItStartsAgain) {

@@ -11,6 +11,7 @@
 
 #include "../../core/CoreFixture.h"
 #include "../../engine/services/TempDir.h"
+#include "../ShopFixture.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/audio/Audio.h"
@@ -24,15 +25,7 @@
 
 namespace panels_test {
 
-// The header of a PNG of the given size: all the image decoder reads.
-inline std::string pngHeader(std::uint32_t w, std::uint32_t h) {
-    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            b.push_back(static_cast<char>((v >> shift) & 0xFF));
-    b.append("\x08\x06\0\0\0\0\0\0\0", 9);
-    return b;
-}
+using shop_test::pngHeader;
 
 class PanelTest : public core_test::CoreTest {
 protected:
@@ -65,7 +58,7 @@ protected:
 
     // An entry whose picture of the given size is already in the cache.
     GameInfo cachedEntry(const std::string& file, std::uint32_t w = 60, std::uint32_t h = 40) {
-        EXPECT_TRUE(qe::Files::writeFile(dir / file, pngHeader(w, h)));
+        EXPECT_TRUE(shop_test::putInCache(file, pngHeader(w, h)));
         GameInfo e;
         e.imageUrl = "http://pictures.invalid/p/" + file;
         e.linkUrl = "http://store.invalid/" + file;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,8 @@ public:
         bool operator==(const Credit&) const = default;
     };
     void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override {
+        if (beforeCredit)
+            beforeCredit(coins);
         credits.push_back({coins, firstPurchase, piggyBank});
         creditSceneCoins(coins, shop);
     }
@@ -58,6 +61,7 @@ public:
     StoreCoinsLayer* shop = nullptr;
     std::vector<Credit> credits;
     std::vector<int> bonuses;
+    std::function<void(int coins)> beforeCredit;  // a fault between taking a credit and adding its coins
 };
 
 class PurchaseTest : public core_test::CoreTest {

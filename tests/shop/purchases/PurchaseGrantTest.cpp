@@ -4,6 +4,8 @@
 #include "PurchaseFixture.h"
 #include "core/BridgeState.h"
 #include "core/PendingCredits.h"
+#include "engine/services/SqliteSettingsStore.h"
+#include "engine/services/TempDir.h"
 #include "shop/CoinCredit.h"
 
 namespace {
@@ -152,6 +154,50 @@ TEST_F(PurchaseGrant, EachPurchaseIsCreditedExactlyOnceAcrossARestart) {
     poll();
     EXPECT_EQ(coins(), 540);
     EXPECT_EQ(scene->credits, (std::vector<Credit>{{500, false, false}, {40, false, false}}));
+}
+
+// The process dies after the poll took a credit and before its coins were added: the credit
+// is still pending at the next start, is granted then, and only once.
+using PurchaseGrantDeathTest = PurchaseTest;
+TEST_F(PurchaseGrantDeathTest, AKillBetweenTheTakeAndTheCreditLosesNothing) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares the folder
+    qe::test::TempDir dir;
+    auto launch = [&] { core_test::useStore(std::make_shared<qe::SqliteSettingsStore>(dir / "settings.db")); };
+    launch();
+    notifyItemBought(2);
+    notifyOfferwallGotCoins(40);
+    core_test::useStore(nullptr);  // closed: each child opens the file as a new process would
+
+    struct Round {
+        int dieOnCredit;
+        int coinsAfter;
+        int itemAfter;
+    };
+    for (const Round& r : {Round{500, 0, 2}, Round{40, 500, -1}}) {
+        EXPECT_EXIT(
+            {
+                launch();
+                scene->beforeCredit = [&](int coins) {
+                    if (coins == r.dieOnCredit)
+                        ::_exit(9);
+                };
+                poll();
+                ::_exit(0);
+            },
+            ::testing::ExitedWithCode(9), "");
+        launch();
+        EXPECT_EQ(coins(), r.coinsAfter) << "killed on the credit of " << r.dieOnCredit;
+        EXPECT_EQ(g_boughtItemId.load(), r.itemAfter);
+        EXPECT_EQ(g_offerwallGotCoins.load(), 40);
+        core_test::useStore(nullptr);
+    }
+    launch();
+    poll();
+    EXPECT_EQ(coins(), 540);
+    launch();  // a restart grants nothing again
+    poll();
+    EXPECT_EQ(coins(), 540);
+    core_test::useStore(nullptr);
 }
 
 TEST_F(PurchaseGrant, OnePurchaseAPollInTheOrderBought) {

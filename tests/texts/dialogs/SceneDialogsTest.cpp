@@ -88,6 +88,7 @@ TEST_F(SceneDialogs, HomeMenuButtonWaitsForFlyingCoins) {
 
 TEST_F(SceneDialogs, LevelMenuButtonTogglesWithoutAClick) {
     GameBadCheer* level = buildLevel();
+    host->clear();  // the level's entry message
     level->PresenteAuditorioNotifySettingBtn();
     EXPECT_TRUE(level->settingsOpen());
     EXPECT_FALSE(SettingLayer::getInstance()->isClosed());

@@ -283,6 +283,16 @@ TEST_F(Settings, QuitOnTheHomeScreen) {
     dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
     EXPECT_EQ(messages(), std::vector<int>{23});
     EXPECT_EQ(on->calls, (std::vector<std::string>{"exit panel", "close settings"}));
+
+    // Advertisements removed: no exit panel to show and no quit advertisement; the game ends.
+    FormatoDefaultInt("no_ad", 100);
+    on->calls.clear();
+    host->clear();
+    dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
+    EXPECT_EQ(messages(), std::vector<int>{23});
+    EXPECT_EQ(on->calls, std::vector<std::string>{"close settings"});
+    EXPECT_FALSE(director.isLoopRunning());
+    director.startLoop();
 }
 
 TEST_F(Settings, QuitInALevelAsksTheLevel) {

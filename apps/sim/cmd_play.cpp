@@ -1,0 +1,167 @@
+// `play LEVELS [--seed N] [--lose]`: each level from a fresh profile standing at it (the
+// levels before it passed), played as a player would: launch, the home screen's Play, the
+// pre-level dialog's Play, every guide tapped away, then autoplay until the result.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AutoPlay.h"
+#include "Commands.h"
+#include "LevelRange.h"
+#include "NodeTap.h"
+#include "Options.h"
+#include "SimRun.h"
+#include "core/UserData.h"
+#include "engine/base/ResourceMisses.h"
+#include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/node/Scene.h"
+
+namespace sim {
+namespace {
+
+constexpr double kSceneWait = 15.0;
+constexpr double kResultWait = 40.0;
+
+std::string runningSceneName() {
+    qe::Scene* s = qe::Director::instance().runningScene();
+    return s ? s->name() : std::string();
+}
+
+// Steps until the scene runs, at most `seconds`.
+bool waitForScene(SimRun& run, const std::string& name, double seconds) {
+    const double until = qe::Director::instance().gameTime() + seconds;
+    while (runningSceneName() != name) {
+        if (qe::Director::instance().gameTime() >= until || !run.stepFrame()) return false;
+    }
+    return true;
+}
+
+bool tapNode(const char* name) {
+    qe::Node* node = findTappable(qe::Director::instance().runningScene(), name);
+    if (!node) return false;
+    auto& input = qe::Director::instance().input();
+    input.touchBegan(tapPoint(node));
+    input.touchEnded(tapPoint(node));
+    return true;
+}
+
+struct PlayOutcome {
+    bool decided = false;
+    std::string reason;  // why not
+    LevelResult result;
+    int coins = 0;
+    int lives = 0;
+};
+
+PlayOutcome playLevel(int level, long long seed, bool lose) {
+    RunSetup setup;
+    setup.seed = seed * 1000003LL + level;
+    setup.echo = false;
+    setup.maxTime = 3600.0;
+    auto set = [&setup](const char* key, int value) {
+        setup.settings.push_back({key, ProfileSetting::Kind::Int, value});
+    };
+    set("levelId", level);
+    set("maxLevelId", level);
+    if (level > 0) set("passLevelId", level - 1);
+
+    PlayOutcome out;
+    SimRun run;
+    if (!run.start(setup)) {
+        out.reason = "the game did not start";
+        return out;
+    }
+    if (!waitForScene(run, "TopicMapWaikikiLayer", kSceneWait)) {
+        out.reason = "the home screen did not open";
+    } else {
+        run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+        tapNode("btn_play");
+        // From the sixth level on the pre-level dialog opens: its Play is then the topmost.
+        run.advanceTo(qe::Director::instance().gameTime() + 2.5);
+        if (runningSceneName() == "TopicMapWaikikiLayer") tapNode("btn_play");
+        if (!waitForScene(run, "GameBadCheer", kSceneWait)) {
+            out.reason = "the level did not start";
+        } else {
+            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+            // SEAM: the level's first-time guides are tapped away here once the level has them.
+            autoplay({lose, 0}, run.transcript(), [&run] { return run.stepFrame(); });
+            const double until = qe::Director::instance().gameTime() + kResultWait;
+            while (!run.watch().lastResult() && qe::Director::instance().gameTime() < until && run.stepFrame()) {
+            }
+            if (const auto& r = run.watch().lastResult()) {
+                out.decided = true;
+                out.result = *r;
+                out.coins = UserData::getInstance()->getDialogoCount();
+                out.lives = UserData::getInstance()->getChuvosoNum();
+            } else {
+                out.reason = "no result";
+            }
+        }
+    }
+    run.finish(false, false);
+    return out;
+}
+
+int runPlay(const std::vector<std::string>& args) {
+    int first = 0;
+    int last = -1;
+    long long seed = options().integer("seed").value_or(1);
+    bool lose = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--seed" && i + 1 < args.size()) {
+            char* end = nullptr;
+            seed = std::strtoll(args[i + 1].c_str(), &end, 10);
+            if (args[i + 1].empty() || *end != '\0') {
+                std::fprintf(stderr, "play: --seed needs a number\n");
+                return 2;
+            }
+            ++i;
+        } else if (a == "--lose") {
+            lose = true;
+        } else if (last < 0 && parseLevelRange(a, first, last)) {
+        } else {
+            std::fprintf(stderr, "play: usage: play LEVELS [--seed N] [--lose] (LEVELS: N or A-B within 0-839)\n");
+            return 2;
+        }
+    }
+    if (last < 0) {
+        std::fprintf(stderr, "play: which levels? (N or A-B within 0-839)\n");
+        return 2;
+    }
+    int played = 0;
+    int won = 0;
+    bool failed = false;
+    for (int level = first; level <= last; ++level) {
+        const std::size_t missesBefore = qe::ResourceMisses::instance().count();
+        const PlayOutcome o = playLevel(level, seed, lose);
+        const std::size_t misses = qe::ResourceMisses::instance().count() - missesBefore;
+        ++played;
+        if (!o.decided) {
+            std::printf("level %d no result: %s\n", level, o.reason.c_str());
+            failed = true;
+        } else {
+            const LevelResult& r = o.result;
+            if (r.won) ++won;
+            std::printf("level %d %s stars=%d score=%lld shots=%d/%d coins=%d lives=%d\n", level,
+                        r.won ? "won" : "lost", r.stars, r.score, r.shotsUsed, r.shotsTotal, o.coins, o.lives);
+        }
+        if (misses > 0) {
+            std::printf("level %d resource misses %zu (first: %s %s)\n", level, misses,
+                        qe::ResourceMisses::instance().all()[missesBefore].kind.c_str(),
+                        qe::ResourceMisses::instance().all()[missesBefore].name.c_str());
+            failed = true;
+        }
+        std::fflush(stdout);
+    }
+    std::printf("played %d, won %d\n", played, won);
+    return failed ? 1 : 0;
+}
+
+const CommandRegistrar registerPlay("play", runPlay,
+                                    "play levels from launch as a player would: play LEVELS [--seed N] [--lose]");
+
+}  // namespace
+}  // namespace sim

@@ -1,0 +1,472 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "board/BankLayerWalnut.h"
+#include "board/BoardSceneCalls.h"
+#include "board/WithHiLayerInter.h"
+#include "engine/services/Value.h"
+#include "engine/layout/NodeLookup.h"
+#include "engine/node/Layer.h"
+#include "engine/ui/Widget.h"
+#include "level/BoatingCostumeLayerInterface.h"
+
+class BoatingCostumeLayerInterface;
+class NewSpendGardenNode;
+class LevelScenePanelHost;
+namespace qe {
+class ColorLayer;
+class ParticleSystem;
+class ProgressTimer;
+class Skeleton;
+class Sprite;
+class Timeline;
+class TouchListener;
+namespace ui {
+class AtlasLabel;
+class Button;
+class Label;
+class LoadingBar;
+}  // namespace ui
+}  // namespace qe
+
+// What the panel asks of the level scene beyond the listener: the coin shop, the cross-promotion
+// node, the no-video notice, the lucky wheel and the level-failed dialog. The level scene
+// implements it; the panel never knows the scene's class.
+class LevelScenePanelHost {
+public:
+    virtual ~LevelScenePanelHost() = default;
+    virtual void EsquiStoreCoinsLayer() = 0;
+    virtual void showLimitAdsLayer() = 0;
+    virtual void showTerrivelLayer() = 0;
+    virtual void bubbleNenhumacoisaShowNinguemBuildLayer() = 0;
+    virtual void DigitarNewGameAtaqueNode() = 0;
+    virtual void GerenteNewMuitasvezesBtnNode() = 0;
+    // Pins the aim arrow and starts the super-sight glow.
+    virtual void showSuper_aimColuna() = 0;
+    // Ends the looping particles of a death-bubble burst on the board.
+    virtual void closeSmokeSozinho() = 0;
+};
+
+// The in-level panel over the board: the top bar (score with its star bar, pandas, coins,
+// shots, seeds, level clock), the ready-go announcement, the start gift box, the out-of-moves
+// dialog and the result overlays and banners. It reports its buttons to its listener (the
+// level scene) and takes the board's direct calls.
+class DivideLayerPaddle : public qe::Layer, public BoardPanelCalls {
+public:
+    static constexpr int kGiftIconCount = 8;
+    static constexpr const char* kLayout = "hnb_bool_vowel.csb";
+    static constexpr const char* kIntroLayout = "hnb_chic_fax.csb";
+    static constexpr const char* kOutOfMovesLayout = "hnb_bool_calendrical.csb";
+    static constexpr const char* kResultLayout = "hnb_chic_many_to_one.csb";
+    static constexpr const char* kGiftOfferLayout = "hnb_chic_difference.csb";
+    static constexpr const char* kFramesSheet = "ingame/ingame_frames.plist";
+
+    static DivideLayerPaddle* create(const BankLayerWalnut::LevelSource& source = {});
+    bool init() override { return init(BankLayerWalnut::LevelSource{}); }
+    bool init(const BankLayerWalnut::LevelSource& source);
+    ~DivideLayerPaddle() override;
+    std::string typeName() const override { return "DivideLayerPaddle"; }
+
+    void setListener(BoatingCostumeLayerInterface* owner) { owner_ = owner; }
+    BoatingCostumeLayerInterface* listener() const { return owner_; }
+    void setHost(LevelScenePanelHost* host) { host_ = host; }
+    virtual float getTime() const { return levelTime_; }
+    virtual void setTime(float seconds) { levelTime_ = seconds; }
+
+    // ---- construction and level set-up ----
+    void initData();
+    void CursoLanguage();
+    void readXMLData(int levelIndex);
+    // The bottom bar, where the small promotion block stands while the panel holds it.
+    qe::Node* bottomBar() const { return bottomUi_; }
+    void updateToolLadoaladoState();
+    void usedToolFreeOlharPraia();
+    void onEngracadoShowShopAndardepatinsTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void AnoSettingCallBack(qe::Object* sender, qe::ui::TouchEventType type);
+
+    // ---- score, targets and shots ----
+    void UpdateScoreNum(int add, bool won);
+    int getStarCreme();
+    void TristeScoreMultiplePanel(int score, float delay, qe::Vec2 pos, bool bottom, bool praise, int combo, bool drop);
+    void ShowPandaBeComparacao();
+    void RotuloTargetPandaNum(int freed);
+    void ShowExpressaoPandaAni(qe::Vec2 from, qe::Vec2 to, float delay);
+    void OutroRemainingBubbleCount(int count, bool plain);
+    void UpdateRotationSorveteState();
+    void RunRotationIcebergAni();
+    void UpdateLoadingSegurar(float dt);
+
+    // ---- ready-go, guides and the start gift box ----
+    void ShowReadyGoComparativo();
+    bool CheckShowNotaPanel();
+    void BelgicaAvaliarGoPanelFast();
+    float getShowGiftdelayConcorrencia();
+    void CopiadeTipsGuideTypePassado();
+    void showPlayChaBuledechaIntroLayer(qe::Node* parent);
+    void checkOpenPapel();
+    void BruxelasPanoGetGiftTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    bool menuMudancaTouch();
+    bool JornalGuardaToolIntroPanel() const;
+    bool CardapioLanternToolJuizUsed() const { return false; }
+    bool checkExibicaoShowLayer();
+    // Nothing of the panel covers the board (no announcement, banner, gift, dialog or overlay).
+    bool boardFree() const;
+    void HideTopBarato();
+
+    // ---- one-second tick, seeds, gold and the post-fail step ----
+    void runTimes(float seconds);
+    void updateOvelhaVar(int count, BubbleType kind) override;
+    void updateFeverFaEstrondoState(int kind) override;
+    void updateGoldCommedo();
+    void setTemplefairsFreeSpinDescrever();
+    void showPlanetGiftAinda();
+    void onAlegrarPlanetMauBuyTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnPlanetGiftYippeeReceber(qe::Object* sender, qe::ui::TouchEventType type);
+    void JunteseLoseLayer();
+
+    // ---- out-of-moves dialog ----
+    void EmbreveGameOverPoucosaudavelLayer(GameOverType type);
+    void closeImpossivelBubbleLayer();
+    void showGameIncomumLayer();
+    void DesconhecidoSaltadorAndPlayOn();
+    void AusenciadeNodeBtnWatchMaisoumenosBall();
+    void onBtnAgitadoBubbleInquieto(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnNaoNaoBubbleLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onDeliciosoTurntableTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    // The price the coin button shows and charges for a paid continue at a step.
+    static int continuePrice(int step);
+    // The offer step of a paid-continue count: 0 to 3, and 4 for every later (or broken) count.
+    static int offerTier(int steps);
+
+    // ---- result overlays and banners ----
+    void JogadorWinLayer();
+    void JogadorWinLayerNew();
+    void removeWinLayerNecessario();
+    void removeLoseLareiraNew();
+    void JunteseLoseLayerGraduado();
+    void closeDiferencaOverLayer();
+    void AroMovesLeftPanel();
+    void FogosdeartificioGoodLuckPanel();
+
+    // ---- the board's reports passed on by the level scene ----
+    void UpdateLanternAlgoBar(BubbleType colour, bool partial);
+    void MoveMelbourneToLanternLoadingMexico(BubbleType colour, qe::Vec2 from);
+    void updateToolLadoaladoState(BubbleType colour, qe::Vec2 from, float delay);
+    void moveStoreNumMuseu();
+    void ShowToolAni();
+    void MolhadoGuideTyped();
+    void OnSwapBubble();
+    void UpdateColorToolNewquay();
+    void UpdateParrotToolAustralianaussie();
+    void updateTardeToolState(int pack);
+    void useSilenciosoBoosterSoundSilenciosamente();
+    void showGarotaToolParticle(int kind);
+    void updateDeveDotNum(int count, int unused);
+    void CapachoWatchBoorbellSeedsState() {}
+    void VendedoraAddSwap();
+    void hideAddBubblePennypence();
+    void updateToolEsfregar();
+    void PenaToolPanel() {}
+    void hideExemploAndTopConectar() {}
+    void FimTopPanel() {}
+
+    // ---- BoardPanelCalls ----
+    void PassaroColorJovemCallBack() override;
+    void updateNenhumacoisaBarPState(bool on) override;
+    void EstacaoTips4() override;
+    void setToolSuaUse(bool busy) override { toolInUse_ = busy; }
+    void setLeiteColorUsed(bool used) override { colourSelected_ = used; }
+    void CarneColorBubbleNum() override;
+    void setToolSegurancaUsed() override;
+    void setToolAiAustraliaUsed() override;
+    void setComoDeleteFiveBubbleCaro() override;
+    void setEmordemSparklingBlastBubbleConsertar() override;
+    void setCannonPontuacao(qe::Vec2) override {}
+    void setCannonLiga(qe::Vec2) {}
+    void BoneAddBubbleBtn() override;
+    void hideBgSecretario() override;
+    void runPrefiraPowers() override;
+    void CodigoErrorGuidingLayer() override;
+    void initCollectOfertaLantern() override {}
+    void showAddAtuacaoCountOutro(int count) override;
+    void EsculturadegeloBadBoonRemainingGelo(float delay, bool add, qe::Vec2 from, qe::Vec2 to,
+                                             float duration) override;
+    void EnigmaAlmostThere() override;
+    bool tipsGuideOpen() const override { return false; }
+    bool tipFourShown() const override { return false; }
+    bool colourGuideOpen() const override { return false; }
+    bool colourToolSelected() const override { return colourSelected_; }
+
+    // ---- state read by the level scene and the tests ----
+    int levelIndex() const { return levelIndex_; }
+    int targetCount() const { return targetCount_; }
+    int freedCount() const { return freedCount_; }
+    int seeds() const { return seeds_; }
+    int shotsLeft() const { return shotsLeft_; }
+    int plistShots() const { return plistShots_; }
+    int starScore(int i) const { return starScores_[i]; }
+    float scoreBarTarget() const { return scoreBarTarget_; }
+    float scoreBarPercent() const;
+    bool introRunning() const { return introRunning_; }
+    bool levelClockRunning() const { return levelClockRunning_; }
+    void stopLevelClock() { levelClockRunning_ = false; }
+    bool outOfMovesOpen() const { return outOfMovesOpen_; }
+    GameOverType gameOverType() const { return gameOverType_; }
+    bool outOfMovesClosing() const { return outOfMovesClosing_; }
+    bool giveUpConfirmShown() const { return giveUpConfirmShown_; }
+    bool playOnVideoRequested() const { return playOnVideoRequested_; }
+    int playOnVideoAllowance() const { return playOnVideoAllowance_; }
+    bool doubleSeedsVideoRequested() const { return doubleSeedsVideoRequested_; }
+    bool swapVideoRequested() const { return swapVideoRequested_; }
+    void clearSwapVideoRequest() { swapVideoRequested_ = false; }
+    bool failFlowStarted() const { return failFlowStarted_; }
+    bool giftOfferOpen() const { return giftOfferPanel_ != nullptr; }
+    // The remaining seconds of the unlimited-booster period, 0 when none runs.
+    int freeToolSeconds() const;
+    void stopFreeToolCountdown() { freeTimeActive_ = false; }
+    qe::Node* resultOverlay() const { return resultOverlay_; }
+    qe::Node* outOfMovesDialog() const { return outRoot_; }
+    qe::Node* root() const { return root_; }
+
+    DivideLayerPaddle() = default;
+
+private:
+    friend class DivideLayerPaddleTestAccess;
+
+    // Construction helpers.
+    bool buildLayout();
+    void keepTopBar();
+    void keepOutOfMovesNodes();
+    void keepGiftNodes();
+    void makeDimmer();
+    void loadParticleDefinitions();
+    void bindButtons();
+    void placeStars();
+    void adoptPromotionBlock();
+    qe::Node* need(const char* path, qe::Node* from = nullptr);
+    template <class T>
+    T* needAs(const char* path, qe::Node* from = nullptr) {
+        return qe::keptNodeAt<T>(this, from ? from : root_, path);
+    }
+
+    // Out-of-moves helpers.
+    void resetOutOfMovesContents();
+    void showOfferTier(int step);
+    void placeWheelOrGiveUp();
+    void startAlarmClock();
+    void closeByGivingUp(bool fromConfirm);
+    void payContinue(int step, bool fromConfirm);
+    void payDeathContinue();
+    void requestPlayOnVideo();
+    void continueGifts(int step);
+    void onDimmer(double wait, std::function<void()> then);
+    void tickFreeSpin();
+    int freeToolRemaining() const;
+    int pandasLeft() const { return targetCount_ - freedCount_; }
+
+    // Intro and gift helpers.
+    void applyPreLevelBoosters();
+    void nextStepAfterIntro(bool chosenAlready);
+    void giftArrived(int kind, qe::Node* icon);
+    void flyGift(int kind);
+
+    // Writes the number with a printf format into the label.
+    static void showNumber(qe::ui::Label* label, const char* format, int value);
+
+    // Post-fail helpers.
+    void armOffersAfterFailure();
+
+    // Result helpers.
+    struct OverlayLook {
+        const char* variant;
+        const char* figure;
+        qe::Vec2 figureAt;
+        float figureScale;
+        qe::Vec2 yellowAt;
+        int title;
+    };
+    qe::Node* buildResultOverlay(const OverlayLook& look);
+    void removeResultOverlay();
+    void runBanner(const char* text, double hold, float upX, double upTime, bool leftHand);
+
+    // Score helpers.
+    void runComboPanel(qe::Node* panel, int score, float delay, qe::Vec2 at);
+    void lightStar(int n);
+
+    BoatingCostumeLayerInterface* owner_ = nullptr;
+    LevelScenePanelHost* host_ = nullptr;
+    BankLayerWalnut::LevelSource source_;
+    float levelTime_ = 0.f;
+    int profileVersion_ = 1;
+    int levelIndex_ = 0;
+    bool isDailyChallenge_ = false;
+    bool levelTestSet_ = false;
+
+    // Score and targets.
+    int starScores_[3] = {0, 0, 0};
+    float scoreBarTarget_ = 0.f;
+    float scoreBarWidth_ = 0.f;
+    int stars_ = 0;
+    bool starAwarded_[3] = {false, false, false};  // three, two, one
+    int targetCount_ = 0;
+    int freedCount_ = 0;
+    bool targetWobbleRunning_ = false;
+    bool pandaSavedRunning_ = false;
+    int praiseSoundIndex_ = 0;
+    int shotsLeft_ = 0;
+    int plistShots_ = 0;
+    float lanternStep_[4] = {0, 0, 0, 0};  // red, blue, green, yellow as listed
+
+    // Intro and gift box.
+    bool introRunning_ = false;
+    bool introShortened_ = false;
+    bool tipsGuidePending_ = false;
+    bool playGuidePending_ = false;
+    bool levelClockRunning_ = false;
+    float giftDelay_ = 0.f;
+    int giftType_ = 0;
+    bool giftOpening_ = false;
+    bool giftPending_ = false;
+    qe::Skeleton* guideSkeletonLeft_ = nullptr;
+    qe::Skeleton* guideSkeletonRight_ = nullptr;
+    qe::Skeleton* readyGuideSkeleton_ = nullptr;
+    qe::Skeleton* giftBoxClosed_ = nullptr;
+    qe::Skeleton* giftBoxOpen_ = nullptr;
+
+    // One-second tick and seeds.
+    int levelSeconds_ = 0;
+    int lanternSwingTicks_ = 0;
+    bool allLanternsLive_ = false;
+    bool freeSpinCountdownOn_ = false;
+    int freeSpinOldTime_ = 0;
+    bool freeTimeActive_ = false;
+    int freeTimeStart_ = 0;
+    int freeTimeDuration_ = 0;
+    bool giftOfferRunning_ = false;
+    int giftOfferStart_ = 0;
+    int seeds_ = 0;
+    bool watchDoubleSeeds_ = false;
+    bool feverDoubleSeeds_ = false;
+    bool feverTripleSeeds_ = false;
+    bool failFlowStarted_ = false;
+
+    // Out-of-moves dialog.
+    GameOverType gameOverType_ = GAME_OVER_OUT_OF_BUBBLES;
+    bool outOfMovesOpen_ = false;
+    bool outOfMovesClosing_ = false;
+    bool giveUpConfirmShown_ = false;
+    bool gaveUp_ = false;
+    bool playOnVideoRequested_ = false;
+    int playOnVideoAllowance_ = 0;
+    bool doubleSeedsVideoRequested_ = false;
+    bool swapVideoRequested_ = false;
+
+    // Booster state the board reads.
+    bool toolInUse_ = false;
+    bool colourSelected_ = false;
+
+    // Nodes of the layout.
+    qe::Node* root_ = nullptr;
+    qe::Timeline* rootTimeline_ = nullptr;
+    qe::Node* topBar_ = nullptr;
+    qe::ui::Label* targetLabel_ = nullptr;
+    qe::ui::Label* freedLabel_ = nullptr;
+    qe::ui::AtlasLabel* scoreLabel_ = nullptr;
+    qe::Node* pandaIcon_ = nullptr;
+    qe::ui::Button* addGoldButton_ = nullptr;
+    qe::ui::Label* goldLabels_[2] = {nullptr, nullptr};
+    qe::ui::Label* clockLabel_ = nullptr;
+    qe::ui::Label* seedsLabel_ = nullptr;
+    qe::Node* bgLight_ = nullptr;
+    qe::Node* loadingBarPanel_ = nullptr;
+    qe::ui::LoadingBar* scoreBar_ = nullptr;
+    qe::Node* starMarks_[3] = {nullptr, nullptr, nullptr};
+    qe::Node* starBright_[3] = {nullptr, nullptr, nullptr};
+    qe::Node* starBrightRot_[3] = {nullptr, nullptr, nullptr};
+    qe::Node* sparkle_ = nullptr;
+    qe::ParticleSystem* sparkleParticle_ = nullptr;
+    qe::Node* comboPanel_ = nullptr;
+    qe::Node* bottomComboPanel_ = nullptr;
+    qe::ui::Label* pandaSavedText_ = nullptr;
+    qe::Node* storeNode_ = nullptr;
+    qe::ui::Label* remainLabel_ = nullptr;
+    qe::ui::Label* remainRedLabel_ = nullptr;
+    qe::ui::Label* addCountLabel_ = nullptr;
+    qe::Node* storePanelTop_ = nullptr;
+    qe::Node* storeBubble_ = nullptr;
+    qe::Node* rotationArrow_ = nullptr;
+    qe::Node* readyGoPanel_ = nullptr;
+    qe::ui::Label* txReadyGo_ = nullptr;
+    qe::ui::Label* txMovesLeft_ = nullptr;
+    qe::ui::Label* txYouWin_ = nullptr;
+    qe::ui::Label* txGoodLuck_ = nullptr;
+    qe::Node* bottomUi_ = nullptr;
+    // The small promotion block while the panel holds it in its bottom bar.
+    NewSpendGardenNode* promotionBlock_ = nullptr;
+    qe::ui::Button* menuButton_ = nullptr;
+    qe::Node* redDot_ = nullptr;
+    qe::Node* toolMask_ = nullptr;
+    qe::Node* uiAnimation_ = nullptr;
+    qe::Timeline* uiTimeline_ = nullptr;
+    qe::ui::Button* touchCatch_ = nullptr;
+    qe::Node* introPanel_ = nullptr;
+    qe::Node* readySkeleton_ = nullptr;
+    qe::Node* readyAniPos_ = nullptr;
+    qe::ui::Label* txSave_ = nullptr;
+    qe::ui::Button* hideFoxFast_ = nullptr;
+    qe::ui::Button* openBoxCatch_ = nullptr;
+    qe::Node* giftIcons_[kGiftIconCount] = {};
+
+    // Out-of-moves nodes.
+    qe::Node* outRoot_ = nullptr;
+    qe::Timeline* outTimeline_ = nullptr;
+    qe::Node* outContent_ = nullptr;
+    qe::Node* tipsTypeNode_ = nullptr;
+    qe::ui::Label* tipsText1_ = nullptr;
+    qe::ui::Label* tipsText2_ = nullptr;
+    qe::ui::Button* outAddGold_ = nullptr;
+    qe::ui::Button* giveUp_ = nullptr;
+    qe::ui::Button* giveUp2_ = nullptr;
+    qe::ui::Label* txGiveUp_ = nullptr;
+    qe::Node* turntableNode_ = nullptr;
+    qe::ui::Button* turntableButton_ = nullptr;
+    qe::ui::Label* txWinBubbles_ = nullptr;
+    qe::Node* freeSpinNode_ = nullptr;
+    qe::ui::Label* freeSpinTime_ = nullptr;
+    qe::ui::Label* txFreeSpin_ = nullptr;
+    qe::Node* buyNode_ = nullptr;
+    qe::Node* buyMiddle_ = nullptr;
+    qe::ui::Button* buyButton_ = nullptr;
+    qe::ui::Label* costNum_ = nullptr;
+    qe::ui::Label* textPlayOn_ = nullptr;
+    qe::Node* watchOuter_ = nullptr;
+    qe::ui::Button* watchButton_ = nullptr;
+    qe::ui::Label* txWatchPlayOn_ = nullptr;
+    qe::Node* moreBubbles_[5] = {};
+    qe::ui::Label* bubbleCount_ = nullptr;
+    qe::ui::Label* txKeepTrying_ = nullptr;
+    qe::ui::Label* txSoClose_ = nullptr;
+    qe::ui::Label* txOnly2_ = nullptr;
+    qe::ui::Label* txAddIntro_ = nullptr;
+    qe::ui::Label* txHitDeath_ = nullptr;
+    qe::Node* deathMark_ = nullptr;
+    qe::Node* mask_ = nullptr;
+    qe::Node* menuBg_ = nullptr;
+    qe::Node* alarmClock_ = nullptr;
+    qe::ProgressTimer* alarmRadial_ = nullptr;
+    qe::ColorLayer* dimmer_ = nullptr;
+    qe::TouchListener* dimmerListener_ = nullptr;
+
+    // Overlays and offers built on demand.
+    qe::Node* resultOverlay_ = nullptr;
+    qe::Timeline* resultTimeline_ = nullptr;
+    qe::Node* giftOfferPanel_ = nullptr;
+    qe::Timeline* giftOfferTimeline_ = nullptr;
+    qe::ui::Button* giftOfferBuy_ = nullptr;
+    qe::ui::Label* giftOfferTime_ = nullptr;
+
+    // Particle definitions read once: the four lanterns' and the star burst.
+    qe::Value particleDefs_[5];
+};

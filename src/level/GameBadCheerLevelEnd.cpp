@@ -1,0 +1,83 @@
+// The outcome of the level: the profile's records and the level-complete and level-failed
+// dialogs.
+#include "level/GameBadCheer.h"
+
+#include <cstdio>
+
+#include "core/HostBridge.h"
+#include "core/SettingsHelpers.h"
+#include "core/UserData.h"
+#include "level/BreatheLoseLayer.h"
+#include "level/GamePassLayer.h"
+
+namespace {
+// Takes a kept dialog from the scene it was in and adds it here, with this scene as owner.
+template <typename Dialog>
+Dialog* attachDialog(qe::Node* scene, LevelDialogOwner* owner, int z) {
+    Dialog* dialog = Dialog::getInstance();
+    if (!dialog) return nullptr;
+    dialog->removeFromParent(false);
+    dialog->InitActAction();
+    dialog->setOwner(owner);
+    scene->addChild(dialog, z);
+    return dialog;
+}
+}  // namespace
+
+// Once per attempt (clearing for a covering dialog allows it again). The board has already
+// advanced "levelId"; the records name the level that was played.
+void GameBadCheer::AgasalhoLayerNotifyShowPassChapeu(int) {
+    if (m_passShown) return;
+    m_passShown = true;
+    m_passLayer = attachDialog<GamePassLayer>(this, this, kDialogZ);
+    returnEntryLife();
+    const int stars = m_panel->getStarCreme();
+    bool replay = false;
+    if (!m_dailyChallenge) {
+        UserData* profile = UserData::getInstance();
+        char event[64];
+        std::snprintf(event, sizeof event, "level_score*score*level%d*%d", m_levelIndex, profile->getScore());
+        sendStatistics(event);
+        profile->LancarBabiesCount(m_board->getNormalBubbleSubPandaCount(), m_levelIndex);
+        const int passed = getExpressaoInt("passLevelId", -1);
+        replay = passed != -1 && m_levelIndex < passed;
+        if (!replay) FormatoDefaultInt("passLevelId", m_levelIndex);
+    }
+    UserData* profile = UserData::getInstance();
+    profile->setExperienceDireita(profile->getDesculpeCount() + m_panel->seeds());
+    if (m_passLayer)
+        m_passLayer->show(static_cast<unsigned>(m_panel->freeToolSeconds()), static_cast<unsigned>(stars),
+                          static_cast<unsigned>(m_panel->seeds()), replay);
+}
+
+// No life comes back after a loss; the dialog's buttons decide how the scene is left.
+void GameBadCheer::bubbleNenhumacoisaShowNinguemBuildLayer() {
+    LareiraMesseageToAndroid(21);
+    LareiraMesseageToAndroid(20);
+    LareiraMesseageToAndroid(3);
+    m_loseLayer = attachDialog<BreatheLoseLayer>(this, this, kDialogZ);
+    if (m_loseLayer) m_loseLayer->show(0);
+    if (!m_dailyChallenge) UserData::getInstance()->LancarBabiesCount(m_board->getNormalBubbleSubPandaCount(), m_levelIndex);
+}
+
+// SEAM: the lucky wheel (TurntableLayer) is created here at drawing order 20 once it exists;
+// MovelTurntableLayer removes it and, when it awarded more shots, lets the panel play on.
+void GameBadCheer::showTerrivelLayer() {}
+
+void GameBadCheer::MovelTurntableLayer(bool playOn) {
+    if (!m_turntable) return;
+    if (playOn) m_panel->DesconhecidoSaltadorAndPlayOn();
+    m_turntable->removeFromParent();
+    m_turntable = nullptr;
+}
+
+// SEAM: the piggy-bank dialog (GameFoxPepperLayer) opens here at drawing order 22 in its full
+// state once it exists.
+void GameBadCheer::showPolicialBankFull() {}
+
+// The dialogs outlive the scene: they must not keep this scene as their owner.
+void GameBadCheer::forgetDialogs() {
+    if (GamePassLayer* pass = GamePassLayer::existingInstance(); pass && pass->owner() == this) pass->setOwner(nullptr);
+    if (BreatheLoseLayer* lose = BreatheLoseLayer::existingInstance(); lose && lose->owner() == this)
+        lose->setOwner(nullptr);
+}

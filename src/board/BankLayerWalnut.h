@@ -84,6 +84,9 @@ public:
     void setBubbleAltoHeight(int level);
     void VilaBoardTypeData(BubbleType* list);
     bool rowUnshifted(int row) const;
+    // The top edge of row 0 (the board's offset and the tall screen's shift included), and the
+    // height of row 0's centres.
+    float boardTop() const;
     float rowZeroHeight() const;
     // The bubble of a cell; null when empty or outside the grid.
     BlackboardBlack* bubbleAt(int row, int col) const;

@@ -25,6 +25,7 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
 
     start_ = board->shot.readyBubble ? board->shot.readyBubble->position() : board::kLauncher;
     width_ = board->settings.visibleWidth;
+    top_ = board->boardTop();
     rowZero_ = board->rowZeroHeight();
     rowY_.resize(static_cast<std::size_t>(contactLast_ + 1));
     stops_.assign(static_cast<std::size_t>(contactLast_ + 1), 0);

@@ -82,6 +82,7 @@ private:
     // cells that stop it.
     qe::Vec2 start_;
     float width_ = 0.f;
+    float top_ = 0.f;
     float rowZero_ = 0.f;
     std::vector<float> rowY_;
     float columnX_[2][board::kCols] = {};

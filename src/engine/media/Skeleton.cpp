@@ -130,8 +130,11 @@ double Skeleton::animationDuration(std::string_view name) const {
 }
 
 void Skeleton::advance(double dt) {
-    Ref<Skeleton> keep(this);  // a completion handler may remove this node
-    for (int i = 0; i < kTrackCount; ++i) advanceTrack(i, dt * timeScale_);
+    Ref<Skeleton> keep;
+    for (int i = 0; i < kTrackCount; ++i) {
+        const Track& t = tracks_[i];
+        if (t.current || !t.queue.empty()) advanceTrack(i, dt * timeScale_, keep);
+    }
 }
 
 void Skeleton::complete(int track, const std::string& name) {
@@ -141,7 +144,7 @@ void Skeleton::complete(int track, const std::string& name) {
     }
 }
 
-void Skeleton::advanceTrack(int index, double left) {
+void Skeleton::advanceTrack(int index, double left, Ref<Skeleton>& keep) {
     Track& t = tracks_[index];
     // Each turn reaches the next event (a pass completed, a queued entry started) or the
     // end of the time; a handler may change the track, which the next turn then sees.
@@ -182,6 +185,7 @@ void Skeleton::advanceTrack(int index, double left) {
             ++t.passes;
             unsigned generation = t.generation;
             std::string name = e.name;
+            if (!keep) keep = this;
             complete(index, name);
             if (t.generation != generation) left = 0.0;  // replaced from the handler: it starts now
         } else {

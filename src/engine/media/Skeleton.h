@@ -98,7 +98,8 @@ private:
     };
 
     std::optional<Entry> entryFor(int track, std::string_view name, bool loop, float delay);
-    void advanceTrack(int index, double dt);
+    // `keep` holds this node from the first completion handler on (a handler may remove it).
+    void advanceTrack(int index, double dt, Ref<Skeleton>& keep);
     void complete(int track, const std::string& name);
 
     std::shared_ptr<const SkeletonData> data_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,9 @@ public:
     float rowZeroHeight() const;
     // The bubble of a cell; null when empty or outside the grid.
     BlackboardBlack* bubbleAt(int row, int col) const;
+    // A bubble takes a cell, or the cell is emptied (null): a landing, a cannon's bubble, a
+    // shell put back. The drop search hears of the change.
+    void putInCell(int row, int col, BlackboardBlack* bubble);
     // The six neighbours of a cell by a row's left-aligned flag, in the order up-left/up,
     // up/up-right, down-left/down, down/down-right, left, right (cells may lie off the grid).
     static void neighbours(int row, int col, bool unshifted, board::Cell out[6]);
@@ -551,8 +555,6 @@ private:
     void removeBubble(int row, int col);
     void clearCell(int row, int col);
     void dropCell(int row, int col);
-    // A bubble takes a cell (a landing, a cannon's bubble, a shell put back).
-    void putInCell(int row, int col, BlackboardBlack* bubble);
     // Sets every bubble's pass flag to whether it hangs from an anchor and lists the loose
     // ones for the fall: from what changed since the last search, or over the whole board.
     // The cells the same-colour search marked, in the board's row and column order, the list
@@ -562,7 +564,12 @@ private:
     void markAnchoredBubbles();
     void markAnchoredWholeBoard();
     void markAnchoredNear();
-    void searchPiece(board::Cell start);
+    // Searches the piece from a cell. With `oldHolds`, any bubble that was there at the last
+    // search (and lies in no loose piece found since) is an anchor.
+    void searchPiece(board::Cell start, bool oldHolds);
+    // A row's occupied columns and the columns this drop's searches reached, a bit each.
+    std::uint16_t occupiedColumns(int row);
+    std::uint16_t reachedInDrop(int row) const;
 
     // Lantern and merge helpers.
     void waterBand(int row, int col, bool touchLeft, bool touchRight, bool yellowBlue);

@@ -18,8 +18,9 @@ void BankLayerWalnut::clearCell(int row, int col) {
 
 void BankLayerWalnut::putInCell(int row, int col, BlackboardBlack* bubble) {
     if (!board::inGrid(row, col)) return;
+    if (bubble == nullptr && grid.cells[row][col]) drop.vacated.push_back({row, col});
     grid.cells[row][col] = bubble;
-    drop.filled.push_back({row, col});
+    if (bubble) drop.filled.push_back({row, col});
     // The search from changes counts on neighbours being mutual, as they are between rows
     // that alternate their shift.
     if (bubble && bubble->getFlag() != rowUnshifted(row)) drop.anchorsKnown = false;

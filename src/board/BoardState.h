@@ -12,6 +12,7 @@
 #include "engine/services/Value.h"
 #include "engine/ui/AtlasLabel.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,27 @@ struct BoardDrop {
     std::vector<board::Cell> anchors;  // the clouds and sky lanterns of the last search
     std::vector<board::Cell> loose;    // cells whose bubbles the next fall takes, if still unpassed
     std::vector<board::Cell> moved;    // cells whose bubble a landing's ripple marked since
-    // The search that last reached a cell: searches are numbered on from one board to the
-    // next drop, so marks of earlier drops need no clearing.
-    int reachedBy[board::kRows][board::kCols] = {};
-    int nextSearch = 1;
-    std::vector<char> searchAnchored;  // of this drop's searches, by number from the first
+    // The search from the changes works on rows of bits, a bit a column, each row's bits
+    // valid under the current stamp only (so nothing needs clearing): the occupied cells, the
+    // cells this drop's finished searches reached, and the running search's reached cells
+    // and those whose neighbours it has looked at.
+    std::uint32_t dropStamp = 0;
+    std::uint32_t searchStamp = 0;
+    std::uint32_t occupiedStamps[board::kRows] = {};
+    std::uint16_t occupied[board::kRows] = {};
+    std::uint32_t dropRowStamps[board::kRows] = {};
+    std::uint16_t dropReached[board::kRows] = {};
+    std::uint32_t searchRowStamps[board::kRows] = {};
+    std::uint16_t searchReached[board::kRows] = {};
+    std::uint16_t searchExpanded[board::kRows] = {};
+    // While it runs: the clouds and sky lanterns, and the cells that got their bubble since
+    // the last search.
+    std::uint16_t cloudColumns[board::kRows] = {};
+    std::uint16_t lanternColumns[board::kRows] = {};
+    std::uint16_t filledColumns[board::kRows] = {};
+    std::vector<int> searchRows;  // the rows the running search reached, in the order it did
+    std::vector<int> pendingRows;
     std::vector<board::Cell> seeds;
-    std::vector<board::Cell> pending;
-    std::vector<board::Cell> reached;
 };
 
 // Which specials the set-up found on the level.

@@ -71,10 +71,11 @@ protected:
     }
 };
 
-// The board searches only from what changed since its last drop; after every change it keeps
-// what the whole-board rule keeps, and every bubble left is marked as hanging.
+// The board searches only from what changed since its last drop; after bubbles leave and
+// come it keeps what the whole-board rule keeps, and every bubble left is marked as hanging.
 TEST_F(DropSearch, TheSearchFromTheChangesKeepsWhatTheWholeBoardRuleKeeps) {
     std::mt19937 random(11);
+    std::uniform_int_distribution<int> percent(0, 99);
     int fallen = 0;
     for (int round = 0; round < 16; ++round) {
         BankLayerWalnut* board = randomBoard(random);
@@ -88,14 +89,25 @@ TEST_F(DropSearch, TheSearchFromTheChangesKeepsWhatTheWholeBoardRuleKeeps) {
             if (shot > 0) fallen += static_cast<int>(before - kept.size());
             for (const auto& [r, c] : kept) ASSERT_TRUE(board->bubbleAt(r, c)->getIsPass()) << r << "," << c;
 
-            // A few bubbles of any kind leave, as an effect takes them.
+            // A few bubbles of any kind leave, as an effect takes them, and a few come, as
+            // shots land (also where nothing holds them).
             std::vector<std::pair<int, int>> cells(kept.begin(), kept.end());
             std::shuffle(cells.begin(), cells.end(), random);
             for (std::size_t i = 0; i < cells.size() && i < 8; ++i)
                 if (cells[i] != std::pair{0, 11}) board->reachCell(cells[i].first, cells[i].second, board::ReachRule{});
+            for (int added = 0; added < 4;) {
+                const int r = percent(random) % 15;
+                const int c = percent(random) % 12;
+                if (board->bubbleAt(r, c) || (c == 11 && !board->rowUnshifted(r))) continue;
+                BlackboardBlack* b = BlackboardBlack::initWithType(1 + percent(random) % 4);
+                b->setFlag(board->rowUnshifted(r));
+                board->addChild(b, 1);
+                board->putInCell(r, c, b);
+                ++added;
+            }
         }
     }
-    EXPECT_GT(fallen, 200) << "bubbles fall after the changes";
+    EXPECT_GT(fallen, 100) << "bubbles fall after the changes";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
+#include "engine/node/SpriteFrameCache.h"
 
 namespace {
 
@@ -231,8 +232,9 @@ void BankLayerWalnut::updateLine(BubbleType type, bool toolAware) {
     const std::string frame = gray ? (shot.superSightOn ? "bubble_point_gray_light.png" : "bubble_point_gray.png")
                                    : dotFrame(type, shot.superSightOn);
     shot.aimColour = bubble_kind::isColour(type) ? type : BUBBLE_RED;
+    qe::SpriteFrame* look = qe::SpriteFrameCache::instance().frame(frame);
     for (auto& line : pools.aimDots)
         for (auto& dot : line)
-            if (dot) dot->setFrame(frame);
+            if (dot) dot->setFrame(look);
     if (scene_) scene_->updateArrowVela(type, gray);
 }

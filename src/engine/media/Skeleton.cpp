@@ -61,6 +61,7 @@ bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
     t.idle = 0.0;
     t.queue.clear();
     ++t.generation;
+    busy_ = static_cast<std::uint8_t>(busy_ | 1u << track);
     return true;
 }
 
@@ -68,6 +69,7 @@ bool Skeleton::queueAnimation(int track, std::string_view name, bool loop, float
     std::optional<Entry> e = entryFor(track, name, loop, delay);
     if (!e) return false;
     tracks_[track].queue.push_back(std::move(*e));
+    busy_ = static_cast<std::uint8_t>(busy_ | 1u << track);
     return true;
 }
 
@@ -77,6 +79,7 @@ void Skeleton::clearTrack(int track) {
     unsigned generation = t.generation + 1;
     t = Track{};
     t.generation = generation;
+    busy_ = static_cast<std::uint8_t>(busy_ & ~(1u << track));
 }
 
 void Skeleton::clearTracks() {
@@ -131,10 +134,9 @@ double Skeleton::animationDuration(std::string_view name) const {
 
 void Skeleton::advance(double dt) {
     Ref<Skeleton> keep;
-    for (int i = 0; i < kTrackCount; ++i) {
-        const Track& t = tracks_[i];
-        if (t.current || !t.queue.empty()) advanceTrack(i, dt * timeScale_, keep);
-    }
+    // A handler may fill or clear a later track: each track's bit is read at its turn.
+    for (int i = 0; i < kTrackCount; ++i)
+        if (busy_ >> i & 1u) advanceTrack(i, dt * timeScale_, keep);
 }
 
 void Skeleton::complete(int track, const std::string& name) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // A skeletal animation stand-in: plays the named animations of its descriptor on tracks, on
 // virtual time, by their durations. Nothing is drawn; what plays where is state to query.
 //
@@ -105,6 +107,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::string file_;
     Track tracks_[kTrackCount];
+    std::uint8_t busy_ = 0;  // a bit a track that holds an entry or a queue
     std::string skin_ = "default";
     CompletionHandler onComplete_;
     float timeScale_ = 1.f;

@@ -6,22 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
+#include "BenchLibrary.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// The file of the loaded game library, found through one of its own functions.
-double librarySize() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&embeddedLevelData), &info) == 0 || info.dli_fname == nullptr) return 0;
-    struct stat st{};
-    return stat(info.dli_fname, &st) == 0 ? static_cast<double>(st.st_size) : 0;
-}
 
 void BM_DecodeLevelTable(benchmark::State& state) {
     const auto bytes = embeddedLevelData();
@@ -34,7 +25,7 @@ void BM_DecodeLevelTable(benchmark::State& state) {
         std::free(table);
         if (!ok) state.SkipWithError(error.c_str());
     }
-    state.counters["library_bytes"] = librarySize();
+    state.counters["library_bytes"] = bench::gameLibraryBytes();
     state.counters["level_data_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodeLevelTable)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,9 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
 # The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
-# apps/sim/check_farm.cmake; and every scenario script under tests/scenarios, each checked by
+# apps/sim/check_farm.cmake; the daily reward over nine days: apps/sim/check_daily.cmake; the
+# piggy bank's purchase over two launches: apps/sim/check_piggy_bank.cmake; and every scenario
+# script under tests/scenarios, each checked by
 # the expectations in its header (tests/scenarios/run_scenario.cmake).
 function(quillora_sim_wire_tests)
   if(TARGET quillora_tests)
@@ -26,6 +28,14 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-farm
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_farm.cmake)
     set_tests_properties(sim_farm_restarts PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_piggy_bank_restart
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-piggy
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_piggy_bank.cmake)
+    set_tests_properties(sim_piggy_bank_restart PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_daily_days
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-daily
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_daily.cmake)
+    set_tests_properties(sim_daily_days PROPERTIES TIMEOUT 120)
     file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.txt)
     foreach(scenario ${scenarios})
       get_filename_component(name ${scenario} NAME_WE)

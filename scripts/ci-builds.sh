@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 if ! command -v clang++ >/dev/null; then
   if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang >/dev/null
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends clang >/dev/null
   else
     echo "clang++ is missing (run as root to install it)" >&2
     exit 1

@@ -23,6 +23,13 @@ BankLayerWalnut* search(qe::Node* node) {
 
 bool decided(BankLayerWalnut* board) { return board->attempt.levelWon || board->attempt.levelLost; }
 
+// A booster or lantern sits on the ready bubble: swapping would drop it.
+bool toolArmed(const BankLayerWalnut* board) {
+    const BoardTools& t = board->tools;
+    return t.parrotArmed || t.colourToolArmed || t.readyLanternCount > 0 || t.deleteFiveArmed || t.sparklingArmed ||
+           t.fireballArmed;
+}
+
 }  // namespace
 
 BankLayerWalnut* findBoard(qe::Node* root) { return root ? search(root) : nullptr; }
@@ -44,11 +51,13 @@ void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std:
             BoardMoveScout scout(board);
             const Move move = request.lose ? idleMove(scout, colour) : bestMove(scout, colour);
             bool swap = false;
-            if (!request.lose && !swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
+            if (!request.lose && !swapped && !toolArmed(board) && board->getRemainingBubbleCount() >= 2 &&
+                board->shot.waitBubbles[0]) {
                 const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
                 swap = waiting.valid && betterMove(waiting.outcome, move.outcome);
             }
-            const qe::Vec2 at = swap ? swapPoint() : aimPoint(move.direction);
+            // The fireball never leaves along a line that meets a wall: it goes straight up.
+            const qe::Vec2 at = swap ? swapPoint() : aimPoint(board->tools.fireballArmed ? qe::Vec2{0, 1} : move.direction);
             input.touchBegan(at);
             input.touchEnded(at);
             if (swap) {

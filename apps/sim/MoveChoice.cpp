@@ -62,7 +62,8 @@ bool readyForShot(BankLayerWalnut* b) {
            b->shot.readyBubble->position() == board::kLauncher && !b->attempt.levelWon;
 }
 
-qe::Vec2 aimPoint(qe::Vec2 direction) { return board::kLauncher + direction * 400.f; }
+// Near the launcher, where no lantern or button of the panel stands in the way.
+qe::Vec2 aimPoint(qe::Vec2 direction) { return board::kLauncher + direction * 200.f; }
 
 qe::Vec2 swapPoint() { return {360, 220}; }
 

@@ -13,31 +13,14 @@ file(WRITE ${WORK}/second.txt "wait 4\nclock +10800\nwait 1.5\ntap btn_put_up\nw
   "tap btn_collect_1\nwait 2\ntap btn_order\nwait 1\ntap order_list_1/btn_send\nwait 4\n"
   "tap hnb_chic_decision/btn_close\nwait 1\n")
 
-function(run_launch name clock)
-  execute_process(COMMAND ${SIM} --profile ${WORK}/profile --clock ${clock} --max-time 30 --dump-settings
-                          --script ${WORK}/${name}.txt ${ARGN}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the ${name} launch exited with ${status}:\n${out}\n${err}")
-  endif()
-  if(out MATCHES "\n?t=[0-9.]+ (miss|fault) ")
-    message(FATAL_ERROR "misses or faults in the ${name} launch:\n${out}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/launches.cmake)
 
-function(expect_setting out key value)
-  if(NOT out MATCHES "\nsettings ${key}=${value}\n")
-    message(FATAL_ERROR "expected settings ${key}=${value}:\n${out}")
-  endif()
-endfunction()
-
-run_launch(first 2024-05-01T08:00:00 --set maxLevelId=3 --set buildCount3=1)
+run_launch(first --clock 2024-05-01T08:00:00 --max-time 30 --set maxLevelId=3 --set buildCount3=1)
 expect_setting("${out}" cow_count 1)
 expect_setting("${out}" firstFeed 0)
 expect_setting("${out}" bCollectProduct_0_0 0)
 
-run_launch(second 2024-05-01T08:01:00)
+run_launch(second --clock 2024-05-01T08:01:00 --max-time 30)
 expect_setting("${out}" cow_count 0)
 expect_setting("${out}" loadingOldTime_0_0 -1)
 expect_setting("${out}" goldCount 30)

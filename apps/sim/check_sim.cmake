@@ -4,7 +4,8 @@
 #  3. a --max-time that is no usable number of seconds exits with status 2;
 #  4. two seeded runs with the same options and script print the same transcript;
 #  5. a level played on the board with a booster prints its shot line;
-#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3.
+#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3;
+#  7. coindrop prints one line a drop and a summary, the same for the same seed.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(MAKE_DIRECTORY ${WORK})
@@ -91,4 +92,30 @@ if(NOT status EQUAL 3)
 endif()
 if(NOT out MATCHES "t=[0-9.]+ store cannot read [^\n]*settings\\.db" OR NOT err MATCHES "store cannot read")
   message(FATAL_ERROR "the store failure is not in the transcript and on stderr:\n${out}\n${err}")
+endif()
+
+# The coin drop: every drop ends with a pocket or a given-back stall, the summary counts them,
+# and the same seed drops the same way.
+execute_process(COMMAND ${SIM} coindrop 12 --seed 7 RESULT_VARIABLE status OUTPUT_VARIABLE drops1 ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "coindrop 12 exited with ${status}:\n${drops1}\n${err}")
+endif()
+string(REGEX MATCHALL "\ndrop [0-9]+ (pocket=[0-8] prize=[a-z_:0-9]+ time=[0-9.]+|stalled)" drops "${drops1}")
+list(LENGTH drops count)
+if(NOT count EQUAL 12)
+  message(FATAL_ERROR "coindrop 12 printed ${count} drop lines:\n${drops1}")
+endif()
+if(NOT drops1 MATCHES "\npockets 0=[0-9]+ 1=[0-9]+ 2=[0-9]+ 3=[0-9]+ 4=[0-9]+ 5=[0-9]+ 6=[0-9]+ 7=[0-9]+ 8=[0-9]+\n")
+  message(FATAL_ERROR "coindrop printed no summary of the pockets:\n${drops1}")
+endif()
+if(NOT drops1 MATCHES "\npaid free=2 coins=10 ")
+  message(FATAL_ERROR "the first two drops are not the free ones:\n${drops1}")
+endif()
+execute_process(COMMAND ${SIM} coindrop 12 --seed 7 OUTPUT_VARIABLE drops2 ERROR_QUIET)
+if(NOT drops1 STREQUAL drops2)
+  message(FATAL_ERROR "coindrop with one seed dropped two ways:\n${drops1}\n---\n${drops2}")
+endif()
+execute_process(COMMAND ${SIM} coindrop many RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "coindrop many gave status ${status}, not 2")
 endif()

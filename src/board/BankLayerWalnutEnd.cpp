@@ -39,6 +39,8 @@ void BankLayerWalnut::checkMelaoOver() {
         if (highest != kLastLevel && next > highest) highest += 1;
         if (getExpressaoInt("createBoxStarIndex", 0) < next) {
             FormatoDefaultInt("createBoxStarIndex", next);
+            // The home screen flies this level's stars into the star chest.
+            FormatoDefaultInt("createBoxStarLevel", profile->getBrotoId());
             OutroDefaultBool("bCreateBoxStar", true);
         }
         profile->setLevelPronunciar(next);

@@ -2,8 +2,7 @@
 #include "board/LevelCodec.h"
 #include "engine/base/Log.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -17,21 +16,21 @@ namespace {
 
 const LevelBoardData zeroRecord{};
 
-LevelBoardData* decodedTable() {
-    static LevelBoardData* table = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // calloc hands back untouched zero pages, so the 840 unused test slots cost no memory.
-        table = static_cast<LevelBoardData*>(
-            std::calloc(LevelBoardTable::kRecords, sizeof(LevelBoardData)));
-        if (table == nullptr) return;
+// The whole encoding is checked once, at the first look at any record; a record's cells are
+// decoded when that record is first read, so a level costs only its own 28 KB.
+struct LazyTable {
+    std::once_flag indexed;
+    std::uint32_t offsets[LevelBoardTable::kRecords];  // 0: the record is empty
+    std::atomic<const LevelBoardData*> records[LevelBoardTable::kRecords];
+    std::mutex decoding;
+};
+
+LazyTable& lazyTable() {
+    static constinit LazyTable table{};
+    std::call_once(table.indexed, [] {
         std::string error;
-        if (!levels::decodeLevelRecords(embeddedLevelData(), table, LevelBoardTable::kRecords,
-                                        error)) {
+        if (!levels::indexLevelRecords(embeddedLevelData(), table.offsets, error))
             qe::log("level table: " + error + "; the levels are empty");
-            std::memset(static_cast<void*>(table), 0,
-                        sizeof(LevelBoardData) * LevelBoardTable::kRecords);
-        }
     });
     return table;
 }
@@ -43,7 +42,19 @@ std::span<const std::uint8_t> embeddedLevelData() {
 }
 
 const LevelBoardData& LevelBoardTable::operator[](int index) const {
-    LevelBoardData* table = decodedTable();
-    if (table == nullptr || index < 0 || index >= kRecords) return zeroRecord;
-    return table[index];
+    if (index < 0 || index >= kRecords) return zeroRecord;
+    LazyTable& table = lazyTable();
+    if (table.offsets[index] == 0) return zeroRecord;
+    if (const LevelBoardData* r = table.records[index].load(std::memory_order_acquire)) return *r;
+    std::lock_guard lock(table.decoding);
+    if (const LevelBoardData* r = table.records[index].load(std::memory_order_relaxed)) return *r;
+    // Kept for the life of the process, as the references handed out are.
+    auto* r = new LevelBoardData{};
+    if (!levels::decodeLevelRecordAt(embeddedLevelData(), table.offsets[index], *r)) {
+        // The index pass checked every record, so this cannot fail on the built-in bytes.
+        delete r;
+        return zeroRecord;
+    }
+    table.records[index].store(r, std::memory_order_release);
+    return *r;
 }

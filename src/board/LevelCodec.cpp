@@ -1,5 +1,6 @@
 #include "board/LevelCodec.h"
 
+#include <bit>
 #include <cmath>
 
 namespace levels {
@@ -52,7 +53,14 @@ public:
         }
         return true;
     }
+    bool skip(std::size_t n) {
+        if (n > bytes_.size() - pos_) return false;
+        pos_ += n;
+        return true;
+    }
     bool atEnd() const { return pos_ == bytes_.size(); }
+    std::size_t position() const { return pos_; }
+    void seek(std::size_t at) { pos_ = at < bytes_.size() ? at : bytes_.size(); }
 
 private:
     std::span<const std::uint8_t> bytes_;
@@ -124,27 +132,35 @@ bool encodeOne(const EncodedRecord& item, std::vector<std::uint8_t>& out, std::s
     return true;
 }
 
-bool decodeOne(Reader& in, LevelBoardData& r) {
+// Reads one record after its index. Without a record to fill it only checks the record's
+// shape and steps over its cell bytes.
+bool decodeOne(Reader& in, LevelBoardData* r) {
     unsigned shots = 0, target = 0, parity = 0, tools = 0, rows = 0;
     int ready = 0, wait = 0;
     if (!in.u8(shots) || !in.u8(target) || !in.i8(ready) || !in.i8(wait) || !in.u8(parity) ||
         !in.u8(tools) || parity > 1 || tools > 0x7F)
         return false;
-    r.remainCount = static_cast<float>(shots);
-    r.pandaCount = static_cast<float>(target);
-    r.readyColorIndex = static_cast<float>(ready);
-    r.waitColorIndex = static_cast<float>(wait);
-    r.rowParity = static_cast<float>(parity);
-    for (int k = 0; k < 7; ++k) r.toolEnable[k] = (tools >> k) & 1u ? 1.0f : 0.0f;
-    for (float& fill : r.bombFill) {
+    float fills[4];
+    for (float& fill : fills) {
         unsigned hundredths = 0;
         if (!in.u8(hundredths)) return false;
         fill = static_cast<float>(hundredths) / 100.0f;
     }
-    for (float& star : r.starScore) {
+    float stars[3];
+    for (float& star : stars) {
         std::uint32_t v = 0;
         if (!in.u32(v)) return false;
         star = static_cast<float>(v);
+    }
+    if (r != nullptr) {
+        r->remainCount = static_cast<float>(shots);
+        r->pandaCount = static_cast<float>(target);
+        r->readyColorIndex = static_cast<float>(ready);
+        r->waitColorIndex = static_cast<float>(wait);
+        r->rowParity = static_cast<float>(parity);
+        for (int k = 0; k < 7; ++k) r->toolEnable[k] = (tools >> k) & 1u ? 1.0f : 0.0f;
+        for (int k = 0; k < 4; ++k) r->bombFill[k] = fills[k];
+        for (int k = 0; k < 3; ++k) r->starScore[k] = stars[k];
     }
     if (!in.u8(rows) || rows > LevelBoardData::kRows) return false;
     for (unsigned row = 0; row < rows; ++row) {
@@ -152,18 +168,22 @@ bool decodeOne(Reader& in, LevelBoardData& r) {
         if (!in.u16(cells) || !in.u16(extra) || cells >= (1u << LevelBoardData::kCols) ||
             (extra & ~cells) != 0)
             return false;
+        if (r == nullptr) {
+            if (!in.skip(static_cast<std::size_t>(std::popcount(cells)) + 2u * std::popcount(extra))) return false;
+            continue;
+        }
         for (int col = 0; col < LevelBoardData::kCols; ++col) {
             if (!(cells & (1u << col))) continue;
             unsigned v = 0;
             if (!in.u8(v)) return false;
-            r.bubbleType[row][col] = static_cast<float>(v);
+            r->bubbleType[row][col] = static_cast<float>(v);
         }
         for (int col = 0; col < LevelBoardData::kCols; ++col) {
             if (!(extra & (1u << col))) continue;
             unsigned v2 = 0, v3 = 0;
             if (!in.u8(v2) || !in.u8(v3)) return false;
-            r.coverType[row][col] = static_cast<float>(v2);
-            r.subType[row][col] = static_cast<float>(v3);
+            r->coverType[row][col] = static_cast<float>(v2);
+            r->subType[row][col] = static_cast<float>(v3);
         }
     }
     return true;
@@ -193,8 +213,9 @@ bool encodeLevelRecords(std::span<const EncodedRecord> records, std::vector<std:
     return true;
 }
 
-bool decodeLevelRecords(std::span<const std::uint8_t> bytes, LevelBoardData* table, int tableSize,
-                        std::string& error) {
+bool indexLevelRecords(std::span<const std::uint8_t> bytes, std::span<std::uint32_t> offsets,
+                       std::string& error) {
+    for (std::uint32_t& o : offsets) o = 0;
     Reader in(bytes);
     unsigned magic[4] = {};
     for (unsigned& m : magic)
@@ -212,27 +233,40 @@ bool decodeLevelRecords(std::span<const std::uint8_t> bytes, LevelBoardData* tab
         error = "truncated before the record count";
         return false;
     }
+    const auto fail = [&](const std::string& why) {
+        for (std::uint32_t& o : offsets) o = 0;
+        error = why;
+        return false;
+    };
     int previous = -1;
     for (unsigned i = 0; i < count; ++i) {
         unsigned index = 0;
-        if (!in.u16(index)) {
-            error = "truncated at record " + std::to_string(i);
-            return false;
-        }
-        if (static_cast<int>(index) <= previous || static_cast<int>(index) >= tableSize) {
-            error = "record index out of order or range: " + std::to_string(index);
-            return false;
-        }
+        if (!in.u16(index)) return fail("truncated at record " + std::to_string(i));
+        if (static_cast<int>(index) <= previous || index >= offsets.size())
+            return fail("record index out of order or range: " + std::to_string(index));
         previous = static_cast<int>(index);
-        if (!decodeOne(in, table[index])) {
+        offsets[index] = static_cast<std::uint32_t>(in.position());
+        if (!decodeOne(in, nullptr)) return fail("malformed record " + std::to_string(index));
+    }
+    if (!in.atEnd()) return fail("trailing bytes after the last record");
+    return true;
+}
+
+bool decodeLevelRecordAt(std::span<const std::uint8_t> bytes, std::uint32_t offset, LevelBoardData& record) {
+    Reader in(bytes);
+    in.seek(offset);
+    return offset != 0 && decodeOne(in, &record);
+}
+
+bool decodeLevelRecords(std::span<const std::uint8_t> bytes, LevelBoardData* table, int tableSize,
+                        std::string& error) {
+    std::vector<std::uint32_t> offsets(static_cast<std::size_t>(tableSize > 0 ? tableSize : 0));
+    if (!indexLevelRecords(bytes, offsets, error)) return false;
+    for (std::size_t index = 0; index < offsets.size(); ++index)
+        if (offsets[index] != 0 && !decodeLevelRecordAt(bytes, offsets[index], table[index])) {
             error = "malformed record " + std::to_string(index);
             return false;
         }
-    }
-    if (!in.atEnd()) {
-        error = "trailing bytes after the last record";
-        return false;
-    }
     return true;
 }
 

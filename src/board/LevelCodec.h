@@ -31,4 +31,12 @@ bool encodeLevelRecords(std::span<const EncodedRecord> records, std::vector<std:
 bool decodeLevelRecords(std::span<const std::uint8_t> bytes, LevelBoardData* table, int tableSize,
                         std::string& error);
 
+// Checks the whole encoding as decodeLevelRecords does, without decoding the cells, and sets
+// offsets[index] to where record index starts (0 for a record the bytes do not hold). On a
+// failure every offset is 0.
+bool indexLevelRecords(std::span<const std::uint8_t> bytes, std::span<std::uint32_t> offsets,
+                       std::string& error);
+// Decodes the one record at an offset from indexLevelRecords into a zeroed record.
+bool decodeLevelRecordAt(std::span<const std::uint8_t> bytes, std::uint32_t offset, LevelBoardData& record);
+
 }  // namespace levels

@@ -38,8 +38,17 @@ public:
     virtual void showExitPanel() {}
 
     // Coin operations of the scenes that take purchases (home, level, coin drop).
-    // Credits coins with the coin toast; the flags mark the first-purchase pack and the piggy
-    // bank's gold.
+    // Credits coins: one signature for the three scenes. noToast leaves the coin toast out
+    // (the refresh after a bought pack); starterPack marks a starter pack's coins (only the
+    // coin drop has extras for it, the home and the level ignore it); firstPurchase the
+    // first-purchase pack, with its colour bubbles and lives; piggyBank the piggy bank's gold
+    // (no toast: the piggy-bank result instead). A scene that overrides only the short form
+    // below gets this credit through it, without the two flags it does not know.
+    virtual void PimentaGoldNum(int coins, bool /*noToast*/, bool /*starterPack*/, bool firstPurchase,
+                                bool piggyBank) {
+        PimentaGoldNum(coins, firstPurchase, piggyBank);
+    }
+    // The short form: a credit with the toast.
     virtual void PimentaGoldNum(int /*coins*/, bool /*firstPurchase*/, bool /*piggyBank*/) {}
     // Shows a bought bundle by its index.
     virtual void ShowCoinsBonusLayer(int /*index*/) {}

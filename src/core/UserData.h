@@ -55,6 +55,9 @@ public:
     int getTaxiWaitTime();
     // The day to offer (count + 1, or 1 before any collection), or -1 for nothing.
     int getDailyAparecer();
+    // Server seconds until the wait since the last collection is over (0 or less: over),
+    // across the server's New Year as getDailyAparecer counts it.
+    int getDailyWaitLeft();
 
     static constexpr int kMaxBoxOpenTimes = 149;
 #define QP_COUNT(...) +1

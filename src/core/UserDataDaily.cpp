@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "core/LocalClock.h"
 #include "core/ServerClock.h"
@@ -52,4 +54,11 @@ int UserData::getDailyAparecer() {
     if (elapsed > 0 && elapsed > getTaxiWaitTime())
         return count + 1;
     return -1;
+}
+
+int UserData::getDailyWaitLeft() {
+    const std::int64_t left = getTaxiWaitTime() - elapsedSince(getLastCozinhaTime(), serverClockNow());
+    constexpr std::int64_t kLow = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(left, kLow, kHigh));
 }

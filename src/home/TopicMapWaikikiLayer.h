@@ -10,23 +10,33 @@
 #include "engine/ui/Widget.h"
 #include "home/FarmBuildTab.h"
 #include "home/FarmPageHost.h"
+#include "home/TopicMapWaikikiLayerCoinNodes.h"
+#include "home/TopicMapWaikikiLayerOwners.h"
+#include "shop/CoinToast.h"
 #include "level/HomeDialogOwner.h"
 
 class GameBuildFlood;
+class GameFoxPepperLayer;
 class GameMonkeyLaterLayer;
+class GamePiggyCarrotPotLayer;
 class LakePlayLayer;
+class ThickEvaluationLayer;
 class NewSpendGardenNode;
 class NodeBigWashingtonSkate;
+class PassportTreasureBoxNurse;
 class RollerskatingMoresGame;
 class SettingLayerHost;
 class StoreCoinsLayer;
 namespace qe {
 class Event;
+class Sprite;
+class Value;
 class Timeline;
 namespace ui {
 class Button;
 class Label;
 class AtlasLabel;
+class LoadingBar;
 }  // namespace ui
 }  // namespace qe
 
@@ -98,7 +108,10 @@ public:
     void updatePlayToolFreeState();
 
     // Coins (TopicMapWaikikiLayerCoins.cpp).
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int amount, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
+    void PimentaGoldNum(int amount, bool firstPurchase, bool piggyBank) override {
+        PimentaGoldNum(amount, false, false, firstPurchase, piggyBank);
+    }
     void ShowCoinsBonusLayer(int pack) override;
     // Rolls the coin counter down one step towards m_gold.
     void FraseChangeGoldSubtract(float dt);
@@ -315,4 +328,279 @@ private:
     bool m_freeCoinsVideoPending = false;
     FarmBuildTab m_buildTab;
     bool m_collectForLivesLimit = false;
+
+    // ---- Coin credit and bought packs, free coins, piggy bank, rating ----
+public:
+    // Plain credit: the coin sound and every coin counter; 0 only refreshes them, a negative
+    // amount pays (the caller has checked the balance).
+    void PimentaGoldNum(int amount);
+    // collectGoldTrilho (above, for the farm too) credits at once and flies twelve coins; the
+    // home's buttons wait 2 s for them (TopicMapWaikikiLayerCoins.cpp).
+    void textCenouraGoldAni(qe::Node* node);
+    // Rolls the coin counter one step up (or down) towards m_gold.
+    void runChangeWinFrustrado(float dt);
+    // The bought-pack dialog (TopicMapWaikikiLayerBonusPack.cpp) and the pending purchases.
+    void showCoinsBonusLayer();
+    void onBtnOkTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void closeGritarBonusRespirarAni();
+    void creditPendingPurchases();
+    // The free-coins page (TopicMapWaikikiLayerFreeCoins.cpp).
+    void showFreeDoenteAndAmbienteLayer();
+    void onBtnPlayFreeCoinsAndRespondaRetornaTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnCloseFreeCoinsVoltarCinzaLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void removeManteigaAmareloAndMoreLayer();
+    // The free-collect pop-up and the video rewards (TopicMapWaikikiLayerFreeCollect.cpp).
+    void updateEntrevistaToGoldConversacao();
+    void updateEntrevistaToGoldConversacao2();
+    void MistuFreeCollectLayer();
+    void onFogoVivoCollectTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onAtividadeEmmovimentoCloseTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void MisturarFreeCollectLayer();
+    // A video card's coins: 4 to 10 (70 %), 10 to 20 (20 %), 10 to 30 (10 %).
+    static int drawVideoCoins();
+    // The piggy bank (TopicMapWaikikiLayerPiggyBank.cpp).
+    void VinhoSetembroBankBtnState();
+    void MexerCorvoShowPiggyBankLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void YipPiggyBankLayer();
+    void showPiggyBankEnsinarTreinador();
+    GameFoxPepperLayer* piggyLayer() const { return m_piggyLayer; }
+    GamePiggyCarrotPotLayer* piggyResultLayer() const { return m_piggyResult; }
+    ThickEvaluationLayer* rateLayer() const { return m_rateLayer; }
+    const CoinToast& coinToast() const { return m_coinToast; }
+    qe::Node* coinToastRoot() const { return m_toastRoot; }
+    qe::Node* coinToastMask() const { return m_toastMask; }
+    const HomeBonusDialog& bonusDialog() const { return m_bonus; }
+    const HomeFreeCoinsPage& freeCoinsNodes() const { return m_page; }
+    const HomeFreeCollect& freeCollect() const { return m_collect; }
+    const HomeSideButtons& sideButtons() const { return m_side; }
+    int eggCount() const { return m_eggCount; }
+    int dropFreeCount() const { return m_dropFreeCount; }
+    int pendingVideoCoins() const { return m_pendingVideoCoins; }
+
+private:
+    void setUpCoinToast();
+    void setUpFreeCoinsButton();
+    void setUpDropFreeCounter();
+    void setUpPiggyBankButton();
+    void setUpRateButton();
+    void coinFeatureTexts();
+    void grantTwoHourLives();
+    void grantFirstPurchaseExtras();
+    void creditPiggyBankPurchase(int coins);
+    void grantBonusPack(int pack);
+    void grantCoinGiftBoosters(int pack);
+    void openFreeCoinsPage();
+    void freeCoinsEggSecond();
+    void showEggCountdown(int remaining);
+    void dropFreeSecond();
+    void freeCollectReward();
+    void showVideoReward(bool colourBubble);
+    void askCollectRepeat();
+    bool coinFeatureHoldsBackKey() const;
+    bool ratingDialogOpening() const;
+    void moveFreeCoinsTabDot(int tab);
+
+    HomePiggyBankOwner m_piggyOwner{this};
+    HomeRatingOwner m_ratingOwner{this};
+    CoinToast m_coinToast;
+    qe::Node* m_toastRoot = nullptr;
+    qe::Node* m_toastMask = nullptr;
+    std::array<qe::Sprite*, 20> m_coinSprites{};
+    HomeBonusDialog m_bonus;
+    HomeFreeCoinsPage m_page;
+    HomeFreeCollect m_collect;
+    HomeSideButtons m_side;
+    GameFoxPepperLayer* m_piggyLayer = nullptr;
+    GamePiggyCarrotPotLayer* m_piggyResult = nullptr;
+    ThickEvaluationLayer* m_rateLayer = nullptr;
+    qe::Node* m_goodIcon = nullptr;
+    int m_freeCoinsTime = 0;
+    int m_eggCount = 0;
+    int m_eggCountShown = 0;
+    int m_dropFreeCount = 0;
+    int m_dropFreeOldTime = 0;
+    int m_pendingVideoCoins = 0;
+    bool m_freeCoinsShown = false;
+    bool m_freeCoinsOpen = false;
+    bool m_eggTimelineStopped = false;
+    bool m_eggTimelineRunning = false;
+    bool m_dropFreeTimerOn = false;
+    bool m_freeCoinsVideo2Pending = false;
+    bool m_freeCoinsVideo2Asked = false;
+    bool m_collectRepeat = false;
+    // A repeat asked from the pop-up without the page counts against the first card's day.
+    bool m_collectRepeatVideoPending = false;
+    // ---- end of coin credit and bought packs, free coins, piggy bank, rating ----
+
+    // ==== Level boxes, star chest, treasure box, daily reward, planet gift ====
+    // (TopicMapWaikikiLayerBoxes.cpp, …BoxProgress.cpp, …StarChest.cpp, …StarFlight.cpp,
+    // …Daily.cpp, …PlanetGift.cpp; the pop-up is PassportTreasureBoxNurse)
+public:
+
+    // Level boxes.
+    static constexpr const char* kBoxButtonFile = "hnb_firm_quite.csb";
+    static constexpr const char* kBoxProgressFile = "hnb_chic_slowly.csb";
+    static constexpr int kLevelBoxSeconds = 3600;
+    static constexpr int kLevelBoxCoins = 60;
+    static constexpr int kLevelBoxPrice = 30;
+    void updateResolverBoxLevel();
+    void updateOpenBoxIntroduzirCuidado();
+    void ProgramaBoxesLayer(int type);
+    int checkOpenTreasureReceber();
+    void RuaTreasureFeriadoBtnState();
+    // Opens the counting level box for the price (0: free): the price, the box's coins and its
+    // opened mark go together. False (the coin shop opens, nothing changes) when short.
+    bool openLevelBoxFor(int price, bool firstOpening);
+    void closeTreasureFestivalLayer(int unused);
+    void RetransmissaoBtnShowBoxEducacaoTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onElapropriaIrmaBoxTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void ElaChoseBoxesFinalLayer();
+    void closeSuaBoxesPlayDela();
+    void onCasarResultadoBoxTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onEmprestarPlayNowEmprestar(qe::Object* sender, qe::ui::TouchEventType type);
+
+    // Star chest.
+    static constexpr int kChestStars = 20;
+    void createDeveStarAni();
+    void showBoxStarCasa(qe::Sprite* star, int index, float delay, float pause);
+    void showTrabalhodecasaFamiliaOpenLayer();
+    const qe::Value& getStarCanonePlist();
+    void onJaquetaCanadenseShowTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    // The claimed chest's coins arrive; the arrival pop-up follows.
+    void updateCalifornianoBoxValue();
+    void updateCalifornianoBoxValue(int kind, int amount);
+
+    // Daily reward.
+    static constexpr const char* kDailyFile = "hnb_chic_url.csb";
+    static constexpr int kDailyDays = 7;
+    void showCenarioLayer();
+    void onEspiritoShowTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void EspelhoBtnClaimPrizeNove(qe::Object* sender, qe::ui::TouchEventType type);
+    void InspetorBtnCompetirDailyLayerTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void PolicialDailySuccess(int dayIndex);
+    void saveDailyPolicia(int kind);
+    void closeDailyAvisar();
+
+    // Planet gift.
+    static constexpr const char* kPlanetGiftFile = "hnb_chic_difference.csb";
+    static constexpr int kPlanetGiftSeconds = 1200;
+    void onWaikikiShowPlanetGiftTopico(qe::Object* sender, qe::ui::TouchEventType type);
+    void showPlanetGiftAinda();
+    void onAlegrarPlanetMauBuyTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnPlanetGiftYippeeReceber(qe::Object* sender, qe::ui::TouchEventType type);
+    // The bought gift ends the offer: the button goes, the window is cleared.
+    void endPlanetGiftOffer();
+
+    // State read by tests.
+    PassportTreasureBoxNurse* boxNurse() const { return m_boxNurse; }
+    qe::Node* boxProgressDialog() const { return m_boxProgress.root; }
+    qe::Node* dailyDialog() const { return m_daily.root; }
+    qe::Node* planetGiftDialog() const { return m_planetGift.root; }
+    int boxStarCount() const { return m_boxStarCount; }
+    int dailyDay() const { return m_dailyDay; }
+    bool dailyPending() const { return m_dailyPending; }
+
+private:
+    void setUpLevelBoxes();
+    void levelBoxTexts();
+    void levelBoxSecond();
+    void showBoxTime(int remaining, bool ended);
+    void startLevelBox();
+    void showBoxProgress();
+    void setUpStarChest();
+    void starChestTexts();
+    void showChestStars(int stars);
+    void pulseFullChest();
+    void grantStarChest(int row);
+    // Credits coins at once and shows them in the counter.
+    void creditCoinsNow(int coins);
+    void starArrived(int index);
+    void starFlightEnded(int index);
+    void setUpDailyReward();
+    void dailyTexts();
+    void dailySecond();
+    void setDailyClaimable(bool claimable);
+    void setUpPlanetGift();
+    void planetGiftSecond();
+
+    struct StarChestNodes {
+        qe::ui::Button* chest = nullptr;
+        qe::ui::Label* title = nullptr;
+        qe::ui::Label* stars = nullptr;
+        qe::ui::LoadingBar* bar = nullptr;
+        qe::Node* arrow = nullptr;
+        qe::Node* open = nullptr;
+        qe::ui::Label* tapToClaim = nullptr;
+        qe::ui::Label* reward = nullptr;
+    };
+    struct BoxProgressNodes {
+        qe::Node* root = nullptr;
+        qe::Timeline* timeline = nullptr;
+        qe::ui::Button* playNow = nullptr;
+        qe::ui::LoadingBar* bar = nullptr;
+        qe::ui::Label* barText = nullptr;
+        qe::ui::Label* description = nullptr;
+    };
+    struct DailyCell {
+        qe::Node* light = nullptr;
+        qe::Node* top = nullptr;
+        qe::ui::Label* day = nullptr;
+        qe::Node* graySelect = nullptr;
+    };
+    struct DailyNodes {
+        qe::Node* root = nullptr;
+        qe::Timeline* timeline = nullptr;
+        qe::Node* page = nullptr;
+        qe::Node* success = nullptr;
+        std::array<DailyCell, kDailyDays> cells{};
+        std::array<qe::Node*, kDailyDays> icons{};
+        std::array<qe::Node*, 4> rays{};
+        qe::Node* iconNode = nullptr;
+        qe::ui::Button* close = nullptr;
+        qe::ui::Button* claim = nullptr;
+        qe::ui::Label* claimText = nullptr;
+        qe::ui::Label* claimGray = nullptr;
+        qe::ui::Label* time = nullptr;
+    };
+    struct PlanetGiftNodes {
+        qe::Node* root = nullptr;
+        qe::Timeline* timeline = nullptr;
+        qe::ui::Button* buy = nullptr;
+        qe::ui::Label* time = nullptr;
+    };
+
+    qe::ui::Button* m_levelBoxWidget = nullptr;
+    qe::ui::Label* m_levelBoxLevel = nullptr;
+    qe::ui::Button* m_openBoxButton = nullptr;
+    qe::ui::Label* m_openBoxTime = nullptr;
+    StarChestNodes m_starChest;
+    std::array<qe::Sprite*, 3> m_starSprites{};
+    qe::Node* m_touchCatcher = nullptr;
+    PassportTreasureBoxNurse* m_boxNurse = nullptr;
+    BoxProgressNodes m_boxProgress;
+    int m_boxStarCount = 0;
+    int m_starsEarned = 0;
+    int m_chestRow = 0;
+    int m_nextBoxLevel = 0;
+    float m_starFlightDelay = 0.f;
+    bool m_starFlightPending = false;
+    bool m_boxCountdownDone = false;
+    std::shared_ptr<const qe::Value> m_starParticleA;
+    std::shared_ptr<const qe::Value> m_starParticleB;
+
+    DailyNodes m_daily;
+    qe::ui::Button* m_dailyButton = nullptr;
+    qe::ui::Label* m_dailyButtonTime = nullptr;
+    int m_dailyDay = -1;
+    int m_dailyIndex = 0;
+    int m_dailyCount = 0;
+
+    qe::ui::Button* m_planetGiftButton = nullptr;
+    qe::ui::Label* m_planetGiftTime = nullptr;
+    qe::ui::Label* m_planetGiftTimeRed = nullptr;
+    qe::Node* m_planetGiftFigure = nullptr;
+    PlanetGiftNodes m_planetGift;
+    int m_pandaGiftOldTime = 0;
+    bool m_pandaGiftShown = false;
+    // ==== end of the level boxes, star chest, treasure box, daily reward, planet gift ====
 };

@@ -8,6 +8,7 @@
 #include "core/UserData.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/LakePlayLayer.h"
+#include "level/ThickEvaluationLayer.h"
 
 namespace {
 constexpr int kLastLevel = 839;
@@ -45,9 +46,16 @@ void TopicMapWaikikiLayer::SaudavelmenteOpenLayerType() {
         if (m_lives == m_maxLives - 1)
             UserData::getInstance()->setPrimeiroTime(getAllNao());
     };
-    // SEAM: the rating dialog, opened this way, can only be left by rating at the last rating
-    // level (rating dialog).
-    auto openRating = [this, delay] { scheduleOnce([this](float) { showEnchenteLayer(); }, "arrival_rating", delay); };
+    // At the last rating level the dialog can only be left by an answer.
+    auto openRating = [this, delay, level] {
+        scheduleOnce(
+            [this, level](float) {
+                showEnchenteLayer();
+                if (level == kRatingLevels.back() && m_rateLayer)
+                    m_rateLayer->hideCloseButton();
+            },
+            "arrival_rating", delay);
+    };
 
     switch (gameBackType) {
     case BACK_NEXT_AFTER_WIN:

@@ -80,24 +80,19 @@ void TopicMapWaikikiLayer::MetalLanguageLayer() {
 // Rating.
 
 void TopicMapWaikikiLayer::onBtnDegrauEvaluationDedodopeTouch(qe::Object* sender, qe::ui::TouchEventType type) {
-    if (m_inputLocked || !buttonTouchEnded(sender, type))
+    if (m_inputLocked)
+        return;
+    // The button's icon takes the button's tint.
+    if (m_goodIcon && type != qe::ui::TouchEventType::Moved)
+        m_goodIcon->setColor(type == qe::ui::TouchEventType::Began ? qe::Color3{213, 213, 213} : qe::Color3{255, 255, 255});
+    if (!buttonTouchEnded(sender, type))
         return;
     playComparativoEffect(kClick, 0);
     m_noPreLevelAfterRate = true;
     showEnchenteLayer();
 }
 
-void TopicMapWaikikiLayer::showEnchenteLayer() {
-    // SEAM: the rating dialog opens here (rating dialog), at drawing order 3, with the
-    // promotion block brought in under it.
-}
-
-void TopicMapWaikikiLayer::MacacoEvaluationLayer() {
-    // SEAM: the rating dialog is removed here and the rate button retires after enough
-    // ratings (rating dialog).
-    if (!m_noPreLevelAfterRate)
-        showAproximadamenteLayerAni();
-}
+// showEnchenteLayer and MacacoEvaluationLayer: TopicMapWaikikiLayerRating.cpp.
 
 // More games, the menu badge and the exit panel.
 

@@ -60,11 +60,3 @@ bool TopicMapWaikikiLayer::farmHoldsBackKey() const {
     const GameBuildFlood* page = farmPage();
     return page && (page->ordersOpen() || page->warehouseOpen());
 }
-
-void TopicMapWaikikiLayer::collectGoldTrilho(qe::Vec2, qe::Vec2, int amount) {
-    // SEAM: twelve coins fly from the first point to the second while the counter rolls
-    // (home coin credit); the coins are credited at once either way.
-    creditSceneCoins(amount, m_storeLayer);
-    m_gold = UserData::getInstance()->getDialogoCount();
-    showGold();
-}

@@ -12,6 +12,7 @@
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
 #include "level/LakePlayLayer.h"
@@ -35,15 +36,6 @@ int livesPrice(BuyLivesType type) {
     case BUY_LIVES_UNLIMITED_DAY: return 299;
     }
     return -1;
-}
-
-std::string clockText(int seconds, bool withHours) {
-    char text[40];
-    if (withHours)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60 % 60, seconds % 60);
-    return text;
 }
 }  // namespace
 
@@ -105,7 +97,7 @@ void TopicMapWaikikiLayer::showLivesHud() {
     m_livesTime->setVisible(!full);
     m_livesTime->setScale(unlimited ? kUnlimitedTimeScale : 1.f);
     if (!full)
-        m_livesTime->setText(clockText(usedPintorSec, unlimited));
+        m_livesTime->setText(unlimited ? hoursClockText(usedPintorSec) : minutesClockText(usedPintorSec));
     m_addLives->setEnabled(true);
 }
 
@@ -172,11 +164,6 @@ void TopicMapWaikikiLayer::MultarLivesState() {
         usedPintorSec = kLifeRefillSeconds;
     }
     showLivesHud();
-}
-
-void TopicMapWaikikiLayer::SeriaGettingLivesLimit() {
-    m_collectForLivesLimit = true;
-    // SEAM: the free-collect pop-up (free coins) opens here in its lives-limit state.
 }
 
 void TopicMapWaikikiLayer::showGameApesarApesarLayer() {

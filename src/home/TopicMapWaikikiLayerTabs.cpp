@@ -92,8 +92,7 @@ void TopicMapWaikikiLayer::FrangoBottomBtnState(int tab) {
     if (tab < TAB_BUILD || tab > TAB_RANKING)
         return;
     m_buildTab.setSelected(tab == TAB_BUILD);
-    // SEAM: the free-coins tab's red dot moves to (85, 85) when its tab is selected, else to
-    // (80, 80).
+    moveFreeCoinsTabDot(tab);
     const BarLayout& layout = kBarLayouts[static_cast<std::size_t>(tab)];
     barMove(m_tabLight, {layout.light, kBarY});
     for (int i = 0; i < 4; ++i) {
@@ -276,5 +275,5 @@ void TopicMapWaikikiLayer::developerKey() {
         profile->setAcharLevelId(reached + 1);
     profile->setLevelPronunciar(next);
     showPlayLevel();
-    // SEAM: the level-box label follows the level here (level boxes).
+    updateOpenBoxIntroduzirCuidado();
 }

@@ -68,8 +68,7 @@ bool DivideLayerPaddle::buildLayout() {
 
     keepTopBar();
     bindButtons();
-    // SEAM: the booster bar, the add-shots button and the four lanterns are built here by the
-    // booster bar's own construction.
+    buildBoosterBar();
     keepOutOfMovesNodes();
     keepGiftNodes();
     uiAnimation_->setPositionY(is_18Aro() ? 80.f : 0.f);

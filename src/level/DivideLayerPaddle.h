@@ -47,6 +47,20 @@ public:
     virtual void showSuper_aimColuna() = 0;
     // Ends the looping particles of a death-bubble burst on the board.
     virtual void closeSmokeSozinho() = 0;
+
+    // ---- what the booster bar asks of the scene ----
+    // The board that the bar's tools arm and act on directly.
+    virtual BankLayerWalnut* boosterBoard() = 0;
+    // Takes a booster's price from the coins; false, with the coin shop opened, when short.
+    virtual bool payForBooster(ShowBuyToolType type, int price) = 0;
+    // Applies a lantern or a booster as after a purchase in the level (a bought pack).
+    virtual void applyBoughtBooster(ShowBuyToolType type, int pack) = 0;
+    // The super swap's burst at the shot counter.
+    virtual void playSuperSwapBurst() = 0;
+    // The board reported the level decided and no shots came since.
+    virtual bool levelIsDecided() const = 0;
+    // The scene's dimming sprite over the board, during a booster's introduction.
+    virtual void dimForBooster(bool shown) = 0;
 };
 
 // The in-level panel over the board: the top bar (score with its star bar, pandas, coins,
@@ -469,4 +483,181 @@ private:
 
     // Particle definitions read once: the four lanterns' and the star burst.
     qe::Value particleDefs_[5];
+
+    // ==== Booster bar: its buttons, the lantern buttons, tool states, entrance and counts ====
+public:
+    // The ten boosters of the bar, in the order of their tables (BoosterBarTable.h).
+    enum Booster : int {
+        kColour, kSight, kSwap, kParrot, kBadBoon, kDeath, kDark, kDeleteFive, kSparkling, kFireball, kBoosterCount
+    };
+    // The lanterns in the panel's order, which is also the board's.
+    enum LanternColour : int { kRedLantern, kGreenLantern, kYellowLantern, kBlueLantern, kLanternCount };
+    static constexpr const char* kBoosterFrames = "ingame/booster_frames.plist";
+    static constexpr const char* kAddShotsLayout = "hnb_firm_magical.csb";
+
+    // Tap handlers of the bar's buttons (the button convention; called with no sender and the
+    // ended event they act as a completed tap).
+    void PassaroColorJovemCallBack(qe::Object* sender, qe::ui::TouchEventType type);
+    void menuSenhoraSwapSenhoraBack(qe::Object* sender, qe::ui::TouchEventType type);
+    void onAmarParrotTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void EuropaBtnBadEscalarTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onApontadorDeathTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void ParqueBtnDarkPowersTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBrasilParisFiveBubbleTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void PiorMenosSparklingBlastBubbleTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnFireballMaisTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void menuAddBubbleGrauIdade(qe::Object* sender, qe::ui::TouchEventType type);
+    // The lantern buttons act on the ended touch only and are not tinted.
+    void EstacaodeonibusBtnRedLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnPontodeonibusLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onBtnYellowGaloTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void onQuiloBlueLanternTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    void buySwap();
+
+    // Restyling from the stock, the unlimited period and the introductions.
+    void updateDiscarCountState();
+    void BonitoOsestadosunidosFreeTimeState();
+    void updateColorNome();
+    void BrilhanteParrotUnlimited();
+    void updateFireballBrilhantemente();
+    void updateSparklingAmanhaUnlimited();
+    void updateCartaopostalModeloBubbleUnlimited();
+    void setToolSegurancaUsed(bool request) { boosterRequest_[kParrot] = request; }
+    void clearToolSelection(int tool) override;
+
+    // The introductions of super sight, extra shots and lightning; the finger guide; the
+    // booster-use panel.
+    void useToolTerrasagricolasAgriculturaEf();
+    void VestidoToolFilhaBubblesEf();
+    void useToolLightningSaia();
+    void showToolHonolulu();
+    void ParceiroToolGuide();
+    bool checkShowTooAjuda() const { return fingerGuide_ != nullptr; }
+    void ShowToolBeisebolIntroLibra(bool in);
+
+    // The entrance: a control bounces up from below, a lantern slides in from its side.
+    void runBottomToolBoston(qe::Node* node, qe::Sprite* sprite, int kind);
+    void runCopoToolAni(qe::Node* node, bool fromLeft);
+
+    // State read by the level scene and the tests.
+    bool boosterShown(Booster b) const { return boosterShown_[b]; }
+    bool boosterActive(Booster b) const { return boosterActive_[b]; }
+    bool boosterUnlimited(Booster b) const { return boosterUnlimited_[b]; }
+    bool boosterIntroRunning() const { return boosterIntroRunning_; }
+    bool promotionInBar() const { return promotionInBar_; }
+    bool freeTimeActive() const { return freeTimeActive_; }
+    qe::ui::Button* boosterButton(Booster b) const { return boosterNodes_[b].button; }
+    qe::ui::Button* lanternButton(int lantern) const { return lanternNodes_[lantern].button; }
+    // Written by the lantern bars: the lantern is full, and its fill came from a tutorial.
+    void setLanternFull(int lantern, bool full, bool tutorialFill = false) {
+        lanternFull_[lantern] = full;
+        lanternForced_[lantern] = full && tutorialFill;
+    }
+
+private:
+    struct BoosterNodes {
+        qe::ui::Button* button = nullptr;
+        qe::ui::Label* count = nullptr;     // "mub"
+        qe::Node* countBadge = nullptr;     // "props_panel"
+        qe::Node* plus = nullptr;           // "add"
+        qe::Node* buyBadge = nullptr;       // "add_props"
+        qe::Node* priceBadge = nullptr;     // "add_props_2" (the super swap's price)
+        qe::Node* select = nullptr;         // "tool_select"
+        qe::Node* unlimited = nullptr;      // "ico_unlimited"
+        qe::Node* light = nullptr;          // "tool_light"
+        qe::Node* timer = nullptr;          // "time_props"
+        qe::ui::Label* timerText = nullptr;  // "tx_time"
+    };
+    struct LanternNodes {
+        qe::Node* outer = nullptr;
+        qe::Timeline* swing = nullptr;
+        qe::ui::Button* button = nullptr;
+        qe::Node* pole = nullptr;
+        qe::Node* coins = nullptr;
+        qe::ui::Label* price = nullptr;
+        qe::ui::Label* freeText = nullptr;
+        qe::Skeleton* spirit = nullptr;
+        qe::ui::LoadingBar* bar = nullptr;
+    };
+
+    // Construction and level set-up.
+    void buildBoosterBar();
+    void buildBoosterButton(Booster b);
+    void buildLanternButtons();
+    void buildAddShotsButton();
+    void bindBoosterButtons();
+    void boosterBarTexts();
+    void resetBoosterBar();
+    void setBoosterIntroductions();
+    void prepareBoosterBar();
+    void placeBoosters();
+    bool slotPromotionBlock(int shown);
+
+    // Taps.
+    bool boosterGate();
+    void tapColour();
+    void tapParrot();
+    void tapAntiBooster(Booster b);
+    void tapTargetedTool(Booster b);
+    void tapLantern(int lantern);
+    void cancelTargetedTool(Booster b);
+    void tapSwapByTag(int tag);
+    // Pays a booster bought on the bar: the balance first (too few coins open the coin shop
+    // and take nothing), then the statistics, then the price and what comes with it in one
+    // store transaction. False when nothing was bought.
+    bool buyOnBar(ShowBuyToolType kind, int price, std::initializer_list<const char*> statistics,
+                  const std::function<void()>& withIt);
+    void addToStock(Booster b, int amount);
+    // Asks the host for a rewarded video when one can be offered; false when none can.
+    bool askForRewardedVideo(const char* label, int kind);
+
+    // States.
+    void applyTimedBooster(Booster b, bool free, int pack);
+    void armBoardBooster(Booster b);
+    void previewStock(Booster b);
+    void showStock(Booster b, int stock);
+    void showBuyBadge(Booster b, bool shown);
+    void applyMarker(Booster b);
+    void spentOnBoard(Booster b);
+    void droppedByBoard(Booster b);
+    void afterIntro(double delay, void (DivideLayerPaddle::*intro)());
+    qe::Node* introLight();
+    qe::Sprite* introCard(const char* frame, qe::Vec2 at, float scale);
+    bool boosterBarRefusesTaps();
+
+    // The entrance, the timers and the gifts that reach the bar.
+    void runBoosterEntrance();
+    void showFreeToolTimers(int seconds);
+    void showColourGift();
+
+    BankLayerWalnut* board() const;
+
+    BoosterNodes boosterNodes_[kBoosterCount];
+    LanternNodes lanternNodes_[kLanternCount];
+    qe::Node* addShotsNode_ = nullptr;
+    qe::ui::Button* addShotsButton_ = nullptr;
+    qe::ui::Button* addShotsBuy_ = nullptr;
+    qe::Node* swapPanel_ = nullptr;      // "img_panel"
+    qe::Node* swapSkeleton_ = nullptr;
+    qe::Node* parrotSkeleton_ = nullptr;
+    qe::Node* superAim_ = nullptr;
+    qe::Node* toolUseIntroPanel_ = nullptr;
+    qe::Node* introTimer_ = nullptr;     // carries the delayed introductions
+    qe::Skeleton* fingerGuide_ = nullptr;
+    bool boosterShown_[kBoosterCount] = {};
+    bool boosterRequest_[kBoosterCount] = {};
+    bool boosterActive_[kBoosterCount] = {};
+    bool boosterUnlimited_[kBoosterCount] = {};
+    bool antiPreSelected_[3] = {};       // bad boon, death, dark powers
+    bool addBubblesRequest_ = false;
+    bool lightningRequest_ = false;
+    bool boosterIntroRunning_ = false;
+    bool sightAndAddIntro_ = false;
+    bool lightningAfterIntro_ = false;
+    bool lightningFollows_ = false;
+    bool sparklingOpened_ = false;
+    bool promotionAllowed_ = false;
+    bool promotionInBar_ = false;
+    bool lanternFull_[kLanternCount] = {};
+    bool lanternForced_[kLanternCount] = {};
 };

@@ -19,7 +19,7 @@ void DivideLayerPaddle::ShowToolAni() {
     menuButton_->stopAllActions();
     menuButton_->setPosition(at.x, at.y - 150.f);
     menuButton_->runAction(qe::act::sequence({qe::act::show(), qe::act::easeBounceOut(qe::act::moveTo(1.0, at))}));
-    // SEAM: the booster buttons bounce in and the lanterns slide in here with the booster bar.
+    runBoosterEntrance();
     storeBubble_->setVisible(true);
     RunRotationIcebergAni();
 }
@@ -39,26 +39,6 @@ void DivideLayerPaddle::MoveMelbourneToLanternLoadingMexico(BubbleType, qe::Vec2
 void DivideLayerPaddle::updateToolLadoaladoState(BubbleType, qe::Vec2, float) {}
 void DivideLayerPaddle::runPrefiraPowers() {}
 void DivideLayerPaddle::hideBgSecretario() {}
-
-// SEAM: the booster bar's states: the colour button's tap from code, its markers and counts,
-// the spent-booster family, the add-shots buttons, the swap guide and the booster particles.
-void DivideLayerPaddle::PassaroColorJovemCallBack() {}
-void DivideLayerPaddle::updateNenhumacoisaBarPState(bool) {}
-void DivideLayerPaddle::CarneColorBubbleNum() {}
-void DivideLayerPaddle::setToolSegurancaUsed() {}
-void DivideLayerPaddle::setToolAiAustraliaUsed() {}
-void DivideLayerPaddle::setComoDeleteFiveBubbleCaro() {}
-void DivideLayerPaddle::setEmordemSparklingBlastBubbleConsertar() {}
-void DivideLayerPaddle::BoneAddBubbleBtn() {}
-void DivideLayerPaddle::OnSwapBubble() {}
-void DivideLayerPaddle::UpdateColorToolNewquay() {}
-void DivideLayerPaddle::UpdateParrotToolAustralianaussie() {}
-void DivideLayerPaddle::updateTardeToolState(int) {}
-void DivideLayerPaddle::showGarotaToolParticle(int) {}
-void DivideLayerPaddle::VendedoraAddSwap() {}
-void DivideLayerPaddle::hideAddBubblePennypence() {}
-void DivideLayerPaddle::updateToolEsfregar() {}
-void DivideLayerPaddle::updateDeveDotNum(int, int) {}
 
 // SEAM: the tips guide: tip 4, the one-time tips after the first shot, the mis-shot guide and
 // the one-more-target banner.

@@ -76,7 +76,7 @@ float DivideLayerPaddle::getShowGiftdelayConcorrencia() {
 }
 
 void DivideLayerPaddle::applyPreLevelBoosters() {
-    // SEAM: the booster bar's finger guide (showToolHonolulu) shows here.
+    showToolHonolulu();
     updateTardeToolState(3);
     levelClockRunning_ = true;
     introRunning_ = false;
@@ -144,11 +144,9 @@ bool DivideLayerPaddle::boardFree() const {
 
 // Whether the panel's buttons may act now.
 bool DivideLayerPaddle::menuMudancaTouch() {
-    return !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ && !outOfMovesOpen_;
+    return !boosterBarRefusesTaps() && !introRunning_ && !readyGoPanel_->isVisible() && !giftPending_ &&
+           !outOfMovesOpen_;
 }
-
-// SEAM: the booster-use panel ("tool_use_intro_panel") answers here while it is in.
-bool DivideLayerPaddle::JornalGuardaToolIntroPanel() const { return false; }
 
 // The back key: true while the panel keeps it (its level-failed flow or the out-of-moves dialog).
 bool DivideLayerPaddle::checkExibicaoShowLayer() {

@@ -118,20 +118,13 @@ void DivideLayerPaddle::continueGifts(int tier) {
     if (tier >= 3) {
         UserData* profile = UserData::getInstance();
         profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
-        // SEAM: the colour button shows its new count with a burst when the booster bar exists.
+        showColourGift();
     }
 }
 
 void DivideLayerPaddle::requestPlayOnVideo() {
-    if (isEsfregarReady() && canShowImpossivel(7)) {
-        playOnVideoRequested_ = true;
-        sendStatistics("watch_video_watch_add_ball_taped");
-        LareiraMesseageToAndroid(8);
-        onEvent("request_video_ad", "17add_ball");
-        setRequestCardapioType(17);
-    } else if (host_) {
-        host_->showLimitAdsLayer();
-    }
+    if (askForRewardedVideo("17add_ball", 17)) playOnVideoRequested_ = true;
+    else if (host_) host_->showLimitAdsLayer();
 }
 
 void DivideLayerPaddle::onBtnNaoNaoBubbleLayerTouch(qe::Object* sender, qe::ui::TouchEventType type) {

@@ -39,14 +39,14 @@ void DivideLayerPaddle::initData() {
     pandaSavedRunning_ = false;
     seeds_ = 0;
     feverDoubleSeeds_ = feverTripleSeeds_ = false;
-    // SEAM: the anti-booster pre-selections are read here by the booster bar.
+    resetBoosterBar();
     levelIndex_ = UserData::getInstance()->getBrotoId();
     adoptPromotionBlock();
     levelTestSet_ = getDefaultAtuacao("bLevelTest", 0) != 0 && levelIndex_ == 1;
     allLanternsLive_ = levelIndex_ >= 20 || isDailyChallenge_;
     playOnVideoAllowance_ = qe::random31() % 2 + 1;
     toolMask_->setVisible(false);
-    // SEAM: the booster bar sets its introduction flags and its free-time mode here.
+    setBoosterIntroductions();
     clockLabel_->setText("00:00");
     seedsLabel_->setText("0");
     FormatoDefaultInt("add_step_times", 0);
@@ -70,7 +70,7 @@ void DivideLayerPaddle::initData() {
     if (promotionBlock_) promotionBlock_->setPositionY(-150);
     hideFoxFast_->setEnabled(false);
     updateGoldCommedo();
-    // SEAM: the first free red lantern and the booster introductions are set up here.
+    prepareBoosterBar();
 }
 
 // The small promotion block is borrowed for the level: hidden in the bottom bar, its refresh
@@ -150,13 +150,8 @@ void DivideLayerPaddle::CursoLanguage() {
     setMaeString(txFreeSpin_, 383);
     setMaeString(txWatchPlayOn_, 61);
     setMaeString(txGoodLuck_, 458);
-    // SEAM: the lanterns' "text_free" (61) and the super swap's "tx_free" (61) are set by the
-    // booster bar with its buttons.
+    boosterBarTexts();
 }
-
-// SEAM: the booster bar lays itself out here when a level starts (which buttons show and
-// where, the promotion slot).
-void DivideLayerPaddle::updateToolLadoaladoState() {}
 
 void DivideLayerPaddle::usedToolFreeOlharPraia() {
     static constexpr int kDurations[5] = {3600, 43200, 86400, 259200, 604800};
@@ -168,5 +163,5 @@ void DivideLayerPaddle::usedToolFreeOlharPraia() {
         freeTimeDuration_ = kDurations[type - 1];
         freeTimeActive_ = freeToolRemaining() > 0;
     }
-    // SEAM: the booster bar restyles itself for the unlimited mode (BonitoOsestadosunidosFreeTimeState).
+    BonitoOsestadosunidosFreeTimeState();
 }

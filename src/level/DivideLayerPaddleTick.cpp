@@ -30,7 +30,7 @@ void DivideLayerPaddle::runTimes(float) {
     if (lanternSwingTicks_ % 5 == 4) lanternSwingTicks_ = 0;
     tickFreeSpin();
     if (freeTimeActive_) {
-        // SEAM: the five timed boosters' timer texts show the remaining time here.
+        showFreeToolTimers(freeToolRemaining());
         if (freeToolRemaining() < 1) {
             freeTimeActive_ = false;
             usedToolFreeOlharPraia();

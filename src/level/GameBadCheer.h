@@ -14,6 +14,7 @@
 #include "level/DivideLayerPaddle.h"
 #include "level/LevelDialogOwner.h"
 #include "level/LevelTypes.h"
+#include "level/TurntableOwner.h"
 
 class BreatheLoseLayer;
 class GamePassLayer;
@@ -37,7 +38,8 @@ class GameBadCheer : public qe::Layer,
                      public BoardSceneCalls,
                      public SceneOperations,
                      public LevelDialogOwner,
-                     public LevelScenePanelHost {
+                     public LevelScenePanelHost,
+                     public TurntableOwner {
 public:
     static constexpr int kPanelZ = 2;
     static constexpr int kDialogZ = 2;
@@ -151,15 +153,18 @@ public:
     // ---- level end ----
     void bubbleNenhumacoisaShowNinguemBuildLayer() override;
     void showTerrivelLayer() override;
-    void MovelTurntableLayer(bool playOn);
+    void MovelTurntableLayer(bool playOn) override;
+    void setTemplefairsFreeSpinDescrever() override;
+    void updateToolEsfregar() override;
     void showPolicialBankFull() override;
 
     // ---- coins, purchases and pop-ups ----
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override;
+    using SceneOperations::PimentaGoldNum;
+    void PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) override;
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
-    void FrioStoreCoinsGoldCansado();
+    void FrioStoreCoinsGoldCansado() override;
     // Pays a booster bought with coins; false (and the coin shop) when the coins are short.
     bool updatePlayReunirState(ShowBuyToolType type, int price);
     void buyOkType(ShowBuyToolType type, int count);
@@ -179,6 +184,14 @@ public:
     void showMoresGameTeclado() override;
     void quitLevelHistoria() override;
     bool settingsOpen() const;
+
+    // ---- the booster bar's calls (LevelScenePanelHost) ----
+    BankLayerWalnut* boosterBoard() override { return m_board; }
+    bool payForBooster(ShowBuyToolType type, int price) override { return updatePlayReunirState(type, price); }
+    void applyBoughtBooster(ShowBuyToolType type, int pack) override { buyOkType(type, pack); }
+    void playSuperSwapBurst() override { addSuperSwapIdaevolta(); }
+    bool levelIsDecided() const override { return m_levelDecided; }
+    void dimForBooster(bool shown) override;
 
     GameBadCheer() = default;
 

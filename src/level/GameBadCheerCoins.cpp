@@ -3,14 +3,23 @@
 
 #include "core/SoundEffects.h"
 #include "core/UserData.h"
+#include "level/PiggyBankCredit.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
 
-void GameBadCheer::PimentaGoldNum(int coins, bool, bool piggyBank) {
+void GameBadCheer::PimentaGoldNum(int coins, bool, bool, bool, bool piggyBank) {
+    if (piggyBank) {
+        // The bank's coins, with the bank emptied in the same grant.
+        creditBoughtPiggyBank(coins, m_versions);
+        if (m_storeLayer) m_storeLayer->updateNodeAtrasado();
+        // SEAM: the piggy-bank result dialog (GamePiggyCarrotPotLayer) opens here at drawing
+        // order 23 with the credited coins, and the level-complete dialog's piggy label shows 0.
+        return;
+    }
     creditSceneCoins(coins, m_storeLayer);
     // SEAM: the coin toast (hnb_coff_boldtype.csb), the two-hour lives of big coin rows and the
-    // first-purchase gifts play here; the piggy-bank result dialog opens on the piggy path.
-    if (!piggyBank) FrioStoreCoinsGoldCansado();
+    // first-purchase gifts play here.
+    FrioStoreCoinsGoldCansado();
 }
 
 // SEAM: the bought-pack dialog (hnb_chic_mutex.csb) shows gift packs and credits the planet,

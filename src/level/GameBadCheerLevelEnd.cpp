@@ -9,6 +9,7 @@
 #include "core/UserData.h"
 #include "level/BreatheLoseLayer.h"
 #include "level/GamePassLayer.h"
+#include "level/TurntableLayer.h"
 
 namespace {
 // Takes a kept dialog from the scene it was in and adds it here, with this scene as owner.
@@ -60,9 +61,20 @@ void GameBadCheer::bubbleNenhumacoisaShowNinguemBuildLayer() {
     if (!m_dailyChallenge) UserData::getInstance()->LancarBabiesCount(m_board->getNormalBubbleSubPandaCount(), m_levelIndex);
 }
 
-// SEAM: the lucky wheel (TurntableLayer) is created here at drawing order 20 once it exists;
-// MovelTurntableLayer removes it and, when it awarded more shots, lets the panel play on.
-void GameBadCheer::showTerrivelLayer() {}
+// One wheel per opening; MovelTurntableLayer removes it and, when it awarded more shots, lets
+// the panel play on.
+void GameBadCheer::showTerrivelLayer() {
+    if (m_turntable) return;
+    TurntableLayer* wheel = TurntableLayer::create();
+    if (!wheel) return;
+    wheel->setOwner(this);
+    addChild(wheel, TurntableLayer::kSceneZ);
+    m_turntable = wheel;
+}
+
+void GameBadCheer::setTemplefairsFreeSpinDescrever() { m_panel->setTemplefairsFreeSpinDescrever(); }
+
+void GameBadCheer::updateToolEsfregar() { m_panel->updateToolEsfregar(); }
 
 void GameBadCheer::MovelTurntableLayer(bool playOn) {
     if (!m_turntable) return;

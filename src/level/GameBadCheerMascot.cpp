@@ -235,6 +235,3 @@ void GameBadCheer::showSuper_aimColuna() {
         }),
     }));
 }
-
-// SEAM: the burst of super swap at the shot-store counter comes with the booster bar's super swap.
-void GameBadCheer::addSuperSwapIdaevolta() {}

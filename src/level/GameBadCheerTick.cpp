@@ -95,7 +95,7 @@ void GameBadCheer::grantPendingPurchases() {
         const int coins = extra == 25 ? 3700 : extra == 24 ? 1300 : extra == 23 ? 800 : 0;
         // GRANT: the credit and the cleared value belong in one store transaction.
         profile->setBBuyDerramarIlhaIndex(0);
-        if (coins > 0) PimentaGoldNum(coins, false, false);
+        if (coins > 0) PimentaGoldNum(coins, false, false, false, false);
         FrioStoreCoinsGoldCansado();
     }
 }

@@ -2,18 +2,11 @@
 // free and unlimited boosters, the mystery video and the first-time guides) is not built yet;
 // only a booster bought from the dialog already lands in the profile.
 #include "core/UserData.h"
+#include "level/BoosterBarTable.h"
 #include "level/LakePlayLayer.h"
 
 namespace {
-// Boosters in a bought pack: pack 1 holds 10, pack 2 holds 3, pack 3 holds 1.
-int packAmount(int pack) {
-    switch (pack) {
-    case 1: return 10;
-    case 2: return 3;
-    case 3: return 1;
-    default: return 0;
-    }
-}
+using booster_bar::packAmount;
 
 void addToStock(int (UserData::*get)(), void (UserData::*set)(int), int amount) {
     UserData* profile = UserData::getInstance();

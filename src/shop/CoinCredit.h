@@ -10,3 +10,15 @@ int creditProfileCoins(int amount);
 // A gift pack: the coins, and the booster count added to each of the colour bubble, bad boon,
 // super swap, parrot, death and super sight stocks.
 void addGiftPackToProfile(int coins, int boosters);
+
+// The extras that ride on a coin credit with the toast; each writes the profile, and the caller
+// holds them in one grant with the coins.
+// "add2HR" (left by a big coin row): two more hours of unlimited lives, "lives_type" 4 for
+// "add2HRTimes" x 7200 s from "oldTime", which the first of them starts now. True when given.
+bool grantTwoHourLives();
+// The first-purchase pack's gifts: two colour bubbles and five lives, which stop at the
+// maximum unless unlimited lives run ("lives_type" 2 to 5).
+void grantFirstPurchaseGifts();
+// A starter pack's gifts: two colour bubbles; the offer's button goes, and at the levels that
+// open the next starter pack ("maxLevelId" 0, 29, 59, ... 239) that pack is unlocked.
+void grantStarterPackGifts();

@@ -90,11 +90,13 @@ bool fillLinkImagePairs(const ReplyTokens& tokens, std::vector<GameInfo>& list) 
     return true;
 }
 
+// The values follow the reply's last "true"/"false" flag (the server time first), or start
+// at the first token when there is none.
 bool fillConfigValues(const ReplyTokens& tokens, std::vector<GameInfo>& list) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i] == "true" || tokens[i] == "false")
-            start = i;
+            start = i + 1;
     }
     list.clear();
     for (std::size_t i = start; i < tokens.size(); ++i) {

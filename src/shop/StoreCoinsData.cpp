@@ -47,7 +47,7 @@ void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
     if (!scene)
         return noPurchaseScene();
-    scene->PimentaGoldNum(coins, firstPurchase, piggyBank);
+    scene->PimentaGoldNum(coins, false, false, firstPurchase, piggyBank);
     if (piggyBank)
         return;
     if (StoreCoinsLayer* shop = shopOf(scene)) {
@@ -179,7 +179,7 @@ void StoreCoinsData::handleOfferwallBestsellerCoins(int coins) {
     SceneOperations* scene = purchaseScene();
     if (!scene)
         return noPurchaseScene();
-    scene->PimentaGoldNum(coins, false, false);
+    scene->PimentaGoldNum(coins, false, false, false, false);
     if (StoreCoinsLayer* shop = shopOf(scene))
         shop->updateGoldCommedo();
 }

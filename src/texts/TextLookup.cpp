@@ -3,11 +3,14 @@
 #include "texts/TextTables.h"
 
 namespace {
-constinit const std::string kEmptyText;
+const std::string& emptyText() {
+    static const std::string empty;
+    return empty;
 }
+}  // namespace
 
 const std::string& localizedText(int id, int lang) {
-    if (id < 0) return kEmptyText;
+    if (id < 0) return emptyText();
     switch (textTableKindOf(lang)) {
     case TextTableKind::Main:
         if (id < kTextRows && langTextTable.built()) return langTextTable.at(id, lang);
@@ -15,7 +18,7 @@ const std::string& localizedText(int id, int lang) {
     case TextTableKind::ShortArray:
     case TextTableKind::FullArray: {
         const TextArrayRef& array = extraLangTexts[lang - kFirstExtraLanguage];
-        if (id < array.count) return array.slots[id];
+        if (id < array.count) return extraLanguageText(lang, id);
         break;
     }
     case TextTableKind::Table2:
@@ -24,5 +27,5 @@ const std::string& localizedText(int id, int lang) {
     case TextTableKind::None:
         break;
     }
-    return kEmptyText;
+    return emptyText();
 }

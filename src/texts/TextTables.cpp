@@ -46,9 +46,15 @@ void traceRelease(const char* token) {
 }
 
 // The authored text of an id, empty past the language's authored slots.
-std::string_view sourceText(int lang, int id) {
-    const TextSourceColumn& column = kTextSources[lang];
+std::string_view columnText(const TextSourceColumn& column, int id) {
     return id >= 0 && id < column.count ? column.texts[id] : std::string_view();
+}
+
+std::string_view sourceText(int lang, int id) { return columnText(kTextSources[lang], id); }
+
+// The source of a further-language array: slot i is its language's text i.
+std::string_view arraySource(const void* column, int i) {
+    return columnText(*static_cast<const TextSourceColumn*>(column), i);
 }
 
 void releaseMainTable() {
@@ -82,19 +88,16 @@ constexpr auto kExtraReleases = extraReleases(std::make_integer_sequence<int, kE
 
 void registerRelease(void (*release)()) { std::atexit(release); }
 
-void buildShortArray(int lang) {
-    TextSlots<kShortTextSlots>& slots = gShortArrays[shortIndexOf(lang)];
-    slots.build([lang](int id) { return sourceText(lang, id); });
-    extraLangTexts[lang - kFirstExtraLanguage] = {slots.data(), kShortTextSlots};
+template <int N>
+void buildArray(TextSlots<N>& slots, int lang) {
+    slots.prepare(&arraySource, &kTextSources[lang]);
+    extraLangTexts[lang - kFirstExtraLanguage] = {slots.storage(), N};
     registerRelease(kExtraReleases[lang - kFirstExtraLanguage]);
 }
 
-void buildFullArray(int lang) {
-    TextSlots<kFullTextSlots>& slots = gFullArrays[fullIndexOf(lang)];
-    slots.build([lang](int id) { return sourceText(lang, id); });
-    extraLangTexts[lang - kFirstExtraLanguage] = {slots.data(), kFullTextSlots};
-    registerRelease(kExtraReleases[lang - kFirstExtraLanguage]);
-}
+void buildShortArray(int lang) { buildArray(gShortArrays[shortIndexOf(lang)], lang); }
+
+void buildFullArray(int lang) { buildArray(gFullArrays[fullIndexOf(lang)], lang); }
 
 }  // namespace
 
@@ -123,6 +126,11 @@ void buildExtraLanguageTables() {
         default: buildShortArray(lang); break;
         }
     }
+}
+
+const std::string& extraLanguageText(int lang, int id) {
+    if (isFullExtraLanguage(lang)) return gFullArrays[fullIndexOf(lang)][id];
+    return gShortArrays[shortIndexOf(lang)][id];
 }
 
 void setTextReleaseTrace(int fd) { gReleaseTraceFd = fd; }

@@ -6,27 +6,33 @@
 #include <string>
 
 // The built-in text tables, built once at library load by initLocalizedTexts and read in
-// place afterwards. Row = text id, column = language.
+// place afterwards. Row = text id, column = language. A language's texts are constructed from
+// the built-in data at its first look-up (TextSlots).
 
 template <int Rows, int Cols>
 class TextGrid {
 public:
     static constexpr int kRows = Rows;
     static constexpr int kCols = Cols;
-    const std::string& at(int row, int col) const { return slots_[row * Cols + col]; }
+    using Source = std::string_view (*)(int row, int col);
+
+    const std::string& at(int row, int col) const { return slots_.inGroup(row * Cols + col, col); }
     bool built() const { return slots_.built(); }
 
-    template <class Source>  // source(row, col), slots built row by row, column by column
-    void build(Source&& source) {
-        slots_.build([&](int i) { return source(i / Cols, i % Cols); });
+    // Slot (row, col) will hold source(row, col).
+    void build(Source source) {
+        source_ = source;
+        slots_.prepare([](const void* grid, int i) { return static_cast<const TextGrid*>(grid)->source_(i / Cols, i % Cols); }, this);
     }
     void release() { slots_.release(); }
 
 private:
-    TextSlots<Rows * Cols> slots_;
+    TextSlots<Rows * Cols, Cols> slots_;
+    Source source_ = nullptr;
 };
 
-// One further-language array as the look-up sees it.
+// One further-language array as the look-up sees it. Its slots are read through
+// extraLanguageText, which constructs the language's texts at their first look-up.
 struct TextArrayRef {
     const std::string* slots;
     int count;
@@ -48,6 +54,9 @@ void initLangTexts62();
 void initLangTextTable2();
 // The arrays of languages 24 to 64 in language order, the full ones through their builders.
 void buildExtraLanguageTables();
+
+// Slot id of the array of language lang (24 to 64); id below the array's count.
+const std::string& extraLanguageText(int lang, int id);
 
 // Builds every table, then the text boxes, once; later calls do nothing. Runs among the
 // library's static initializers.

@@ -39,6 +39,7 @@ TEST_F(EndOfShot, AWinningShotAdvancesTheProfileAndEndsWithTheLevelComplete) {
     EXPECT_EQ(profile().getBrotoId(), 8);
     EXPECT_EQ(profile().getMaxEnviarId(), 8);
     EXPECT_EQ(store->getInt("createBoxStarIndex", 0), 8);
+    EXPECT_EQ(store->getInt("createBoxStarLevel", -1), 7);  // whose stars fly into the chest
     EXPECT_TRUE(store->getBool("bCreateBoxStar", false));
     EXPECT_EQ(store->getInt("ConsecutiveVictories", 0), 1);
     const auto lines = this->host->lines();

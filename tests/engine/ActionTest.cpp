@@ -315,3 +315,104 @@ TEST_F(ActionTest, ReleasingAFinishedActionThatFreesARunningNodeKeepsTheListWhol
 }
 
 }  // namespace
+
+namespace {
+
+using namespace qe;
+
+// Holds a node that runs an action of its own, and lets go of it when it is stopped or its
+// target is destroyed. Freeing that node drops its actions while this one is still being told,
+// so the manager must keep this action alive until the call returns.
+class HoldingAction : public FiniteAction {
+public:
+    HoldingAction(Node* held, int* refsAfter) : FiniteAction(10.0), held_(held), refsAfter_(refsAfter) {}
+    void update(double) override {}
+    void stop() override { letGo(); }
+    void targetDestroyed() override {
+        letGo();
+        FiniteAction::targetDestroyed();
+    }
+
+private:
+    void letGo() {
+        if (!held_) return;
+        held_ = nullptr;
+        *refsAfter_ = refCount();
+    }
+    Ref<Node> held_;
+    int* refsAfter_;
+};
+
+TEST_F(ActionTest, AnActionLettingGoOfARunningNodeOutlivesItsStop) {
+    for (const bool destroyTarget : {false, true}) {
+        SCOPED_TRACE(destroyTarget ? "target destroyed" : "actions stopped");
+        bool heldGone = false;
+        auto* held = create<GoneProbe>();
+        held->gone = &heldGone;
+        scene->addChild(held);
+        held->runAction(act::repeatForever(act::rotateBy(1.0, 90.f)));
+        held->removeFromParent(false);  // kept only by the action below, its rotation paused
+        Ref<Node> target(addNode());
+        int refsAfter = 0;
+        target->runAction(make<HoldingAction>(held, &refsAfter));
+        Node* other = addNode();
+        other->runAction(act::moveTo(0.5, {100.f, 0.f}));
+        director().step();  // nothing is left in the autorelease pool
+        if (destroyTarget) {
+            target->removeFromParent(false);
+            target = nullptr;
+        } else {
+            target->stopAllActions();
+        }
+        EXPECT_TRUE(heldGone);
+        EXPECT_GE(refsAfter, 1) << "the action was freed during its own call";
+        director().run(0.6);
+        EXPECT_FLOAT_EQ(other->position().x, 100.f);
+        other->removeFromParent();
+        if (target) target->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qe;
+
+// Actions run in the order they were run, across nodes, whatever is paused, stopped or run
+// again in between: a paused action keeps its place, one run again goes to the end.
+TEST_F(ActionTest, FramesRunActionsInTheOrderTheyWereRun) {
+    std::string log;
+    auto logger = [&log](const char* name) {
+        return act::repeatForever(act::call([&log, name] { log += name; }));
+    };
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    Action* a1 = a->runAction(logger("a1 "));
+    b->runAction(logger("b1 "));
+    a->runAction(logger("a2 "));
+    c->runAction(logger("c1 "))->setTag(5);
+    const auto frame = [&] {
+        log.clear();
+        director().step();
+        return log;
+    };
+    EXPECT_EQ(frame(), "a1 b1 a2 c1 ");
+    b->pause();
+    EXPECT_EQ(frame(), "a1 a2 c1 ");
+    b->resume();
+    EXPECT_EQ(frame(), "a1 b1 a2 c1 ");
+    Ref<Action> keep(a1);
+    a->stopAction(a1);
+    a->runAction(a1);
+    EXPECT_EQ(frame(), "b1 a2 c1 a1 ");
+    c->stopActionsByTag(5);
+    EXPECT_EQ(frame(), "b1 a2 a1 ");
+    EXPECT_EQ(a->runningActionCount(), 2u);
+    a->stopAllActions();
+    EXPECT_EQ(frame(), "b1 ");
+    EXPECT_EQ(director().actions().size(), 1u);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,49 @@ TEST_F(InputTest, DrawingOrderFollowsTreeLocalOrderAndGlobalOrder) {
     for (auto [n, name] : {std::pair{a, "a"}, {b, "b"}, {bChild, "bChild"}, {g, "g"}}) listen(n, name, false, false);
     input().tap({0, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"g began", "a began", "b began", "bChild began"}));
+}
+
+// The order is kept between touches and follows every change of the tree: a new local or
+// global order, a move to another parent, a new listener, another running scene.
+TEST_F(InputTest, ListenerOrderFollowsEveryChangeOfTheTree) {
+    Node* p = addNode();
+    std::vector<std::pair<Node*, std::string>> named;
+    auto child = [&](Node* parent, int z, std::string name) {
+        Node* n = Node::create();
+        parent->addChild(n, z);
+        named.emplace_back(n, name);
+        return n;
+    };
+    child(p, -2, "n1");
+    Node* n2 = child(p, -1, "n2");
+    child(n2, -1, "n2a");
+    Node* n2b = child(n2, 1, "n2b");
+    Node* n3 = child(p, 0, "n3");
+    child(p, 3, "n4");
+    named.emplace_back(p, "p");
+    std::map<TouchListener*, std::string> names;
+    for (auto& [n, name] : named) names[listen(n, name, false, false)] = name;
+    auto order = [&] {
+        std::string out;
+        for (TouchListener* l : input().touchOrder()) out += names[l] + " ";
+        return out;
+    };
+    EXPECT_EQ(order(), "n4 n3 p n2b n2 n2a n1 ");
+    input().tap({0, 0});
+    EXPECT_EQ(order(), "n4 n3 p n2b n2 n2a n1 ");
+    n3->setLocalZ(-5);
+    EXPECT_EQ(order(), "n4 p n2b n2 n2a n1 n3 ");
+    Ref<Node> keep(n2b);
+    n2b->removeFromParent(false);
+    scene->addChild(n2b, 1);
+    EXPECT_EQ(order(), "n2b n4 p n2 n2a n1 n3 ");
+    n3->setGlobalZ(2);
+    EXPECT_EQ(order(), "n3 n2b n4 p n2 n2a n1 ");
+    Node* late = child(n2, 0, "late");
+    names[listen(late, "late", false, false)] = "late";
+    EXPECT_EQ(order(), "n3 n2b n4 p late n2 n2a n1 ");
+    director().runScene(Scene::create());
+    EXPECT_EQ(order(), "");
 }
 
 TEST_F(InputTest, DisabledPausedAndDetachedListenersAreSkipped) {

@@ -22,7 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/GameFoxPepperLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
+#include "level/GamePiggyCarrotPotLayer.h"
 #include "level/LakePlayLayer.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/NodeBigWashingtonSkate.h"
@@ -46,6 +48,8 @@ inline void releaseSharedDialogs() {
     GameShoutLayer::releaseInstance();
     NodeBigWashingtonSkate::releaseInstance();
     RollerskatingMoresGame::releaseInstance();
+    GameFoxPepperLayer::releaseInstance();
+    GamePiggyCarrotPotLayer::releaseInstance();
 }
 
 class HomeTest : public core_test::CoreTest {
@@ -97,6 +101,21 @@ protected:
         auto* home = qe::create<Home>();
         scene->addChild(home);
         return home;
+    }
+
+    // The home screen at level 8 with these coins and lives, a refill begun 600 s ago; the
+    // host's and the sound's records start empty.
+    TopicMapWaikikiLayer* homeWith(int coins, int lives, int livesType) {
+        set("maxLevelId", 8);
+        set("levelId", 8);
+        set("goldCount", coins);
+        set("livesNum", lives);
+        set("lives_type", livesType);
+        set("oldTime", now() - 600);
+        TopicMapWaikikiLayer* h = buildHome();
+        host->clear();
+        qe::Audio::shared().recorder()->clear();
+        return h;
     }
 
     // A fresh running scene with nothing of the previous home left.

@@ -60,7 +60,7 @@ TEST_F(HomeTabs, TabsOpenWithTheProgressAndThePagesThatExist) {
         int maxLevel;
         bool build, freeCoins, ranking;
     };
-    for (const Case c : {Case{"the farm page alone", false, 8, true, false, true}, Case{"first level", true, 0, false, false, false},
+    for (const Case c : {Case{"the home's own pages", false, 8, true, true, true}, Case{"first level", true, 0, false, false, false},
                          Case{"fifth level", true, 5, true, false, true}, Case{"sixth level", true, 6, true, true, true}}) {
         TopicMapWaikikiLayer* home = c.pages ? static_cast<TopicMapWaikikiLayer*>(homeAt(c.maxLevel))
                                              : homeAt<TopicMapWaikikiLayer>(c.maxLevel);

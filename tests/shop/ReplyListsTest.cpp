@@ -103,7 +103,7 @@ TEST_F(ShopTest, FullScreenAndSettingsListsAreLinkThenPicture) {
     EXPECT_EQ(setting.count, 1);
 }
 
-TEST_F(ShopTest, ConfigurationStartsAtTheLastTrueOrFalse) {
+TEST_F(ShopTest, ConfigurationStartsAfterTheLastTrueOrFalse) {
     PostCounter posts(HttpHelper::kNetTimeDataRefresh);
     const qe::HttpResponse plain = reply("2024-05-01 08:30:00");
     HttpHelper::onSelectSelectNetTimeDataInfoRequestCompleted(&http(), &plain);
@@ -112,9 +112,9 @@ TEST_F(ShopTest, ConfigurationStartsAtTheLastTrueOrFalse) {
 
     const qe::HttpResponse flags = reply("x\ttrue\tfalse\n\n2024-01-02 03:04:05\t7\n");
     HttpHelper::onSelectSelectNetTimeDataInfoRequestCompleted(&http(), &flags);
-    ASSERT_EQ(HttpHelper::NetTimeDataInfo.size(), 3u);
-    EXPECT_EQ(HttpHelper::NetTimeDataInfo[0].configValue, "false");
-    EXPECT_EQ(HttpHelper::NetTimeDataInfo[1].configValue, "2024-01-02 03:04:05");
+    ASSERT_EQ(HttpHelper::NetTimeDataInfo.size(), 2u);
+    EXPECT_EQ(HttpHelper::NetTimeDataInfo[0].configValue, "2024-01-02 03:04:05");
+    EXPECT_EQ(HttpHelper::NetTimeDataInfo[1].configValue, "7");
 
     const qe::HttpResponse empty = reply("");
     HttpHelper::onSelectSelectNetTimeDataInfoRequestCompleted(&http(), &empty);

@@ -30,7 +30,8 @@ public:
     bool PendurarBSettingBack() override { return false; }
     bool moresRioIsReady() override { return false; }
     void showMoresGameTeclado() override {}
-    void PimentaGoldNum(int coins, bool, bool) override {
+    using SceneOperations::PimentaGoldNum;
+    void PimentaGoldNum(int coins, bool, bool, bool, bool) override {
         if (dieOnCredit && dieOnCredit()) ::kill(::getpid(), SIGKILL);
         creditSceneCoins(coins, nullptr);
     }

@@ -9,6 +9,7 @@
 //
 // An action object runs on one node at a time.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -45,7 +46,9 @@ protected:
     Node* target_ = nullptr;
 
 private:
+    friend class ActionManager;
     int tag_ = kNoTag;
+    std::uint32_t runSlot_ = ~std::uint32_t{0};  // the manager's entry while it runs
 };
 
 class FiniteAction : public Action {

@@ -1,16 +1,22 @@
 // Sequence, spawn, repeat, repeat-forever and easing wrappers.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/base/Time.h"
 
 namespace qe {
 namespace {
 
-std::vector<Ref<FiniteAction>> collect(const std::vector<FiniteAction*>& list) {
-    std::vector<Ref<FiniteAction>> out;
+template <class T>
+using SmallList = std::vector<T, small_blocks::Allocator<T>>;
+
+SmallList<Ref<FiniteAction>> collect(std::span<FiniteAction* const> list) {
+    SmallList<Ref<FiniteAction>> out;
+    out.reserve(list.size());
     for (FiniteAction* a : list)
         if (a) out.emplace_back(a);
     return out;
@@ -18,11 +24,13 @@ std::vector<Ref<FiniteAction>> collect(const std::vector<FiniteAction*>& list) {
 
 class Sequence final : public FiniteAction {
 public:
-    explicit Sequence(const std::vector<FiniteAction*>& steps) : steps_(collect(steps)) {
+    explicit Sequence(std::span<FiniteAction* const> steps) {
+        steps_.reserve(steps.size());
         double end = 0.0;
-        for (auto& s : steps_) {
+        for (FiniteAction* s : steps) {
+            if (!s) continue;
             end += s->duration();
-            ends_.push_back(end);
+            steps_.push_back({s, end});
         }
         setDuration(end);
     }
@@ -35,13 +43,13 @@ public:
     void update(double t) override {
         const double e = t * duration();
         while (current_ < steps_.size()) {
-            FiniteAction* step = steps_[current_].get();
+            FiniteAction* step = steps_[current_].action.get();
             if (!started_) {
                 step->start(target());
                 started_ = true;
             }
-            const double begin = current_ == 0 ? 0.0 : ends_[current_ - 1];
-            if (t >= 1.0 || e >= ends_[current_] - kTimeEpsilon) {
+            const double begin = current_ == 0 ? 0.0 : steps_[current_ - 1].end;
+            if (t >= 1.0 || e >= steps_[current_].end - kTimeEpsilon) {
                 step->update(1.0);
                 if (stopped_) return;  // the step ended this sequence (e.g. removed its node)
                 step->stop();
@@ -56,12 +64,16 @@ public:
     void stop() override {
         if (stopped_) return;
         stopped_ = true;
-        if (current_ < steps_.size() && started_) steps_[current_]->stop();
+        if (current_ < steps_.size() && started_) steps_[current_].action->stop();
     }
 
 private:
-    std::vector<Ref<FiniteAction>> steps_;
-    std::vector<double> ends_;
+    // Each step with the sequence time at which it ends.
+    struct Step {
+        Ref<FiniteAction> action;
+        double end;
+    };
+    SmallList<Step> steps_;
     std::size_t current_ = 0;
     bool started_ = false;
     bool stopped_ = false;
@@ -69,7 +81,7 @@ private:
 
 class Spawn final : public FiniteAction {
 public:
-    explicit Spawn(const std::vector<FiniteAction*>& parts) : parts_(collect(parts)) {
+    explicit Spawn(std::span<FiniteAction* const> parts) : parts_(collect(parts)) {
         double d = 0.0;
         for (auto& p : parts_) d = std::max(d, p->duration());
         setDuration(d);
@@ -103,8 +115,8 @@ public:
     }
 
 private:
-    std::vector<Ref<FiniteAction>> parts_;
-    std::vector<bool> finished_;
+    SmallList<Ref<FiniteAction>> parts_;
+    SmallList<bool> finished_;
     bool stopped_ = false;
 };
 
@@ -214,13 +226,13 @@ FiniteAction* wrap(FiniteAction* a, Ease::Curve curve) {
 namespace act {
 
 FiniteAction* sequence(std::initializer_list<FiniteAction*> steps) {
-    return sequence(std::vector<FiniteAction*>(steps));
+    return make<Sequence>(std::span<FiniteAction* const>(steps.begin(), steps.size()));
 }
-FiniteAction* sequence(const std::vector<FiniteAction*>& steps) { return make<Sequence>(steps); }
+FiniteAction* sequence(const std::vector<FiniteAction*>& steps) { return make<Sequence>(std::span<FiniteAction* const>(steps)); }
 FiniteAction* spawn(std::initializer_list<FiniteAction*> parts) {
-    return spawn(std::vector<FiniteAction*>(parts));
+    return make<Spawn>(std::span<FiniteAction* const>(parts.begin(), parts.size()));
 }
-FiniteAction* spawn(const std::vector<FiniteAction*>& parts) { return make<Spawn>(parts); }
+FiniteAction* spawn(const std::vector<FiniteAction*>& parts) { return make<Spawn>(std::span<FiniteAction* const>(parts)); }
 FiniteAction* repeat(FiniteAction* action, unsigned times) {
     return action ? make<Repeat>(action, times) : nullptr;
 }

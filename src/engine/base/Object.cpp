@@ -2,10 +2,15 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Faults.h"
+#include "engine/base/SmallBlocks.h"
 
 namespace qe {
 
 Object::~Object() = default;
+
+void* Object::operator new(std::size_t bytes) { return small_blocks::allocate(bytes); }
+
+void Object::operator delete(void* block, std::size_t bytes) noexcept { small_blocks::release(block, bytes); }
 
 void Object::release() {
     if (refs_ <= 0) {

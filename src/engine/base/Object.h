@@ -5,6 +5,7 @@
 // reference to the autorelease pool, which drops it at the end of the current frame; whoever
 // keeps the object past that (a parent node, a Ref<T>, an explicit retain()) holds its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -21,6 +22,10 @@ public:
     // Queues one release for the end of the current frame. Returns this for chaining.
     Object* autorelease();
     int refCount() const { return refs_; }
+
+    // Small objects come from the engine's block lists (SmallBlocks.h).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 
 public:
     Object() = default;

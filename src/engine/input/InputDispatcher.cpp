@@ -1,52 +1,28 @@
 #include "engine/input/InputDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/director/Director.h"
+#include "engine/input/DrawingOrder.h"
 #include "engine/node/Node.h"
 
 namespace qe {
-namespace {
-
-void visitInDrawingOrder(Node* n, std::unordered_map<const Node*, std::size_t>& order) {
-    const auto& kids = n->children();
-    std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ() < 0; ++i) visitInDrawingOrder(kids[i], order);
-    order[n] = order.size();
-    for (; i < kids.size(); ++i) visitInDrawingOrder(kids[i], order);
-}
 
 template <class L>
-std::vector<Ref<L>> sortTopmostFirst(const std::vector<Ref<L>>& listeners) {
-    std::unordered_map<const Node*, std::size_t> order;
-    if (Scene* s = Director::instance().runningScene()) visitInDrawingOrder(s, order);
-    struct Item {
-        Ref<L> l;
-        float globalZ;
-        long long index;
-        std::size_t registered;
-    };
-    std::vector<Item> items;
-    for (std::size_t i = 0; i < listeners.size(); ++i) {
-        Node* n = listeners[i]->node();
-        if (!n || !n->isActive()) continue;
-        auto it = order.find(n);
-        if (it == order.end()) continue;  // not in the running scene's tree
-        items.push_back({listeners[i], n->globalZ(), static_cast<long long>(it->second), i});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
-        if (a.index != b.index) return a.index > b.index;
-        return a.registered < b.registered;
-    });
-    std::vector<Ref<L>> out;
-    out.reserve(items.size());
-    for (auto& it : items) out.push_back(std::move(it.l));
-    return out;
+const std::vector<L*>& InputDispatcher::ordered(const std::vector<Ref<L>>& listeners, Order<L>& order) const {
+    const Node* scene = Director::instance().runningScene();
+    if (order.valid && order.scene == scene && order.treeRevision == Node::treeRevision()) return order.listeners;
+    std::vector<Node*> nodes;
+    nodes.reserve(listeners.size());
+    for (const Ref<L>& l : listeners) nodes.push_back(l->node());
+    order.listeners.clear();
+    if (scene)
+        for (std::size_t i : topmostFirst(nodes, scene)) order.listeners.push_back(listeners[i].get());
+    order.scene = scene;
+    order.treeRevision = Node::treeRevision();
+    order.valid = true;
+    return order.listeners;
 }
-
-}  // namespace
 
 bool InputDispatcher::acceptsInput() const {
     Director& d = Director::instance();
@@ -55,7 +31,8 @@ bool InputDispatcher::acceptsInput() const {
 
 std::vector<TouchListener*> InputDispatcher::touchOrder() const {
     std::vector<TouchListener*> out;
-    for (auto& l : sortTopmostFirst(touchListeners_)) out.push_back(l.get());
+    for (TouchListener* l : ordered(touchListeners_, touchOrder_))
+        if (l->node() && l->node()->isActive()) out.push_back(l);
     return out;
 }
 
@@ -65,7 +42,10 @@ bool InputDispatcher::touchBegan(Vec2 location, int id) {
     Active active;
     active.touch = Touch::create(id, location);
     Event event(Event::Kind::Touch);
-    for (auto& l : sortTopmostFirst(touchListeners_)) {
+    // Held for the search: a handler may remove listeners or their nodes.
+    const auto& cached = ordered(touchListeners_, touchOrder_);
+    const std::vector<Ref<TouchListener>> order(cached.begin(), cached.end());
+    for (auto& l : order) {
         if (!l->isEnabled() || !l->onBegan || !l->node() || !l->node()->isActive()) continue;
         event.setCurrentTarget(l->node());
         bool claimed = l->onBegan(active.touch.get(), &event);
@@ -143,7 +123,9 @@ bool InputDispatcher::dispatchKey(KeyCode key, KeyListener::Fn KeyListener::*han
     if (!acceptsInput()) return false;
     bool any = false;
     Event event(Event::Kind::Key);
-    for (auto& l : sortTopmostFirst(keyListeners_)) {
+    const auto& cached = ordered(keyListeners_, keyOrder_);
+    const std::vector<Ref<KeyListener>> order(cached.begin(), cached.end());
+    for (auto& l : order) {
         if (!l->isEnabled() || !l->node() || !l->node()->isActive()) continue;
         any = true;
         event.setCurrentTarget(l->node());
@@ -157,10 +139,12 @@ void InputDispatcher::add(TouchListener* l) {
     if (!l) return;
     if (std::none_of(touchListeners_.begin(), touchListeners_.end(), [l](auto& r) { return r.get() == l; }))
         touchListeners_.emplace_back(l);
+    touchOrder_.valid = false;
 }
 
 void InputDispatcher::remove(TouchListener* l) {
     std::erase_if(touchListeners_, [l](auto& r) { return r.get() == l; });
+    touchOrder_ = {};
     for (auto& [id, a] : touches_) std::erase_if(a.claimers, [l](auto& r) { return r.get() == l; });
     if (l) l->attach(nullptr);
 }
@@ -169,10 +153,12 @@ void InputDispatcher::add(KeyListener* l) {
     if (!l) return;
     if (std::none_of(keyListeners_.begin(), keyListeners_.end(), [l](auto& r) { return r.get() == l; }))
         keyListeners_.emplace_back(l);
+    keyOrder_.valid = false;
 }
 
 void InputDispatcher::remove(KeyListener* l) {
     std::erase_if(keyListeners_, [l](auto& r) { return r.get() == l; });
+    keyOrder_ = {};
     if (l) l->attach(nullptr);
 }
 
@@ -193,6 +179,8 @@ void InputDispatcher::clear() {
     for (auto& l : keyListeners_) l->attach(nullptr);
     touchListeners_.clear();
     keyListeners_.clear();
+    touchOrder_ = {};
+    keyOrder_ = {};
 }
 
 Touch* Touch::create(int id, Vec2 location) { return qe::create<Touch>(id, location); }

@@ -4,6 +4,7 @@
 // The injection calls below are how the platform glue, the simulator and tests feed input;
 // positions are design coordinates. Input is ignored while a scene fade is in progress.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -55,13 +56,25 @@ private:
         Ref<Touch> touch;
         std::vector<Ref<TouchListener>> claimers;
     };
+    // The listeners whose nodes are in the running scene's tree, topmost first; rebuilt only
+    // when the tree, the running scene or the listeners changed since it was made.
+    template <class L>
+    struct Order {
+        std::vector<L*> listeners;
+        std::uint64_t treeRevision = 0;
+        const Node* scene = nullptr;
+        bool valid = false;
+    };
+    template <class L>
+    const std::vector<L*>& ordered(const std::vector<Ref<L>>& listeners, Order<L>& order) const;
     bool finish(Vec2 location, int id, bool cancelled);
     bool dispatchKey(KeyCode key, KeyListener::Fn KeyListener::*handler);
-    std::vector<Node*> drawingOrder() const;
     bool acceptsInput() const;
 
     std::vector<Ref<TouchListener>> touchListeners_;
     std::vector<Ref<KeyListener>> keyListeners_;
+    mutable Order<TouchListener> touchOrder_;
+    mutable Order<KeyListener> keyOrder_;
     std::map<int, Active> touches_;
 };
 

@@ -29,6 +29,7 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
+    childTags_.clear();
     Director::instance().actions().forgetTarget(this);
     unscheduleAll();
     if (hasListeners_) removeAllListeners();
@@ -42,7 +43,9 @@ void Node::insertChild(Node* child) {
                                 [](const Node* a, const Node* b) {
                                     return drawsBefore(a, b, a->arrival_, b->arrival_);
                                 });
+    childTags_.insert(childTags_.begin() + (pos - children_.begin()), child->tag_);
     children_.insert(pos, child);
+    ++treeRevision_;
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
@@ -83,7 +86,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it != children_.end()) {
+        childTags_.erase(childTags_.begin() + (it - children_.begin()));
+        children_.erase(it);
+    }
+    ++treeRevision_;
     child->parent_ = nullptr;
     child->release();
 }
@@ -115,16 +122,26 @@ void Node::setLocalZ(int z) {
     localZ_ = z;
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    parent_->childTags_.erase(parent_->childTags_.begin() + (at - siblings.begin()));
+    siblings.erase(at);
+    ++treeRevision_;
     arrival_ = nextArrival();
     parent_->insertChild(this);
 }
 
 // ---- lookups ----
 
+void Node::setTag(int tag) {
+    tag_ = tag;
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    parent_->childTags_[std::find(siblings.begin(), siblings.end(), this) - siblings.begin()] = tag;
+}
+
 Node* Node::childByTag(int tag) const {
-    for (Node* c : children_)
-        if (c->tag_ == tag) return c;
+    for (std::size_t i = 0; i < childTags_.size(); ++i)
+        if (childTags_[i] == tag) return children_[i];
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 namespace qe {
 
 class Action;
+class ActionManager;
 class TouchListener;
 class KeyListener;
 class PhysicsBody;
@@ -63,7 +64,7 @@ public:
     // ---- identity and user data ----
     static constexpr int kNoTag = -1;
     int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     const std::string& name() const { return name_; }
     void setName(std::string_view name) { name_ = name; }
 
@@ -133,7 +134,13 @@ public:
     // Re-sorts the node among its siblings; it goes after siblings of equal order.
     void setLocalZ(int z);
     float globalZ() const { return globalZ_; }
-    void setGlobalZ(float z) { globalZ_ = z; }
+    void setGlobalZ(float z) {
+        globalZ_ = z;
+        ++treeRevision_;
+    }
+    // Changes whenever any node gains or loses a child or changes its drawing order, so a
+    // view of the drawing order can be kept until the tree changes.
+    static std::uint64_t treeRevision() { return treeRevision_; }
 
     // ---- transforms ----
     Affine parentTransform() const;  // node space -> parent space
@@ -218,12 +225,22 @@ protected:
 
 private:
     friend class PhysicsWorld;  // marks contact-listener owners in hasListeners_
+    friend class ActionManager;  // keeps this node's running actions in actions_
+
+    // The action manager's entries of this node's running actions, in the order they were run.
+    struct ActionList {
+        std::uint32_t head = ~std::uint32_t{0};
+        std::uint32_t tail = ~std::uint32_t{0};
+        std::uint32_t count = 0;
+    };
 
     void insertChild(Node* child);
     void setTargetsActive(bool active);
     void detachChild(Node* child, bool cleanup);
     void enterPhysics();
     void exitPhysics();
+
+    static inline std::uint64_t treeRevision_ = 0;
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
@@ -254,6 +271,8 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool hasListeners_ = false;
+    ActionList actions_;
+    std::vector<int> childTags_;  // the children's tags, side by side, for childByTag
 };
 
 }  // namespace qe

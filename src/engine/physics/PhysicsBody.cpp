@@ -11,10 +11,16 @@ namespace {
 
 cpVect toCp(Vec2 v) { return cpv(v.x, v.y); }
 
-// The world's gravity reaches a body only while its gravity is on.
+// The world's gravity reaches a body only while its gravity is on; a speed limit holds after
+// every substep's forces.
 void updateVelocity(cpBody* b, cpVect gravity, cpFloat damping, cpFloat dt) {
     auto* body = static_cast<PhysicsBody*>(cpBodyGetUserData(b));
     cpBodyUpdateVelocity(b, body && body->isGravityEnabled() ? gravity : cpvzero, damping, dt);
+    if (body && body->velocityLimit() > 0.f) {
+        const cpFloat limit = body->velocityLimit();
+        cpVect v = cpBodyGetVelocity(b);
+        if (cpvlengthsq(v) > limit * limit) cpBodySetVelocity(b, cpvclamp(v, limit));
+    }
 }
 
 constexpr double kMinimumMass = 1e-6;
@@ -200,7 +206,15 @@ Vec2 PhysicsBody::velocity() const {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
 }
 
-void PhysicsBody::setVelocity(Vec2 v) { cpBodySetVelocity(body_, toCp(v)); }
+void PhysicsBody::setVelocity(Vec2 v) {
+    if (velocityLimit_ > 0.f && v.length() > velocityLimit_) v = v * (velocityLimit_ / v.length());
+    cpBodySetVelocity(body_, toCp(v));
+}
+
+void PhysicsBody::setVelocityLimit(float limit) {
+    velocityLimit_ = std::isfinite(limit) && limit > 0.f ? limit : 0.f;
+    if (velocityLimit_ > 0.f) setVelocity(velocity());
+}
 
 float PhysicsBody::angularVelocity() const {
     return -radToDeg(static_cast<float>(cpBodyGetAngularVelocity(body_)));

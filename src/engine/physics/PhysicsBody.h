@@ -1,8 +1,9 @@
 #pragma once
 // A rigid body that moves with a node, in the physics world of the node's scene.
 //
-// Shapes are given in body space: the owning node's own units (its scale is not applied), with
-// the origin at the node's anchor point. A dynamic body (the default) is moved by the
+// Shapes are given in body space: the owning node's own units (its scale is not applied, nor
+// a mirror: a node with a negative scale gives its body only its turn), with the origin at the
+// node's anchor point. A dynamic body (the default) is moved by the
 // simulation and writes its pose back to its node after every frame; moving the node (an
 // action, setPosition) teleports the body there. A body that is not dynamic follows its node's
 // world transform every frame (kinematic, so a moving paddle still pushes what it meets).
@@ -77,6 +78,12 @@ public:
     // World (scene) units per second.
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
+    // The highest speed the body takes, 0 for none. Shapes collide where they overlap at the
+    // end of a substep, so a body that moves farther than its own radius plus an edge's half
+    // width in one substep can pass through that edge: a limit below (radius + border / 2)
+    // per substep keeps it out (world units per second; 1/180 s substeps by default).
+    float velocityLimit() const { return velocityLimit_; }
+    void setVelocityLimit(float limit);
     // Degrees per second, clockwise like Node rotation.
     float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
@@ -124,6 +131,7 @@ private:
     bool dynamic_ = true;
     bool gravity_ = true;
     bool rotates_ = true;
+    float velocityLimit_ = 0.f;
     std::uint32_t category_ = 0xFFFFFFFFu;
     std::uint32_t collision_ = 0xFFFFFFFFu;
     std::uint32_t contactTest_ = 0;

@@ -48,13 +48,21 @@ cpSpace* newSpace() {
     return space;
 }
 
+// Below this a non-dynamic body's turn in a frame counts as none (radians).
+constexpr double kStillTurn = 1e-9;
+
 struct Pose {
     Vec2 position;
     double angle = 0.0;  // radians, counter-clockwise
 };
 
+// The turn of a transform. A mirrored one (negative determinant, a node with a negative scale
+// on one axis) carries its x axis reversed: the turn is that of the reversed axis, so a
+// mirrored node that is not rotated gives its body no turn.
 double angleOf(const Affine& t) {
     Vec2 x = t.applyVector({1.f, 0.f});
+    Vec2 y = t.applyVector({0.f, 1.f});
+    if (static_cast<double>(x.x) * y.y - static_cast<double>(x.y) * y.x < 0.0) x = {-x.x, -x.y};
     return std::atan2(static_cast<double>(x.y), static_cast<double>(x.x));
 }
 
@@ -165,7 +173,23 @@ void PhysicsWorld::takePoses(double dt) {
             double turn = std::remainder(p.angle - cpBodyGetAngle(body), 2.0 * kPi);
             b->targetPosition_ = p.position;
             b->targetAngle_ = cpBodyGetAngle(body) + turn;
-            if (!b->placed_ || dt <= 0.0) {
+            const bool still = b->placed_ && dt > 0.0 && at.x == p.position.x && at.y == p.position.y &&
+                               std::fabs(turn) < kStillTurn;
+            if (still) {
+                // A body whose node keeps still rests as a static body, which the space leaves
+                // out of its work for every substep; it turns kinematic again once its node
+                // moves.
+                if (cpBodyGetType(body) != CP_BODY_TYPE_STATIC) {
+                    cpBodySetVelocity(body, cpvzero);
+                    cpBodySetAngularVelocity(body, 0.0);
+                    cpBodySetType(body, CP_BODY_TYPE_STATIC);
+                }
+                b->targetAngle_ = cpBodyGetAngle(body);
+            } else if (cpBodyGetType(body) == CP_BODY_TYPE_STATIC) {
+                cpBodySetType(body, CP_BODY_TYPE_KINEMATIC);
+            }
+            if (still) {
+            } else if (!b->placed_ || dt <= 0.0) {
                 cpBodySetPosition(body, cpv(p.position.x, p.position.y));
                 cpBodySetAngle(body, b->targetAngle_);
                 cpBodySetVelocity(body, cpvzero);
@@ -187,6 +211,7 @@ void PhysicsWorld::givePoses() {
         if (!node) continue;
         cpBody* body = b->body_;
         if (!b->dynamic_) {
+            if (cpBodyGetType(body) == CP_BODY_TYPE_STATIC) continue;
             cpBodySetPosition(body, cpv(b->targetPosition_.x, b->targetPosition_.y));
             cpBodySetAngle(body, b->targetAngle_);
             continue;

@@ -3,8 +3,9 @@
 // frame, after the actions, while its scene runs:
 //
 //   1. bodies take their poses from their nodes: a non-dynamic body aims at its node's world
-//      pose (it is given the velocity that reaches it within the frame); a dynamic body whose
-//      node was moved since the last frame is teleported there;
+//      pose (it is given the velocity that reaches it within the frame; while the node keeps
+//      still it rests as a static body); a dynamic body whose node was moved since the last
+//      frame is teleported there;
 //   2. the frame's time is simulated in fixed substeps (1/180 s by default), the remainder kept
 //      for the next frame, so the outcome does not depend on the frame rate;
 //   3. after each substep the contacts that began in it are reported to the listeners, so a

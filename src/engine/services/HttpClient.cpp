@@ -84,14 +84,13 @@ HttpClient& HttpClient::shared() {
     return *client;
 }
 
-HttpClient::HttpClient() {
-    globalInit();
-    multi_ = curl_multi_init();
-}
+// The transfer library is set up at the first request, not at start-up: most launches send
+// nothing before the first scene.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     cancelAll();
-    curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_multi_cleanup(asMulti(multi_));
 }
 
 void HttpClient::setBaseUrl(std::string_view base) {
@@ -201,6 +200,7 @@ void HttpClient::startWaiting() {
 }
 
 void HttpClient::start(std::unique_ptr<Request> request) {
+    globalInit();
     CURL* easy = curl_easy_init();
     if (!easy) {
         request->response.error = "cannot create transfer";
@@ -224,7 +224,8 @@ void HttpClient::start(std::unique_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_ || curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request->response.error = "cannot start transfer";
         failed_.push_back(std::move(request));
         return;

@@ -62,8 +62,10 @@ struct FreeTypeTextMeasurer::Impl {
     mutable std::mutex mutex;
     std::map<std::pair<std::string, int>, Face*> faces;  // by file and face index; null = unloadable
     std::map<std::string, Face*, std::less<>> labelFonts;
+    // The installed fallbacks in order, each opened the first time a text needs a code point
+    // that the faces before it lack: most texts never need the later ones.
     std::vector<Face*> fallbacks;
-    bool fallbacksLoaded = false;
+    std::size_t fallbacksTried = 0;
 
     ~Impl() {
         for (auto& [key, face] : faces) {
@@ -104,24 +106,35 @@ struct FreeTypeTextMeasurer::Impl {
         return face;
     }
 
-    // The label's face first, then every installed fallback.
-    std::vector<Face*> chain(std::string_view name) {
-        if (!fallbacksLoaded) {
-            fallbacksLoaded = true;
-            for (const FontFileRef& ref : fallbackFontFiles())
-                if (Face* f = load(ref)) fallbacks.push_back(f);
-        }
-        std::vector<Face*> list;
-        if (Face* f = labelFont(name)) list.push_back(f);
-        for (Face* f : fallbacks)
-            if (std::find(list.begin(), list.end(), f) == list.end()) list.push_back(f);
-        return list;
+    // Fallback i, opening the fallbacks up to it; null past the last one that opens.
+    Face* fallback(std::size_t i) {
+        const std::vector<FontFileRef>& files = fallbackFontFiles();
+        while (fallbacks.size() <= i && fallbacksTried < files.size())
+            if (Face* f = load(files[fallbacksTried++])) fallbacks.push_back(f);
+        return i < fallbacks.size() ? fallbacks[i] : nullptr;
     }
 
-    static Face* faceFor(const std::vector<Face*>& chain, Face* current, char32_t cp) {
+    // The label's face first, then every installed fallback.
+    struct Chain {
+        Impl* impl;
+        Face* label;
+
+        Face* front() const { return label ? label : impl->fallback(0); }
+        bool empty() const { return front() == nullptr; }
+        // The first face of the chain that has cp, or null.
+        Face* first(char32_t cp) const {
+            if (label && label->has(cp)) return label;
+            for (std::size_t i = 0; Face* f = impl->fallback(i); ++i)
+                if (f != label && f->has(cp)) return f;
+            return nullptr;
+        }
+    };
+
+    Chain chain(std::string_view name) { return Chain{this, labelFont(name)}; }
+
+    static Face* faceFor(const Chain& chain, Face* current, char32_t cp) {
         if (current && (joinsPrevious(cp) || current->has(cp))) return current;
-        for (Face* f : chain)
-            if (f->has(cp)) return f;
+        if (Face* f = chain.first(cp)) return f;
         return current ? current : chain.front();
     }
 
@@ -140,7 +153,7 @@ struct FreeTypeTextMeasurer::Impl {
         return static_cast<float>(advance) / face->unitsPerEm;
     }
 
-    static float lineWidthEm(std::string_view line, const std::vector<Face*>& chain) {
+    static float lineWidthEm(std::string_view line, const Chain& chain) {
         float width = 0.0f;
         Face* runFace = nullptr;
         std::size_t runBegin = 0;
@@ -180,7 +193,7 @@ FreeTypeTextMeasurer::~FreeTypeTextMeasurer() = default;
 Size FreeTypeTextMeasurer::measure(std::string_view utf8, std::string_view font, float fontSize) const {
     if (utf8.empty()) return Size(0.0f, 0.0f);
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const std::vector<Face*> chain = impl_->chain(font);
+    const Impl::Chain chain = impl_->chain(font);
     float widest = 0.0f;
     int lines = 0;
     std::size_t begin = 0;
@@ -203,7 +216,8 @@ Size FreeTypeTextMeasurer::measure(std::string_view utf8, std::string_view font,
         if (end == std::string_view::npos) break;
         begin = end + 1;
     }
-    const float lineEm = chain.empty() ? 1.2f : chain.front()->lineHeight / chain.front()->unitsPerEm;
+    const Face* front = chain.front();
+    const float lineEm = front ? front->lineHeight / front->unitsPerEm : 1.2f;
     return Size(widest * fontSize, static_cast<float>(lines) * lineEm * fontSize);
 }
 
@@ -214,15 +228,13 @@ bool FreeTypeTextMeasurer::hasFont(std::string_view font) const {
 
 int FreeTypeTextMeasurer::missingGlyphs(std::string_view utf8, std::string_view font) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const std::vector<Face*> chain = impl_->chain(font);
+    const Impl::Chain chain = impl_->chain(font);
     int missing = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp;
         decodeUtf8At(utf8, i, cp);
         if (cp == '\n' || joinsPrevious(cp) || cp == 0x200B) continue;
-        bool found = false;
-        for (Face* f : chain) found = found || f->has(cp);
-        if (!found) ++missing;
+        if (!chain.first(cp)) ++missing;
     }
     return missing;
 }

@@ -202,4 +202,68 @@ TEST_F(PhysicsTest, LockedRotationMassAndLeavingWithTheNode) {
     EXPECT_NEAR(ball->positionX(), 390, 1e-3);
 }
 
+TEST_F(PhysicsTest, AFastBallNeverPassesAThinEdgeUnderItsSpeedLimit) {
+    // A 2-wide wall across the path of a ball of radius 14 fired at it: at 6000 units a second
+    // the ball moves 33 units in a substep, more than its radius plus the wall's half width.
+    struct Case {
+        float limit;
+        bool passes;
+    };
+    for (const Case& c : {Case{0.f, true}, Case{2400.f, false}}) {
+        director().reset();
+        SetUp();
+        auto* wall = qe::Node::create();
+        wall->setPosition(500, 640);
+        auto* edge = qe::PhysicsBody::createEdgeChain({{0, -200}, {0, 200}}, {0.1f, 1.f, 0.f}, 2);
+        edge->setDynamic(false);
+        wall->setPhysicsBody(edge);
+        scene->addChild(wall);
+        qe::Node* ball = addBall({310, 640}, 14, 1.f);
+        ball->physicsBody()->setGravityEnable(false);
+        ball->physicsBody()->setVelocityLimit(c.limit);
+        ball->physicsBody()->setVelocity({6000, 0});
+        director().run(0.25);
+        EXPECT_EQ(ball->positionX() > 500, c.passes) << c.limit;
+    }
+}
+
+TEST_F(PhysicsTest, AMirroredNodeGivesItsBodyItsTurnNotAHalfTurn) {
+    // A ledge 10 above the anchor of a node mirrored in x: it stays above, where the node's
+    // picture has it, with and without a quarter turn of the node's parent.
+    for (float turn : {0.f, 90.f}) {
+        director().reset();
+        SetUp();
+        auto* arm = qe::Node::create();
+        arm->setPosition(360, 300);
+        arm->setRotation(turn);
+        scene->addChild(arm);
+        auto* ledge = qe::Node::create();
+        ledge->setScaleX(-1);
+        auto* body = qe::PhysicsBody::createEdgeChain({{-100, 10}, {100, 10}}, {0.1f, 0.f, 1.f}, 2);
+        body->setDynamic(false);
+        ledge->setPhysicsBody(body);
+        arm->addChild(ledge);
+        director().step();
+        EXPECT_NEAR(body->rotation(), turn, 1e-3);
+        if (turn == 0.f) {
+            qe::Node* ball = addBall({360, 400}, 20, 0.f);
+            director().run(2.0);
+            EXPECT_NEAR(ball->positionY(), 331, 1) << "resting on the ledge at 310";
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ANonDynamicBodyThatKeptStillStillCarriesWhatLiesOnIt) {
+    qe::Node* floor = addFloor(100, 0.f);
+    qe::Node* ball = addBall({360, 140}, 20, 0.f);
+    director().run(1.0);  // the floor has kept still: it rests as a static body
+    EXPECT_NEAR(ball->positionY(), 120, 1);
+    floor->runAction(qe::act::moveBy(0.5, {0, 100}));
+    director().run(0.5);
+    EXPECT_EQ(floor->physicsBody()->position(), floor->toWorld(floor->anchorInPoints()));
+    EXPECT_NEAR(ball->positionY(), 220, 2) << "lifted with the floor";
+    director().run(1.0);
+    EXPECT_NEAR(ball->positionY(), 220, 1) << "and resting on it again";
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(FarmHome, TheBuildTabBringsTheFarmInSetUpAndTheHomeTabTakesItAway) {
     step(1.0);
     EXPECT_TRUE(home->buildTab().redDotShown());
 
-    home->PimentaGoldNum(55, false, false);
+    home->PimentaGoldNum(55);
     EXPECT_EQ(text(page(), "gold_num"), "400");
 
     home->onBtnMapOvo(home->tabButton(TopicMapWaikikiLayer::TAB_HOME), TouchEventType::Ended);
@@ -87,8 +87,9 @@ TEST_F(FarmHome, AnOrderSentFromTheFarmPaysTheHomeAndHoldsTheBackKeyWhileOpen) {
     EXPECT_EQ(profile().getPrimaveraCount(), 0);
     EXPECT_EQ(profile().getDialogoCount(), 30);
     EXPECT_EQ(home->shownGold(), 30);
+    // The page's counter takes the total when the flown coins have landed.
+    step(2.1);
     EXPECT_EQ(text(page(), "gold_num"), "30");
-    step(1.1);
     EXPECT_FALSE(home->buildTab().redDotShown());
 }
 

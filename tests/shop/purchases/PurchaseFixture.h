@@ -48,7 +48,8 @@ public:
         bool piggyBank;
         bool operator==(const Credit&) const = default;
     };
-    void PimentaGoldNum(int coins, bool firstPurchase, bool piggyBank) override {
+    using SceneOperations::PimentaGoldNum;
+    void PimentaGoldNum(int coins, bool, bool, bool firstPurchase, bool piggyBank) override {
         if (beforeCredit)
             beforeCredit(coins);
         credits.push_back({coins, firstPurchase, piggyBank});

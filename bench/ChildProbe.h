@@ -1,0 +1,61 @@
+#pragma once
+// Costs paid once per process are measured in a fresh one: the benchmark starts a program (its
+// own executable, or a driver) as a child, which prints what it measured as numbers on one line.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+// The variable that makes the benchmark executable run one probe and exit.
+inline constexpr const char* kProbeVariable = "QUILLORA_BENCH_PROBE";
+
+// Runs program with args (and kProbeVariable=probe when probe is not empty); the numbers the
+// child printed, or nothing when it failed.
+inline std::vector<double> runChild(const std::string& program, const std::vector<std::string>& args,
+                                    const std::string& probe = {}) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind(std::string(kProbeVariable) + "=", 0) != 0) env.emplace_back(*e);
+    if (!probe.empty()) env.push_back(std::string(kProbeVariable) + "=" + probe);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStore{program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0) return {};
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    std::vector<double> values;
+    std::istringstream in(text);
+    for (double v; in >> v;) values.push_back(v);
+    return values;
+}
+
+}  // namespace bench

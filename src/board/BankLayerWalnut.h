@@ -1,5 +1,37 @@
 #pragma once
 
+// The board, section by section (docs/board.md maps the concerns, the turn chain and
+// g_blastEndDelay; what is still a placeholder carries a SEAM comment):
+//   properties ............................ this header
+//   touch (aim and fire) .................. BankLayerWalnutTouch.cpp
+//   geometry .............................. BankLayerWalnutGeometry.cpp
+//   level data and attempt start .......... BankLayerWalnutAttempt.cpp
+//   set-up ................................ BankLayerWalnutSetup.cpp, …Decor.cpp
+//   intro ................................. BankLayerWalnutIntro.cpp
+//   aim line .............................. BankLayerWalnutAimLine.cpp, …Trail.cpp
+//   flight, collision and snap ............ BankLayerWalnutFlight.cpp
+//   launcher queue ........................ BankLayerWalnutLauncher.cpp
+//   turn resolution ....................... BankLayerWalnutTurn.cpp, …Resolve.cpp
+//   match and burst ....................... BankLayerWalnutMatch.cpp, …Rainbow.cpp
+//   drop .................................. BankLayerWalnutDrop.cpp, …DropNear.cpp, …Falls.cpp
+//   scores, pools and effects ............. BankLayerWalnutScore.cpp, …Pop.cpp
+//   pandas ................................ BankLayerWalnutPandas.cpp
+//   end of shot ........................... BankLayerWalnutEnd.cpp
+//   special kinds, lanterns and merges .... …Countdown, …Toggles, …Cannons, …Leaves, …LeafRemoval,
+//                                           …Covers, …Chain, …Elves, …Lanterns, …Merges, …ToolShots
+//   lantern effects ....................... BankLayerWalnutReach.cpp, …Lanterns.cpp, …MergeEffects.cpp
+//   boosters armed on the ready bubble .... BankLayerWalnutArming.cpp, …ToolShots.cpp, …Fireball.cpp
+//   board-wide boosters ................... BankLayerWalnutBoardBoosters.cpp, …Lightning.cpp
+//   death, dark, dice and jewel reactions . BankLayerWalnutDeathDark.cpp, …Chain.cpp
+//   area blasts and blast reactions ....... BankLayerWalnutBlast.cpp, …Reaction.cpp
+//   burst and colour-tool effects ......... BankLayerWalnutBurstFx.cpp
+//   cannons ............................... BankLayerWalnutCannons.cpp
+//   leaf plants and leaves ................ BankLayerWalnutLeaves.cpp, …LeafRemoval.cpp
+//   elves ................................. BankLayerWalnutElves.cpp
+//   gift-bag rewards ...................... BankLayerWalnutGiftRewards.cpp
+//   the per-turn report (private) ......... BankLayerWalnutReport.cpp
+//   state ................................. BoardState.h
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -269,9 +301,9 @@ public:
     void BanheiroShowPassLayer();
     void notifyPropagandaOverAndShowAddLargamenteLayer();
 
-    // ---- seams for the special kinds, lanterns and boosters ----
-    // Each is the entry point of a special kind, lantern or booster; until that is built it
-    // does the least that keeps a turn reaching its outcome.
+    // ---- special kinds, lanterns and merges ----
+    // The per-turn steps of the special kinds and the entry points of the shots that resolve
+    // through their own effect; each of those starts the end-of-turn chain when done.
     void updateDeBubble();
     void bCidadeTimesBubble();
     void updateLeafVestem();
@@ -296,7 +328,6 @@ public:
     void initSkeletonElvesMove();
     void moveElvesAni(qe::Skeleton* elf, int row, int col);
     void addColorBubbleDeacordocom();
-    // Shots that resolve through their own effect; each starts the end-of-turn chain when done.
     void bubbleBlast(int row, int col, bool flag, float ringDelay, const char* animation, int frames, float frameTime,
                      bool redStyle);
     void bubbleColor(int row, int col, bool flag);

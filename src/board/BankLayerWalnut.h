@@ -588,6 +588,9 @@ private:
     void dropCell(int row, int col);
     // Sets every bubble's pass flag to whether it hangs from an anchor and lists the loose
     // ones for the fall: from what changed since the last search, or over the whole board.
+    // A burst that reaches a chain link or a bubble under a bad-boon or extra-moves cover: the
+    // cover's own rule; true when it took the hit.
+    bool burstCover(int row, int col, BlackboardBlack* b, float delay);
     // The cells the same-colour search marked, in the board's row and column order, the list
     // left empty; and back on the list, those whose bubbles are still marked.
     void takeSameMarks(std::vector<board::Cell>& cells);

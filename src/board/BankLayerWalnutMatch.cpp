@@ -72,20 +72,7 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
                 boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
                 turn.turnPandasFreed += 1;
             }
-            if (bubble_kind::isChainLink(sub)) {
-                TelefoneAndDeleteBateriaBubble(r, c, b->getFlag(), sub, d);
-                continue;
-            }
-            if (sub == BUBBLE_SUB_BADBOON) {
-                bVisitanteRemainingCount(r, c, d, false);
-                continue;
-            }
-            if (sub == BUBBLE_SUB_ADD_MOVES) {
-                bVisitanteRemainingCount(r, c, d, true);
-                bubbleAction(b, d, false, false);
-                removeBubble(r, c);
-                continue;
-            }
+            if (burstCover(r, c, b, d)) continue;
             if (sub == BUBBLE_SUB_TOOL) {
                 addToolType(r, c, d);
                 continue;
@@ -140,6 +127,25 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
         g_blastEndDelay += 2.3f;
         checkDireitaState(g_blastEndDelay);
     }
+}
+
+bool BankLayerWalnut::burstCover(int row, int col, BlackboardBlack* b, float delay) {
+    const BubbleType sub = b->getSubType();
+    if (bubble_kind::isChainLink(sub)) {
+        TelefoneAndDeleteBateriaBubble(row, col, b->getFlag(), sub, delay);
+        return true;
+    }
+    if (sub == BUBBLE_SUB_BADBOON) {
+        bVisitanteRemainingCount(row, col, delay, false);
+        return true;
+    }
+    if (sub == BUBBLE_SUB_ADD_MOVES) {
+        bVisitanteRemainingCount(row, col, delay, true);
+        bubbleAction(b, delay, false, false);
+        removeBubble(row, col);
+        return true;
+    }
+    return false;
 }
 
 void BankLayerWalnut::takeSameMarks(std::vector<board::Cell>& cells) {

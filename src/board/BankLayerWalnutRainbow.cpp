@@ -52,20 +52,7 @@ void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
             turn.lanternFiredCount += 1;
             continue;
         }
-        if (bubble_kind::isChainLink(sub)) {
-            TelefoneAndDeleteBateriaBubble(r, c, b->getFlag(), sub, d);
-            continue;
-        }
-        if (sub == BUBBLE_SUB_BADBOON) {
-            bVisitanteRemainingCount(r, c, d, false);
-            continue;
-        }
-        if (sub == BUBBLE_SUB_ADD_MOVES) {
-            bVisitanteRemainingCount(r, c, d, true);
-            bubbleAction(b, d, false, false);
-            removeBubble(r, c);
-            continue;
-        }
+        if (burstCover(r, c, b, d)) continue;
         if (type == BUBBLE_DEATH) {
             bubblePescariaAniType(r, c);
             continue;

@@ -602,7 +602,7 @@ private:
     // search (and lies in no loose piece found since) is an anchor.
     void searchPiece(board::Cell start, bool oldHolds);
     // A row's occupied columns and the columns this drop's searches reached, a bit each.
-    std::uint16_t occupiedColumns(int row);
+    std::uint16_t occupiedColumns(int row) const;
     std::uint16_t reachedInDrop(int row) const;
 
     // Lantern and merge helpers.

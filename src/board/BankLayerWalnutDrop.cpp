@@ -105,6 +105,12 @@ void BankLayerWalnut::markAnchoredWholeBoard() {
                 }
     }
     drop.anchors.clear();
+    for (int r = 0; r < board::kRows; ++r) {
+        std::uint16_t bits = 0;
+        for (int c = 0; c < board::kCols; ++c)
+            if (grid.cells[r][c]) bits = static_cast<std::uint16_t>(bits | 1u << c);
+        drop.occupied[r] = bits;
+    }
     for (int r = 0; r <= lastRowInUse(); ++r)
         for (int c = 0; c < board::kCols; ++c)
             if (const BlackboardBlack* b = grid.cells[r][c].get()) {

@@ -40,16 +40,8 @@ std::uint16_t alongRow(std::uint16_t bits, std::uint16_t occupied) {
 
 }  // namespace
 
-std::uint16_t BankLayerWalnut::occupiedColumns(int row) {
-    if (row < 0 || row >= board::kRows) return 0;
-    if (drop.occupiedStamps[row] != drop.dropStamp) {
-        std::uint16_t bits = 0;
-        for (int c = 0; c < board::kCols; ++c)
-            if (grid.cells[row][c]) bits = static_cast<std::uint16_t>(bits | 1u << c);
-        drop.occupiedStamps[row] = drop.dropStamp;
-        drop.occupied[row] = bits;
-    }
-    return drop.occupied[row];
+std::uint16_t BankLayerWalnut::occupiedColumns(int row) const {
+    return row < 0 || row >= board::kRows ? 0 : drop.occupied[row];
 }
 
 std::uint16_t BankLayerWalnut::reachedInDrop(int row) const {

@@ -55,13 +55,14 @@ struct BoardDrop {
     std::vector<board::Cell> anchors;  // the clouds and sky lanterns of the last search
     std::vector<board::Cell> loose;    // cells whose bubbles the next fall takes, if still unpassed
     std::vector<board::Cell> moved;    // cells whose bubble a landing's ripple marked since
-    // The search from the changes works on rows of bits, a bit a column, each row's bits
-    // valid under the current stamp only (so nothing needs clearing): the occupied cells, the
-    // cells this drop's finished searches reached, and the running search's reached cells
-    // and those whose neighbours it has looked at.
+    // The search from the changes works on rows of bits, a bit a column: the occupied cells,
+    // and, valid under the current stamp only (so nothing needs clearing), the cells this
+    // drop's finished searches reached and the running search's reached cells and those whose
+    // neighbours it has looked at.
     std::uint32_t dropStamp = 0;
     std::uint32_t searchStamp = 0;
-    std::uint32_t occupiedStamps[board::kRows] = {};
+    // The occupied cells, kept by putInCell and clearCell and read again from the grid by the
+    // whole-board search.
     std::uint16_t occupied[board::kRows] = {};
     std::uint32_t dropRowStamps[board::kRows] = {};
     std::uint16_t dropReached[board::kRows] = {};

@@ -48,11 +48,12 @@ void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std:
         const double now = director.gameTime();
         if (board && readyForShot(board) && now >= nextTry) {
             const BubbleType colour = board->shot.readyBubble->getType();
-            const Move move = request.lose ? idleMove(board, colour) : bestMove(board, colour);
+            BoardMoveScout scout(board);
+            const Move move = request.lose ? idleMove(scout, colour) : bestMove(scout, colour);
             bool swap = false;
             if (!request.lose && !swapped && !toolArmed(board) && board->getRemainingBubbleCount() >= 2 &&
                 board->shot.waitBubbles[0]) {
-                const Move waiting = bestMove(board, board->shot.waitBubbles[0]->getType());
+                const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
                 swap = waiting.valid && betterMove(waiting.outcome, move.outcome);
             }
             // The fireball never leaves along a line that meets a wall: it goes straight up.

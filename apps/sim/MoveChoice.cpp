@@ -10,13 +10,23 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+constexpr int kWidestDegree = 64;
+
+struct Directions {
+    qe::Vec2 at[2 * kWidestDegree + 1];
+    Directions() {
+        for (int deg = -kWidestDegree; deg <= kWidestDegree; ++deg) {
+            const double a = deg * kPi / 180.0;
+            at[deg + kWidestDegree] = {static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
+        }
+    }
+};
+
 template <typename Better>
-Move searchMoves(BankLayerWalnut* board, BubbleType colour, Better better) {
-    BoardMoveScout scout(board);
+Move searchMoves(BoardMoveScout& scout, BubbleType colour, Better better) {
+    static const Directions directions;
     Move best;
-    for (int deg = -64; deg <= 64; ++deg) {
-        const double a = deg * kPi / 180.0;
-        const qe::Vec2 d{static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
+    for (const qe::Vec2& d : directions.at) {
         const ScoutOutcome o = scout.evaluate(d, colour);
         if (!best.valid || better(o, best.outcome)) best = {d, o, true};
     }
@@ -35,18 +45,18 @@ bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b) {
 }
 
 // A rainbow bubble takes the colour of the group it lands at: the best move of any colour.
-Move bestMove(BankLayerWalnut* board, BubbleType colour) {
-    if (colour != BUBBLE_RAINBOW) return searchMoves(board, colour, betterMove);
+Move bestMove(BoardMoveScout& scout, BubbleType colour) {
+    if (colour != BUBBLE_RAINBOW) return searchMoves(scout, colour, betterMove);
     Move best;
     for (BubbleType c : {BUBBLE_BLUE, BUBBLE_RED, BUBBLE_YELLOW, BUBBLE_GREEN, BUBBLE_PURPLE, BUBBLE_CYAN}) {
-        const Move m = searchMoves(board, c, betterMove);
+        const Move m = searchMoves(scout, c, betterMove);
         if (!best.valid || betterMove(m.outcome, best.outcome)) best = m;
     }
     return best;
 }
 
-Move idleMove(BankLayerWalnut* board, BubbleType colour) {
-    return searchMoves(board, colour, [](const ScoutOutcome& a, const ScoutOutcome& b) {
+Move idleMove(BoardMoveScout& scout, BubbleType colour) {
+    return searchMoves(scout, colour, [](const ScoutOutcome& a, const ScoutOutcome& b) {
         const int ra = a.freed * 1000 + a.burst + a.dropped;
         const int rb = b.freed * 1000 + b.burst + b.dropped;
         if (ra != rb) return ra < rb;

@@ -20,10 +20,11 @@ struct Move {
 // lands nearest a panda.
 bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b);
 
-// The best of every whole degree the launcher allows (|x| of the direction at most 0.9).
-Move bestMove(BankLayerWalnut* board, BubbleType colour);
+// The best of every whole degree the launcher allows (|x| of the direction at most 0.9), on
+// the scout's copy of the board (one scout serves every colour asked while the board waits).
+Move bestMove(BoardMoveScout& scout, BubbleType colour);
 // A shot that removes and frees nothing, where one exists (else the one that removes least).
-Move idleMove(BankLayerWalnut* board, BubbleType colour);
+Move idleMove(BoardMoveScout& scout, BubbleType colour);
 
 // The board is waiting for a shot: touches on, the ready bubble at the launcher, nothing in
 // flight or resolving, shots left and the level undecided.

@@ -1,5 +1,38 @@
 #pragma once
 
+// The board, section by section (docs/board.md maps the concerns, the turn chain and
+// g_blastEndDelay; what is still a placeholder carries a SEAM comment):
+//   properties ............................ this header
+//   touch (aim and fire) .................. BankLayerWalnutTouch.cpp
+//   geometry .............................. BankLayerWalnutGeometry.cpp
+//   level data and attempt start .......... BankLayerWalnutAttempt.cpp
+//   set-up ................................ BankLayerWalnutSetup.cpp, …Decor.cpp
+//   intro ................................. BankLayerWalnutIntro.cpp
+//   aim line .............................. BankLayerWalnutAimLine.cpp, …Trail.cpp
+//   flight, collision and snap ............ BankLayerWalnutFlight.cpp
+//   launcher queue ........................ BankLayerWalnutLauncher.cpp
+//   turn resolution ....................... BankLayerWalnutTurn.cpp, …Resolve.cpp
+//   match and burst ....................... BankLayerWalnutMatch.cpp, …Rainbow.cpp
+//   drop .................................. BankLayerWalnutDrop.cpp, …DropNear.cpp, …Falls.cpp
+//   scores, pools and effects ............. BankLayerWalnutScore.cpp, …Pop.cpp
+//   pandas ................................ BankLayerWalnutPandas.cpp
+//   end of shot ........................... BankLayerWalnutEnd.cpp
+//   special kinds, lanterns and merges .... …Countdown, …Toggles, …Cannons, …Leaves, …LeafRemoval,
+//                                           …Covers, …Chain, …Elves, …Lanterns, …Merges, …ToolShots
+//   lantern effects ....................... BankLayerWalnutReach.cpp, …Lanterns.cpp, …MergeEffects.cpp
+//   boosters armed on the ready bubble .... BankLayerWalnutArming.cpp, …ToolShots.cpp, …Fireball.cpp
+//   board-wide boosters ................... BankLayerWalnutBoardBoosters.cpp, …Lightning.cpp
+//   death, dark, dice and jewel reactions . BankLayerWalnutDeathDark.cpp, …Chain.cpp
+//   area blasts and blast reactions ....... BankLayerWalnutBlast.cpp, …Reaction.cpp
+//   burst and colour-tool effects ......... BankLayerWalnutBurstFx.cpp
+//   cannons ............................... BankLayerWalnutCannons.cpp
+//   leaf plants and leaves ................ BankLayerWalnutLeaves.cpp, …LeafRemoval.cpp
+//   elves ................................. BankLayerWalnutElves.cpp
+//   gift-bag rewards ...................... BankLayerWalnutGiftRewards.cpp
+//   the per-turn report (private) ......... BankLayerWalnutReport.cpp
+//   state ................................. BoardState.h
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +47,7 @@
 struct LevelBoardData;
 struct LevelProperties;
 namespace qe {
+class Animation;
 class Touch;
 class Event;
 class FiniteAction;
@@ -83,9 +117,15 @@ public:
     void setBubbleAltoHeight(int level);
     void VilaBoardTypeData(BubbleType* list);
     bool rowUnshifted(int row) const;
+    // The top edge of row 0 (the board's offset and the tall screen's shift included), and the
+    // height of row 0's centres.
+    float boardTop() const;
     float rowZeroHeight() const;
     // The bubble of a cell; null when empty or outside the grid.
     BlackboardBlack* bubbleAt(int row, int col) const;
+    // A bubble takes a cell, or the cell is emptied (null): a landing, a cannon's bubble, a
+    // shell put back. The drop search hears of the change.
+    void putInCell(int row, int col, BlackboardBlack* bubble);
     // The six neighbours of a cell by a row's left-aligned flag, in the order up-left/up,
     // up/up-right, down-left/down, down/down-right, left, right (cells may lie off the grid).
     static void neighbours(int row, int col, bool unshifted, board::Cell out[6]);
@@ -230,6 +270,9 @@ public:
     void SubmarinoUpdateScoreNum(int points);
     void PlanoRemainingCount(bool add);
     void runMoscaAviaoScoreAni(int xCol, int row, int col, float delay, bool pinToMiddle);
+    // Numbered frames shown one after another ("%d" in the pattern replaced by first..last),
+    // built once per board and shared by every run.
+    qe::Animation* frameRun(std::string_view pattern, int first, int last, double frameTime);
     // The particle definition of a file (each file is read once).
     const qe::Value* particleDefinition(std::string_view file) const;
     // A particle system from the kept definition, anchored at its middle, removing itself
@@ -258,9 +301,9 @@ public:
     void BanheiroShowPassLayer();
     void notifyPropagandaOverAndShowAddLargamenteLayer();
 
-    // ---- seams for the special kinds, lanterns and boosters ----
-    // Each is the entry point of a special kind, lantern or booster; until that is built it
-    // does the least that keeps a turn reaching its outcome.
+    // ---- special kinds, lanterns and merges ----
+    // The per-turn steps of the special kinds and the entry points of the shots that resolve
+    // through their own effect; each of those starts the end-of-turn chain when done.
     void updateDeBubble();
     void bCidadeTimesBubble();
     void updateLeafVestem();
@@ -285,7 +328,6 @@ public:
     void initSkeletonElvesMove();
     void moveElvesAni(qe::Skeleton* elf, int row, int col);
     void addColorBubbleDeacordocom();
-    // Shots that resolve through their own effect; each starts the end-of-turn chain when done.
     void bubbleBlast(int row, int col, bool flag, float ringDelay, const char* animation, int frames, float frameTime,
                      bool redStyle);
     void bubbleColor(int row, int col, bool flag);
@@ -461,6 +503,7 @@ public:
 
     // ---- state (public: the board's effects and the tests work on it) ----
     BoardGrid grid;
+    BoardDrop drop;
     BoardPresence presence;
     BoardAttempt attempt;
     BoardSettings settings;
@@ -543,7 +586,24 @@ private:
     void removeBubble(int row, int col);
     void clearCell(int row, int col);
     void dropCell(int row, int col);
+    // Sets every bubble's pass flag to whether it hangs from an anchor and lists the loose
+    // ones for the fall: from what changed since the last search, or over the whole board.
+    // A burst that reaches a chain link or a bubble under a bad-boon or extra-moves cover: the
+    // cover's own rule; true when it took the hit.
+    bool burstCover(int row, int col, BlackboardBlack* b, float delay);
+    // The cells the same-colour search marked, in the board's row and column order, the list
+    // left empty; and back on the list, those whose bubbles are still marked.
+    void takeSameMarks(std::vector<board::Cell>& cells);
+    void keepSameMarks(std::vector<board::Cell>& cells);
     void markAnchoredBubbles();
+    void markAnchoredWholeBoard();
+    void markAnchoredNear();
+    // Searches the piece from a cell. With `oldHolds`, any bubble that was there at the last
+    // search (and lies in no loose piece found since) is an anchor.
+    void searchPiece(board::Cell start, bool oldHolds);
+    // A row's occupied columns and the columns this drop's searches reached, a bit each.
+    std::uint16_t occupiedColumns(int row) const;
+    std::uint16_t reachedInDrop(int row) const;
 
     // Lantern and merge helpers.
     void waterBand(int row, int col, bool touchLeft, bool touchRight, bool yellowBlue);

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
+#include "engine/node/SpriteFrameCache.h"
 
 namespace {
 
 constexpr int kMainLine = 0;
 constexpr int kLeftLine = 1;
 constexpr int kRightLine = 2;
-constexpr int kMarchLimit = 10000;  // far beyond any march; only a degenerate direction reaches it
 
 std::string dotFrame(int type, bool light) {
     const bool colour = bubble_kind::isColour(type);
@@ -60,7 +60,7 @@ board::Cell BankLayerWalnut::predictLanding(qe::Vec2 direction) {
     qe::Vec2 d = direction;
     shot.bouncePoint1 = {};
     const float w = settings.visibleWidth;
-    for (int step = 0; step < kMarchLimit; ++step) {
+    for (int step = 0; step < board::kMarchLimit; ++step) {
         if (p.x < board::kWallMargin || p.x > w - board::kWallMargin) {
             d.x = -d.x;
             shot.bouncePoint1 = p;
@@ -232,8 +232,9 @@ void BankLayerWalnut::updateLine(BubbleType type, bool toolAware) {
     const std::string frame = gray ? (shot.superSightOn ? "bubble_point_gray_light.png" : "bubble_point_gray.png")
                                    : dotFrame(type, shot.superSightOn);
     shot.aimColour = bubble_kind::isColour(type) ? type : BUBBLE_RED;
+    qe::SpriteFrame* look = qe::SpriteFrameCache::instance().frame(frame);
     for (auto& line : pools.aimDots)
         for (auto& dot : line)
-            if (dot) dot->setFrame(frame);
+            if (dot) dot->setFrame(look);
     if (scene_) scene_->updateArrowVela(type, gray);
 }

@@ -91,7 +91,7 @@ void BankLayerWalnut::bubbleRedAni(int row, int col) {
     s->setRotation(0.f);
     s->setPosition(getPointByResponderAndAcertar(row, col));
     s->setVisible(false);
-    s->runAction(qe::act::sequence({qe::act::show(), qe::act::animate(qe::Animation::fromPattern("img_bubble_red_up1_%d.png", 1, 12, 0.04)),
+    s->runAction(qe::act::sequence({qe::act::show(), qe::act::animate(frameRun("img_bubble_red_up1_%d.png", 1, 12, 0.04)),
                                     qe::act::delay(0.04), qe::act::hide()}));
 }
 
@@ -104,9 +104,9 @@ void BankLayerWalnut::bubbleRedReescreverAction(int row, int col, float delay, b
     s->setPosition(getPointByResponderAndAcertar(row, col));
     s->setVisible(false);
     s->runAction(qe::act::sequence({qe::act::delay(delay + 0.15), qe::act::show(),
-                                    qe::act::animate(qe::Animation::fromPattern("img_bubble_red_up2_%d.png", 1, 14, 0.025)),
+                                    qe::act::animate(frameRun("img_bubble_red_up2_%d.png", 1, 14, 0.025)),
                                     qe::act::delay(0.1),
-                                    qe::act::animate(qe::Animation::fromPattern("img_bubble_red_up3_%d.png", 1, 9, 0.035)),
+                                    qe::act::animate(frameRun("img_bubble_red_up3_%d.png", 1, 9, 0.035)),
                                     qe::act::hide()}));
 }
 

@@ -54,7 +54,7 @@ void BankLayerWalnut::runRemover(int which) {
             burst->runAction(qe::act::sequence({
                 qe::act::delay(d),
                 qe::act::show(),
-                qe::act::animate(qe::Animation::fromPattern("SuperBubble_SunBurst%d.png", 1, 12, frameTime)),
+                qe::act::animate(frameRun("SuperBubble_SunBurst%d.png", 1, 12, frameTime)),
                 qe::act::callWithNode([this, cell](qe::Node* n) { changeBoardToAntigo(n, cell); }),
                 qe::act::hide(),
             }));

@@ -15,7 +15,7 @@ void BankLayerWalnut::showNewBubbleBlast(BlackboardBlack* bubble, float delay, b
     effect->setScale(1.5f);
     addChild(effect, 2);
     effect->runAction(qe::act::sequence({qe::act::delay(delay + 0.05),
-                                         qe::act::animate(qe::Animation::fromPattern("img_%d.png", 1, 16, frameTime)),
+                                         qe::act::animate(frameRun("img_%d.png", 1, 16, frameTime)),
                                          qe::act::hide(), qe::act::removeSelf()}));
     bubble->setLocalZ(3);
     bubble->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::spawn({qe::act::scaleTo(0.2, 1.7f), qe::act::fadeOut(0.2)}),

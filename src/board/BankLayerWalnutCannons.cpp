@@ -207,5 +207,5 @@ void BankLayerWalnut::cannonReguaBubble(qe::Node* node, board::Cell from, board:
     b->setPosition(getPointByResponderAndAcertar(to.row, to.col));
     addChild(b, 1);
     addShadow(b);
-    grid.cells[to.row][to.col] = b;
+    putInCell(to.row, to.col, b);
 }

@@ -83,7 +83,7 @@ void BankLayerWalnut::deleteIsVigesimoBubble(int row, int col, bool, float delay
                 piece->runAction(qe::act::sequence({
                     qe::act::delay(d),
                     qe::act::callWithNode([this, cell](qe::Node* n) { showChainTerceiro(n, cell); }),
-                    qe::act::animate(qe::Animation::fromPattern("SuperBubble_SunBurst%d.png", 1, 12, 0.05)),
+                    qe::act::animate(frameRun("SuperBubble_SunBurst%d.png", 1, 12, 0.05)),
                     qe::act::hide(),
                 }));
             }

@@ -59,7 +59,7 @@ void BankLayerWalnut::deleteCloudAltoAni(int row, int col, float delay) {
     effect->runAction(qe::act::sequence({
         qe::act::delay(delay),
         qe::act::show(),
-        qe::act::animate(qe::Animation::fromPattern("StationaryPopEffect_Atlas%d.png", 1, 7, 0.1)),
+        qe::act::animate(frameRun("StationaryPopEffect_Atlas%d.png", 1, 7, 0.1)),
         qe::act::hide(),
         qe::act::removeSelf(),
     }));

@@ -184,12 +184,12 @@ void BankLayerWalnut::runRemainAni() {
             flash->setScale(1.2f);
             addChild(flash, 1);
             flash->runAction(qe::act::sequence({qe::act::delay(step), qe::act::delay(step), qe::act::moveTo(u, target),
-                                                qe::act::animate(qe::Animation::fromPattern("img_%d.png", 1, 16, 0.04)),
+                                                qe::act::animate(frameRun("img_%d.png", 1, 16, 0.04)),
                                                 qe::act::hide(), qe::act::removeSelf()}));
         } else {
             b->runAction(qe::act::sequence({qe::act::delay(step), qe::act::show(), qe::act::delay(step), spend,
                                             qe::act::moveTo(u, target),
-                                            qe::act::animate(qe::Animation::fromPattern("SuperBubble_SunBurst%d.png", 1, 12, 0.02)),
+                                            qe::act::animate(frameRun("SuperBubble_SunBurst%d.png", 1, 12, 0.02)),
                                             burst, qe::act::removeSelf()}));
         }
         const int value = scoreNew ? 50 * (i + 1) : 500;

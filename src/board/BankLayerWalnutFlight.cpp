@@ -262,7 +262,7 @@ void BankLayerWalnut::correctPopularPosition(BlackboardBlack* bubble, bool mainS
         shell->removeAllChildren();
         shell->removeFromParent();
     }
-    grid.cells[row][col] = bubble;
+    putInCell(row, col, bubble);
     bubble->setLocalZ(1);
     shot.lastLandingRow = row;
     shot.lastLandingCol = col;
@@ -298,6 +298,7 @@ void BankLayerWalnut::CasaTheBubble(int row, int col, bool, int force, Blackboar
     BlackboardBlack* landed = grid.cells[row][col].get();
     if (landed == nullptr || landed->getIsMove()) return;
     landed->setIsMove(true);
+    drop.moved.push_back({row, col});
     const qe::Vec2 centre = getPointByResponderAndAcertar(row, col);
     for (int r = row - 4; r <= row + 4; ++r)
         for (int c = col - 4; c <= col + 4; ++c) {

@@ -14,16 +14,18 @@ int minRowSpan() { return board::kMinRowSpan + (is_18Aro() ? 2 : 0); }
 
 bool BankLayerWalnut::rowUnshifted(int row) const { return ((row & 1) ^ (grid.rowParity ? 1 : 0)) == 1; }
 
-float BankLayerWalnut::rowZeroHeight() const { return grid.boardOffsetY + board::kBoardTop + tallShift() - 30.f; }
+float BankLayerWalnut::boardTop() const { return grid.boardOffsetY + board::kBoardTop + tallShift(); }
+
+float BankLayerWalnut::rowZeroHeight() const { return boardTop() - 30.f; }
 
 qe::Vec2 BankLayerWalnut::getPointByResponderAndAcertar(int row, int col) const {
     const float x = (rowUnshifted(row) ? 0.f : 30.f) + static_cast<float>(2 * col + 1) * 30.f;
-    const float y = grid.boardOffsetY + board::kBoardTop + tallShift() - board::kRowHeight * static_cast<float>(row) - 30.f;
+    const float y = boardTop() - board::kRowHeight * static_cast<float>(row) - 30.f;
     return {x, y};
 }
 
 qe::Vec2 BankLayerWalnut::getRowAndColChamarPacote(qe::Vec2 point) const {
-    const int row = static_cast<int>((grid.boardOffsetY + board::kBoardTop + tallShift() - point.y) / board::kRowHeight);
+    const int row = static_cast<int>((boardTop() - point.y) / board::kRowHeight);
     const int col = static_cast<int>((point.x - 30.f * static_cast<float>(row % 2)) / board::kGuessColumnWidth);
     return {static_cast<float>(row), static_cast<float>(col)};
 }

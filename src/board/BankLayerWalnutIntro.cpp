@@ -37,8 +37,7 @@ void BankLayerWalnut::notifyNacionalPandaAni() {
     if (listener_) listener_->bubbleLayerVenderCompletoPandaAni();
 }
 
-// The lanterns loaded at the start of a level show their particles here; the lantern
-// shots bring them.
+// A step of the intro with no effect of its own.
 void BankLayerWalnut::showEmvozaltaLanternParticle() {}
 
 void BankLayerWalnut::notifyShowSumoAni() {

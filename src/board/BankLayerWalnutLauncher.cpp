@@ -204,6 +204,7 @@ void BankLayerWalnut::onSwapBubble() {
     updateLine(lanterns ? shot.savedReadyType : shot.readyBubble->getType(), true);
 }
 
-// The lantern marks come back on the ready bubble after a swap; lanterns are loaded by the
-// lantern buttons.
+// SEAM: the loaded lanterns' marks go back on the ready bubble after a swap here (red at
+// drawing order and tag 102, green 100, yellow 101, blue 103); the swap leaves them on the
+// moving bubble meanwhile, so there is nothing to put back yet.
 void BankLayerWalnut::addChildToolPrazer() {}

@@ -8,20 +8,6 @@
 
 #include "engine/action/Actions.h"
 
-namespace {
-
-// Kinds the same-colour fill never enters, in the order they are tested.
-bool neverEntered(const BlackboardBlack* b) {
-    const BubbleType t = b->getType();
-    const BubbleType s = b->getSubType();
-    return t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t) || t == BUBBLE_DIAMOND ||
-           bubble_kind::isGiftBag(t) || s == BUBBLE_SUB_ROCK || s == BUBBLE_SUB_LEAF || t == BUBBLE_LEAF_HIDDEN ||
-           bubble_kind::isChainEnd(s) || s == BUBBLE_SUB_MASK || bubble_kind::isCannon(t) ||
-           bubble_kind::isCountdown(t) || s == BUBBLE_SUB_GHOST;
-}
-
-
-}  // namespace
 
 void BankLayerWalnut::findTheSameColapso(int row, int col, bool flag, BubbleType type) {
     setDisable();
@@ -32,16 +18,18 @@ void BankLayerWalnut::findTheSameColapso(int row, int col, bool flag, BubbleType
         const board::Cell cell = pending.back();
         pending.pop_back();
         BlackboardBlack* b = bubbleAt(cell.row, cell.col);
-        if (b == nullptr || b->getType() != type || neverEntered(b)) continue;
+        if (b == nullptr || b->getType() != type || bubble_kind::fillStops(b->getType(), b->getSubType())) continue;
         if (bubble_kind::isChainLink(b->getSubType())) {
             if (!b->getIsSame()) {
                 b->setIsSame(true);
+                grid.sameMarks.push_back(cell);
                 ++g_sameBubbleCount;
             }
             continue;
         }
         if (b->getIsSame()) continue;
         b->setIsSame(true);
+        grid.sameMarks.push_back(cell);
         ++g_sameBubbleCount;
         board::Cell around[6];
         neighbours(cell.row, cell.col, b->getFlag(), around);
@@ -59,13 +47,14 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
     const BubbleType landingType = landing ? landing->getType() : BUBBLE_NONE;
     const int marked = g_sameBubbleCount;
 
+    std::vector<board::Cell> cells;
+    takeSameMarks(cells);
     if (marked < 3) {
-        for (int r = 0; r <= lastRowInUse(); ++r)
-            for (int c = 0; c < board::kCols; ++c)
-                if (BlackboardBlack* b = grid.cells[r][c].get(); b && b->getIsSame()) {
-                    b->setIsSame(false);
-                    --g_sameBubbleCount;
-                }
+        for (const auto& [r, c] : cells)
+            if (BlackboardBlack* b = grid.cells[r][c].get(); b && b->getIsSame() && r <= lastRowInUse()) {
+                b->setIsSame(false);
+                --g_sameBubbleCount;
+            }
         if (attempt.level == 0 && attempt.misShotGuideCount < 2) {
             if (panel_) panel_->CodigoErrorGuidingLayer();
             attempt.misShotGuideCount += 1;
@@ -73,68 +62,54 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
     } else {
         const qe::Vec2 origin = getPointByResponderAndAcertar(row, col);
         bool charged[4] = {};
-        for (int r = 0; r <= lastRowInUse(); ++r)
-            for (int c = 0; c < board::kCols; ++c) {
-                BlackboardBlack* b = grid.cells[r][c].get();
-                if (b == nullptr || !b->getIsSame()) continue;
-                const float d = 0.0009f * origin.distance(getPointByResponderAndAcertar(r, c));
-                g_blastEndDelay = std::max(g_blastEndDelay, d);
-                const BubbleType sub = b->getSubType();
-                if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[r][c]) {
-                    boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
-                    turn.turnPandasFreed += 1;
-                }
-                if (bubble_kind::isChainLink(sub)) {
-                    TelefoneAndDeleteBateriaBubble(r, c, b->getFlag(), sub, d);
-                    continue;
-                }
-                if (sub == BUBBLE_SUB_BADBOON) {
-                    bVisitanteRemainingCount(r, c, d, false);
-                    continue;
-                }
-                if (sub == BUBBLE_SUB_ADD_MOVES) {
-                    bVisitanteRemainingCount(r, c, d, true);
-                    bubbleAction(b, d, false, false);
-                    removeBubble(r, c);
-                    continue;
-                }
-                if (sub == BUBBLE_SUB_TOOL) {
-                    addToolType(r, c, d);
-                    continue;
-                }
-                if (r == row && c == col) {
-                    board::Cell around[6];
-                    neighbours(r, c, b->getFlag(), around);
-                    bool deadly = false;
-                    bool smoke = false;
-                    for (const board::Cell& n : around)
-                        if (const BlackboardBlack* nb = bubbleAt(n.row, n.col)) {
-                            deadly = deadly || nb->getType() == BUBBLE_DEATH || nb->getType() == BUBBLE_DARK;
-                            smoke = smoke || bubble_kind::isSmoke(nb->getType());
-                        }
-                    if (deadly || smoke) {
-                        if (smoke) {
-                            bubbleAction(b, d, false, false);
-                            removeBubble(r, c);
-                        }
-                        continue;
+        for (const auto& [r, c] : cells) {
+            BlackboardBlack* b = grid.cells[r][c].get();
+            if (b == nullptr || !b->getIsSame() || r > lastRowInUse()) continue;
+            const float d = 0.0009f * origin.distance(getPointByResponderAndAcertar(r, c));
+            g_blastEndDelay = std::max(g_blastEndDelay, d);
+            const BubbleType sub = b->getSubType();
+            if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[r][c]) {
+                boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
+                turn.turnPandasFreed += 1;
+            }
+            if (burstCover(r, c, b, d)) continue;
+            if (sub == BUBBLE_SUB_TOOL) {
+                addToolType(r, c, d);
+                continue;
+            }
+            if (r == row && c == col) {
+                board::Cell around[6];
+                neighbours(r, c, b->getFlag(), around);
+                bool deadly = false;
+                bool smoke = false;
+                for (const board::Cell& n : around)
+                    if (const BlackboardBlack* nb = bubbleAt(n.row, n.col)) {
+                        deadly = deadly || nb->getType() == BUBBLE_DEATH || nb->getType() == BUBBLE_DARK;
+                        smoke = smoke || bubble_kind::isSmoke(nb->getType());
                     }
-                }
-                const int fill = bubble_kind::fillIndex(b->getType());
-                if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
-                    if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(b->getType(), b->position());
-                    charged[fill] = true;
-                }
-                turn.burstThisTurn = true;
-                if (findMuitoGiftbagBubble(row, col, r, c) && !turn.giftBagInReach) turn.giftBagInReach = true;
-                runPorScoreAni(r, c, d + 0.4f, false, {}, false);
-                if (!bubble_kind::isGiftBag(b->getType())) {
-                    AeroportoTheDiamondBubble(row, col, r, c, landingType);
-                    if (presence.leaves) findAparecerLeafBubble(r, c);
-                    bubbleAction(b, d, false, false);
-                    removeBubble(r, c);
+                if (deadly || smoke) {
+                    if (smoke) {
+                        bubbleAction(b, d, false, false);
+                        removeBubble(r, c);
+                    }
+                    continue;
                 }
             }
+            const int fill = bubble_kind::fillIndex(b->getType());
+            if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
+                if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(b->getType(), b->position());
+                charged[fill] = true;
+            }
+            turn.burstThisTurn = true;
+            if (findMuitoGiftbagBubble(row, col, r, c) && !turn.giftBagInReach) turn.giftBagInReach = true;
+            runPorScoreAni(r, c, d + 0.4f, false, {}, false);
+            if (!bubble_kind::isGiftBag(b->getType())) {
+                AeroportoTheDiamondBubble(row, col, r, c, landingType);
+                if (presence.leaves) findAparecerLeafBubble(r, c);
+                bubbleAction(b, d, false, false);
+                removeBubble(r, c);
+            }
+        }
         if (BlackboardBlack* still = grid.cells[row][col].get(); still && still->getSubType() == BUBBLE_SUB_GHOST) {
             runPorScoreAni(row, col, 0.4f, false, {}, false);
             bubble132Cardapio(row, col);
@@ -146,11 +121,48 @@ void BankLayerWalnut::deleteTheChegarBubble(int row, int col, bool flag) {
             if (charged[kNoticeOrder[k]] && listener_) listener_->bubbleLayerFaUpdateEnigmaLoadingBar(kNoticeColour[k], false);
     }
 
+    keepSameMarks(cells);
     if (marked > 19 && attempt.bigMatchArmed) playBigMatch();
     if (turn.giftBagInReach) {
         g_blastEndDelay += 2.3f;
         checkDireitaState(g_blastEndDelay);
     }
+}
+
+bool BankLayerWalnut::burstCover(int row, int col, BlackboardBlack* b, float delay) {
+    const BubbleType sub = b->getSubType();
+    if (bubble_kind::isChainLink(sub)) {
+        TelefoneAndDeleteBateriaBubble(row, col, b->getFlag(), sub, delay);
+        return true;
+    }
+    if (sub == BUBBLE_SUB_BADBOON) {
+        bVisitanteRemainingCount(row, col, delay, false);
+        return true;
+    }
+    if (sub == BUBBLE_SUB_ADD_MOVES) {
+        bVisitanteRemainingCount(row, col, delay, true);
+        bubbleAction(b, delay, false, false);
+        removeBubble(row, col);
+        return true;
+    }
+    return false;
+}
+
+void BankLayerWalnut::takeSameMarks(std::vector<board::Cell>& cells) {
+    cells.clear();
+    cells.swap(grid.sameMarks);
+    std::sort(cells.begin(), cells.end(),
+              [](const board::Cell& a, const board::Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+}
+
+void BankLayerWalnut::keepSameMarks(std::vector<board::Cell>& cells) {
+    std::erase_if(cells, [this](const board::Cell& cell) {
+        const BlackboardBlack* b = grid.cells[cell.row][cell.col].get();
+        return b == nullptr || !b->getIsSame();
+    });
+    if (grid.sameMarks.empty()) grid.sameMarks.swap(cells);
+    else grid.sameMarks.insert(grid.sameMarks.end(), cells.begin(), cells.end());
 }
 
 void BankLayerWalnut::playBigMatch() {

@@ -9,15 +9,20 @@
 
 namespace {
 
-qe::FiniteAction* sunBurst() {
-    return qe::act::animate(qe::Animation::fromPattern("SuperBubble_SunBurst%d.png", 1, 12, 0.02));
-}
-
 void hideAfter(qe::Node* parent, int tag, float delay) {
     if (qe::Node* child = parent->childByTag(tag)) child->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::hide()}));
 }
 
 }  // namespace
+
+qe::Animation* BankLayerWalnut::frameRun(std::string_view pattern, int first, int last, double frameTime) {
+    for (const BoardPools::FrameRun& run : pools.frameRuns)
+        if (run.first == first && run.last == last && run.frameTime == frameTime && run.pattern == pattern)
+            return run.animation.get();
+    qe::Animation* animation = qe::Animation::fromPattern(pattern, first, last, frameTime);
+    pools.frameRuns.push_back({std::string(pattern), first, last, frameTime, animation});
+    return animation;
+}
 
 const qe::Value* BankLayerWalnut::particleDefinition(std::string_view file) const { return qe::particleDefinition(file); }
 
@@ -92,7 +97,7 @@ void BankLayerWalnut::plainBurst(BlackboardBlack* b, float d) {
         return;
     }
     b->runAction(qe::act::sequence({qe::act::delay(d), qe::act::callWithNode([this](qe::Node* n) { showBubbleRevejaSystem(n, false); }),
-                                    sunBurst(), qe::act::hide(), qe::act::removeSelf()}));
+                                    qe::act::animate(frameRun("SuperBubble_SunBurst%d.png", 1, 12, 0.02)), qe::act::hide(), qe::act::removeSelf()}));
 }
 
 void BankLayerWalnut::showBubbleRevejaSystem(qe::Node* node, bool keepCovers) {
@@ -140,7 +145,7 @@ void BankLayerWalnut::showBubbleRevejaSystem(qe::Node* node, bool keepCovers) {
         s->setPosition(at);
         s->setScale(1.5f);
         addChild(s, 1);
-        s->runAction(qe::act::sequence({qe::act::animate(qe::Animation::fromPattern(pattern, 1, 13, 0.04)), qe::act::removeSelf()}));
+        s->runAction(qe::act::sequence({qe::act::animate(frameRun(pattern, 1, 13, 0.04)), qe::act::removeSelf()}));
         return;
     }
     addParticle("pt_fru_.plist", at, 100);
@@ -155,7 +160,7 @@ void BankLayerWalnut::bubbleAniMelhorar(int row, int col, float delay, const cha
     s->setVisible(false);
     const std::string pattern = std::string(animation) + "%d.png";
     s->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::show(),
-                                    qe::act::animate(qe::Animation::fromPattern(pattern, 1, frames, frameTime)),
+                                    qe::act::animate(frameRun(pattern, 1, frames, frameTime)),
                                     qe::act::delay(frameTime), qe::act::hide()}));
 }
 
@@ -183,7 +188,7 @@ void BankLayerWalnut::changeAlfaiateJuizToBubble132(int row, int col) {
     shell->setRowCol({static_cast<float>(row), static_cast<float>(col)});
     shell->setPosition(getPointByResponderAndAcertar(row, col));
     addChild(shell, 1);
-    grid.cells[row][col] = shell;
+    putInCell(row, col, shell);
     auto* shadow = qe::Sprite::createWithFrameName("bubble_black_2.png");
     shadow->setPosition(36, 38);
     shadow->setVisible(false);
@@ -196,7 +201,7 @@ void BankLayerWalnut::bubble132Cardapio(int row, int col) {
     flash->setPosition(getPointByResponderAndAcertar(row, col));
     addChild(flash, 110);
     showBubbleRevejaSystem(flash, false);
-    flash->runAction(qe::act::sequence({sunBurst(), qe::act::hide(), qe::act::delay(0.1), qe::act::removeSelf()}));
+    flash->runAction(qe::act::sequence({qe::act::animate(frameRun("SuperBubble_SunBurst%d.png", 1, 12, 0.02)), qe::act::hide(), qe::act::delay(0.1), qe::act::removeSelf()}));
 }
 
 void BankLayerWalnut::JunteseBubbleProtectEf(BlackboardBlack* b) {

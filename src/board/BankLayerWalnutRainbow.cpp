@@ -11,7 +11,10 @@ void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
     g_sameBubbleCount = 0;
     if (!shot.landedOnShell) {
         bubble132Cardapio(row, col);
-        if (BlackboardBlack* l = bubbleAt(row, col)) l->setIsSame(true);
+        if (BlackboardBlack* l = bubbleAt(row, col)) {
+            l->setIsSame(true);
+            grid.sameMarks.push_back({row, col});
+        }
     } else {
         changeAlfaiateJuizToBubble132(row, col);
         runPorScoreAni(row, col, 0.6f, false, {}, false);
@@ -33,79 +36,67 @@ void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
     const qe::Vec2 origin = getPointByResponderAndAcertar(row, col);
     bool charged[4] = {};
     bool giftOpened = false;
-    for (int r = 0; r <= lastRowInUse(); ++r)
-        for (int c = 0; c < board::kCols; ++c) {
-            BlackboardBlack* b = grid.cells[r][c].get();
-            if (b == nullptr || !b->getIsSame()) continue;
-            const float d = 0.0009f * origin.distance(getPointByResponderAndAcertar(r, c));
-            g_blastEndDelay = std::max(g_blastEndDelay, d);
-            const BubbleType type = b->getType();
-            const BubbleType sub = b->getSubType();
-            if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[r][c]) boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
-            if (bubble_kind::isBoardLantern(type)) {
-                if (type == BUBBLE_FIRE_LANTERN) fireBlast(r, c, b->getFlag());
-                else bubblePescariaAniType(r, c);
-                turn.lanternFiredCount += 1;
-                continue;
-            }
-            if (bubble_kind::isChainLink(sub)) {
-                TelefoneAndDeleteBateriaBubble(r, c, b->getFlag(), sub, d);
-                continue;
-            }
-            if (sub == BUBBLE_SUB_BADBOON) {
-                bVisitanteRemainingCount(r, c, d, false);
-                continue;
-            }
-            if (sub == BUBBLE_SUB_ADD_MOVES) {
-                bVisitanteRemainingCount(r, c, d, true);
-                bubbleAction(b, d, false, false);
-                removeBubble(r, c);
-                continue;
-            }
-            if (type == BUBBLE_DEATH) {
-                bubblePescariaAniType(r, c);
-                continue;
-            }
-            if (type == BUBBLE_DARK || bubble_kind::isSmoke(type)) {
-                bubblePescariaAniType(r, c);
-                if (BlackboardBlack* l = bubbleAt(row, col)) {
-                    bubbleAction(l, 0.f, false, false);
-                    removeBubble(row, col);
-                }
-                continue;
-            }
-            if (type == BUBBLE_CLOUD) {
-                deleteCloudAltoAni(r, c, d);
-                continue;
-            }
-            if (sub == BUBBLE_SUB_TOOL) {
-                addToolType(r, c, d);
-                continue;
-            }
-            if (r == row && c == col && deadlyNeighbour) continue;
-            const float extra = settings.newBubbleBlast && settings.bubbleBlastTimeTest ? 0.2f : 0.f;
-            runPorScoreAni(r, c, d + 0.4f + extra, false, {}, false);
-            AeroportoTheDiamondBubble(row, col, r, c, BUBBLE_RAINBOW);
-            if (findMuitoGiftbagBubble(row, col, r, c)) {
-                giftOpened = true;
-                turn.giftBagInReach = true;
-            }
-            const int fill = bubble_kind::fillIndex(type);
-            if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
-                if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(type, b->position());
-                charged[bubble_kind::chargeIndex(type)] = true;
-            }
-            if (!bubble_kind::isGiftBag(type)) {
-                bubbleAction(b, d, false, false);
-                if (presence.leaves) findAparecerLeafBubble(r, c);
-                removeBubble(r, c);
-            }
+    std::vector<board::Cell> cells;
+    takeSameMarks(cells);
+    for (const auto& [r, c] : cells) {
+        BlackboardBlack* b = grid.cells[r][c].get();
+        if (b == nullptr || !b->getIsSame() || r > lastRowInUse()) continue;
+        const float d = 0.0009f * origin.distance(getPointByResponderAndAcertar(r, c));
+        g_blastEndDelay = std::max(g_blastEndDelay, d);
+        const BubbleType type = b->getType();
+        const BubbleType sub = b->getSubType();
+        if (sub == BUBBLE_SUB_PANDA && grid.pandaIcons[r][c]) boardSimboloAni(r, c, d, grid.pandaIcons[r][c]->position());
+        if (bubble_kind::isBoardLantern(type)) {
+            if (type == BUBBLE_FIRE_LANTERN) fireBlast(r, c, b->getFlag());
+            else bubblePescariaAniType(r, c);
+            turn.lanternFiredCount += 1;
+            continue;
         }
+        if (burstCover(r, c, b, d)) continue;
+        if (type == BUBBLE_DEATH) {
+            bubblePescariaAniType(r, c);
+            continue;
+        }
+        if (type == BUBBLE_DARK || bubble_kind::isSmoke(type)) {
+            bubblePescariaAniType(r, c);
+            if (BlackboardBlack* l = bubbleAt(row, col)) {
+                bubbleAction(l, 0.f, false, false);
+                removeBubble(row, col);
+            }
+            continue;
+        }
+        if (type == BUBBLE_CLOUD) {
+            deleteCloudAltoAni(r, c, d);
+            continue;
+        }
+        if (sub == BUBBLE_SUB_TOOL) {
+            addToolType(r, c, d);
+            continue;
+        }
+        if (r == row && c == col && deadlyNeighbour) continue;
+        const float extra = settings.newBubbleBlast && settings.bubbleBlastTimeTest ? 0.2f : 0.f;
+        runPorScoreAni(r, c, d + 0.4f + extra, false, {}, false);
+        AeroportoTheDiamondBubble(row, col, r, c, BUBBLE_RAINBOW);
+        if (findMuitoGiftbagBubble(row, col, r, c)) {
+            giftOpened = true;
+            turn.giftBagInReach = true;
+        }
+        const int fill = bubble_kind::fillIndex(type);
+        if (fill >= 0 && attempt.bombFill[fill] > 0.f) {
+            if (listener_) listener_->bubbleMetroNotifyMoveParticleSegredoLanternLoadingBar(type, b->position());
+            charged[bubble_kind::chargeIndex(type)] = true;
+        }
+        if (!bubble_kind::isGiftBag(type)) {
+            bubbleAction(b, d, false, false);
+            if (presence.leaves) findAparecerLeafBubble(r, c);
+            removeBubble(r, c);
+        }
+    }
 
     // What stays for its own effect must not stay marked, or the next search would skip it.
-    for (int r = 0; r <= lastRowInUse(); ++r)
-        for (int c = 0; c < board::kCols; ++c)
-            if (BlackboardBlack* b = grid.cells[r][c].get(); b && b->getIsSame() && !(r == row && c == col)) b->setIsSame(false);
+    for (const auto& [r, c] : cells)
+        if (BlackboardBlack* b = grid.cells[r][c].get(); b && b->getIsSame() && r <= lastRowInUse() && !(r == row && c == col))
+            b->setIsSame(false);
 
     if (presence.leaves) FaxColorDelectLeaf(row, col, flag);
     static constexpr BubbleType kNoticeColour[4] = {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW};
@@ -125,4 +116,5 @@ void BankLayerWalnut::bubbleColor(int row, int col, bool flag) {
         }
         removeBubble(row, col);
     }
+    keepSameMarks(cells);
 }

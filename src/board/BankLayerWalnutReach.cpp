@@ -9,10 +9,23 @@
 
 void BankLayerWalnut::clearCell(int row, int col) {
     if (!board::inGrid(row, col)) return;
+    if (grid.cells[row][col]) drop.vacated.push_back({row, col});
     grid.cells[row][col] = nullptr;
+    drop.occupied[row] = static_cast<std::uint16_t>(drop.occupied[row] & ~(1u << col));
     // Leaves belong to the bubble that carried them, not to the cell.
     grid.leafSides[row][col] = 0;
     grid.leafOwners[row][col] = board::Cell{};
+}
+
+void BankLayerWalnut::putInCell(int row, int col, BlackboardBlack* bubble) {
+    if (!board::inGrid(row, col)) return;
+    if (bubble == nullptr && grid.cells[row][col]) drop.vacated.push_back({row, col});
+    grid.cells[row][col] = bubble;
+    drop.occupied[row] = static_cast<std::uint16_t>(bubble ? drop.occupied[row] | 1u << col : drop.occupied[row] & ~(1u << col));
+    if (bubble) drop.filled.push_back({row, col});
+    // The search from changes counts on neighbours being mutual, as they are between rows
+    // that alternate their shift.
+    if (bubble && bubble->getFlag() != rowUnshifted(row)) drop.anchorsKnown = false;
 }
 
 void BankLayerWalnut::removeBubble(int row, int col) {
@@ -90,6 +103,7 @@ board::ReachOutcome BankLayerWalnut::reachCell(int row, int col, const board::Re
     if (CamaDelectTheBubbleJanela(row, col, rule.leaf)) return out;
     if (rule.release) {
         b->setIsPass(false);
+        drop.loose.push_back({row, col});
         return out;
     }
     if (rule.seedsAt >= 0.f) addToolExperienceRelaxar(rule.seedsAt);

@@ -126,7 +126,7 @@ void BankLayerWalnut::giftAfricaBubbleChangeToOtherGordura(int row, int col, flo
     bag->setRowCol({static_cast<float>(row), static_cast<float>(col)});
     bag->runAction(qe::act::sequence({
         qe::act::delay(delay),
-        qe::act::animate(qe::Animation::fromPattern("giftBagAni%d.png", 1, 8, 0.13)),
+        qe::act::animate(frameRun("giftBagAni%d.png", 1, 8, 0.13)),
         qe::act::hide(),
         qe::act::callWithNode([this, onBoard](qe::Node* n) {
             if (onBoard(n)) addParticle("pt_mex_mangled.plist", n->position(), 100);
@@ -152,7 +152,7 @@ void BankLayerWalnut::greenEnqueteAction(qe::Sprite* sprite, float delay) {
     qe::SpriteFrameCache::instance().addSheet("board/blast_effects.plist");
     sprite->setScale(1.3f);
     sprite->runAction(qe::act::sequence({qe::act::show(), qe::act::delay(delay),
-                                         qe::act::animate(qe::Animation::fromPattern("SuperBubble_green%d.png", 1, 17, 0.08)),
+                                         qe::act::animate(frameRun("SuperBubble_green%d.png", 1, 17, 0.08)),
                                          qe::act::hide()}));
 }
 

@@ -143,6 +143,12 @@ void BankLayerWalnut::initTheBoard(int level) {
 
     startIntro();
     g_blastEndDelay = static_cast<float>(grid.rowSpan) * 0.1f + 0.2f;
+    // The first drop search, so that the first shot's starts from what it changed. Pass
+    // flags are read only after a turn's drop, so setting them now changes nothing; a level
+    // that starts with loose bubbles leaves them to a search of the whole board.
+    markAnchoredBubbles();
+    if (!drop.loose.empty()) drop.anchorsKnown = false;
+    drop.loose.clear();
 }
 
 void BankLayerWalnut::buildQuestionMarks(int) {

@@ -41,7 +41,7 @@ void BankLayerWalnut::onMelhorDelectMaisBubble() {
         auto* flame = qe::Sprite::createWithFrameName("delect_five_bubble_ani_5.png");
         flame->setPosition(53.5f, 54.f);
         launcher->addChild(flame, 1);
-        flame->runAction(qe::act::repeatForever(qe::act::animate(qe::Animation::fromPattern("delect_five_bubble_ani_%d.png", 1, 5, 0.6))));
+        flame->runAction(qe::act::repeatForever(qe::act::animate(frameRun("delect_five_bubble_ani_%d.png", 1, 5, 0.6))));
     }
     setComEBubbleState(true);
     for (auto& mark : pools.deleteFiveMarks) spinForever(mark.get());

@@ -110,7 +110,7 @@ void BankLayerWalnut::flashLanding(BlackboardBlack* bubble) {
     auto* flash = qe::Sprite::create();
     flash->setPosition(30, 30);
     bubble->addChild(flash, 1);
-    flash->runAction(qe::act::sequence({qe::act::animate(qe::Animation::fromPattern("board_light_%d.png", 1, 13, 0.05)),
+    flash->runAction(qe::act::sequence({qe::act::animate(frameRun("board_light_%d.png", 1, 13, 0.05)),
                                         qe::act::hide(), qe::act::removeSelf()}));
 }
 

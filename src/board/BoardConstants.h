@@ -17,6 +17,7 @@ inline constexpr float kBubbleRadius = 24.f;
 inline constexpr float kContactDistance = 48.f;
 inline constexpr float kShotStep = 24.f;
 inline constexpr float kWallMargin = 24.f;
+inline constexpr int kMarchLimit = 10000;  // aim-line steps; only a degenerate direction reaches it
 inline constexpr float kShotTick = 0.014f;
 inline constexpr float kFireballTick = 0.018f;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "board/BoardConstants.h"
 #include "board/BubbleType.h"
 #include "engine/base/Geometry.h"
@@ -8,7 +12,7 @@ class BankLayerWalnut;
 
 // What one shot would do, looked ahead on a copy of the board: where the aim line says it
 // lands, how many bubbles of its colour it joins, and what it bursts, drops and frees. The
-// board itself is not changed (its aim fields aside).
+// board itself is not changed.
 struct ScoutOutcome {
     board::Cell landing;
     int group = 0;      // bubbles of the shot's colour joined, the shot included
@@ -16,14 +20,91 @@ struct ScoutOutcome {
     int dropped = 0;    // left without an anchor afterwards
     int freed = 0;      // pandas among the removed and the dropped
     int pandaRows = 0;  // rows from the landing cell to the nearest trapped panda
+    bool operator==(const ScoutOutcome&) const = default;
 };
 
+// The copy is taken when the scout is made, so the board must not change while it is used.
+// Bubbles hang from the top row or from a cloud. The copy's groups of connected bubbles are
+// found once, so that a shot that bursts nothing costs a look at its neighbours and a burst a
+// search from the cells around it that stops at the first anchor. Landings and outcomes are
+// kept: asking again for a direction or for a cell and colour costs nothing.
 class BoardMoveScout {
 public:
-    explicit BoardMoveScout(BankLayerWalnut* board) : board_(board) {}
+    explicit BoardMoveScout(BankLayerWalnut* board);
 
-    ScoutOutcome evaluate(qe::Vec2 direction, BubbleType colour) const;
+    ScoutOutcome evaluate(qe::Vec2 direction, BubbleType colour);
+    // The cell a shot in this direction lands in: the board's aim-line march, on the copy.
+    board::Cell landing(qe::Vec2 direction) const;
+    // What a shot of the colour landing in the cell does.
+    ScoutOutcome outcome(board::Cell landing, BubbleType colour);
+    // The same, by a search of the whole copy from the top row and the clouds.
+    ScoutOutcome wholeBoardOutcome(board::Cell landing, BubbleType colour) const;
 
 private:
+    struct Cell {
+        BubbleType type = BUBBLE_NONE;
+        BubbleType sub = BUBBLE_NONE;
+        bool occupied = false;
+        bool flag = false;
+    };
+    struct Group {
+        int size = 0;
+        int pandas = 0;
+        bool anchored = false;
+    };
+    struct Panda {
+        int row = 0;
+        int cell = 0;
+        int group = 0;
+    };
+
+    int index(int row, int col) const { return row * board::kCols + col; }
+    bool inCopy(int row, int col) const { return row >= 0 && row <= lastRow_ && col >= 0 && col < board::kCols; }
+    void findGroups();
+    // The aim line's contact test at a point (the board's, on the copy).
+    bool contact(qe::Vec2 p) const;
+    ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);
+    // The shot's fill from the landing cell, marked with the current stamp.
+    void fill(board::Cell landing, BubbleType colour, std::vector<int>& group);
+
     BankLayerWalnut* board_;
+    int lastRow_ = 0;     // the copy's last row
+    int contactLast_ = 0;  // the last row the contact test looks at
+    bool flagsByRow_ = true;  // every bubble's flag is its row's: neighbours are mutual
+    std::vector<Cell> cells_;
+    std::vector<int> groupOf_;
+    std::vector<Group> groups_;
+    std::vector<Panda> pandas_;
+    int looseBubbles_ = 0;  // in groups without an anchor
+    int loosePandas_ = 0;
+
+    // The aim line: where it starts, the wall, the rows' and columns' centres, and each row's
+    // cells that stop it.
+    qe::Vec2 start_;
+    float width_ = 0.f;
+    float top_ = 0.f;
+    float rowZero_ = 0.f;
+    std::vector<float> rowY_;
+    float columnX_[2][board::kCols] = {};
+    std::vector<std::uint16_t> stops_;
+    float lowestStop_ = 0.f;  // the centre height of the lowest row that stops it
+    // A centre this far along either axis is out of reach whatever the other axis.
+    static constexpr double reach_ = static_cast<double>(board::kBubbleRadius) + board::kBubbleRadius;
+
+    // Per-outcome marks: a cell is marked when its stamp is the current one.
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> inShot_;   // the shot's fill
+    std::vector<std::uint32_t> seen_;     // the searches after a burst
+    std::vector<int> searchOf_;           // which search saw a cell
+    std::vector<char> searchDropped_;     // each search found no anchor
+    std::vector<int> pending_;
+    std::vector<int> group_;
+
+    struct Kept {
+        BubbleType colour;
+        std::vector<ScoutOutcome> outcomes;
+        std::vector<bool> known;
+    };
+    std::vector<Kept> kept_;
+    std::unordered_map<std::uint64_t, board::Cell> landings_;
 };

@@ -4,6 +4,7 @@
 #include "board/BoardConstants.h"
 #include "board/BoardMedia.h"
 #include "board/BubbleType.h"
+#include "engine/action/Animation.h"
 #include "engine/base/Object.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Skeleton.h"
@@ -11,6 +12,7 @@
 #include "engine/services/Value.h"
 #include "engine/ui/AtlasLabel.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct BoardGrid {
     int countdownStarts[6] = {};
     int shellStates[board::kRows][board::kCols] = {};
     int anchorMarks[board::kRows][board::kCols] = {};
+    std::vector<board::Cell> sameMarks;  // cells the same-colour search marked, until a match takes them
     qe::Ref<qe::Sprite> pandaIcons[board::kRows][board::kCols];
     qe::Ref<qe::Skeleton> littlePandas[board::kRows][board::kCols];
     qe::Ref<BlackboardBlack> pandaFigures[board::kRows][board::kCols];
@@ -39,6 +42,41 @@ struct BoardGrid {
     bool plantReset[board::kRows][board::kCols] = {};
     qe::Ref<qe::Node> cannonFronts[board::kRows][board::kCols];
     bool cannonEnabled[6] = {};
+};
+
+// The drop search's record between searches. After a search every bubble's pass flag tells
+// whether it hangs from an anchor; the next search starts only from what changed since: the
+// cells next to those that lost their bubble, the cells that got one, and the clouds and sky
+// lanterns it saw (the flags of everything else still hold).
+struct BoardDrop {
+    bool anchorsKnown = false;        // a search ran and nothing since escaped the record
+    std::vector<board::Cell> vacated;  // cells that lost their bubble since the last search
+    std::vector<board::Cell> filled;   // cells that got a bubble since
+    std::vector<board::Cell> anchors;  // the clouds and sky lanterns of the last search
+    std::vector<board::Cell> loose;    // cells whose bubbles the next fall takes, if still unpassed
+    std::vector<board::Cell> moved;    // cells whose bubble a landing's ripple marked since
+    // The search from the changes works on rows of bits, a bit a column: the occupied cells,
+    // and, valid under the current stamp only (so nothing needs clearing), the cells this
+    // drop's finished searches reached and the running search's reached cells and those whose
+    // neighbours it has looked at.
+    std::uint32_t dropStamp = 0;
+    std::uint32_t searchStamp = 0;
+    // The occupied cells, kept by putInCell and clearCell and read again from the grid by the
+    // whole-board search.
+    std::uint16_t occupied[board::kRows] = {};
+    std::uint32_t dropRowStamps[board::kRows] = {};
+    std::uint16_t dropReached[board::kRows] = {};
+    std::uint32_t searchRowStamps[board::kRows] = {};
+    std::uint16_t searchReached[board::kRows] = {};
+    std::uint16_t searchExpanded[board::kRows] = {};
+    // While it runs: the clouds and sky lanterns, and the cells that got their bubble since
+    // the last search.
+    std::uint16_t cloudColumns[board::kRows] = {};
+    std::uint16_t lanternColumns[board::kRows] = {};
+    std::uint16_t filledColumns[board::kRows] = {};
+    std::vector<int> searchRows;  // the rows the running search reached, in the order it did
+    std::vector<int> pendingRows;
+    std::vector<board::Cell> seeds;
 };
 
 // Which specials the set-up found on the level.
@@ -290,6 +328,15 @@ struct BoardPools {
     qe::Ref<BoardLayout> lightningLayout;
     qe::Ref<BoardLayout> dropBonus;
     qe::Ref<qe::Skeleton> ribbon;
+    // Frame animations by their pattern and timing (see frameRun).
+    struct FrameRun {
+        std::string pattern;
+        int first = 0;
+        int last = 0;
+        double frameTime = 0.0;
+        qe::Ref<qe::Animation> animation;
+    };
+    std::vector<FrameRun> frameRuns;
 };
 
 // Area blasts and blast reactions: what a landing touched, as indices of BoardTurn::reactionFlags.

@@ -112,6 +112,13 @@ constexpr bool isDecoratedSubType(BubbleType t) {
            isMask(t) || t == BUBBLE_SUB_LEAF || t == BUBBLE_SUB_ROCK;
 }
 
+// Kinds the same-colour fill never enters, whatever their colour.
+constexpr bool fillStops(BubbleType type, BubbleType sub) {
+    return type == BUBBLE_STONE || type == BUBBLE_SPIKE_ROCK || isSpikes(type) || type == BUBBLE_DIAMOND ||
+           isGiftBag(type) || sub == BUBBLE_SUB_ROCK || sub == BUBBLE_SUB_LEAF || type == BUBBLE_LEAF_HIDDEN ||
+           isChainEnd(sub) || sub == BUBBLE_SUB_MASK || isCannon(type) || isCountdown(type) || sub == BUBBLE_SUB_GHOST;
+}
+
 // A lantern colour's slot in the property list's "bombFill" order (red, blue, green, yellow).
 constexpr int fillIndex(BubbleType colour) {
     switch (colour) {

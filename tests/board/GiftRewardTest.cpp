@@ -89,7 +89,7 @@ TEST_F(GiftRewards, TheOpeningRewardsTheBagNotWhatTookItsCell) {
     run(0.2);
     BlackboardBlack* other = BlackboardBlack::initWithType(BUBBLE_RED);
     board->addChild(other, 1);
-    board->grid.cells[1][3] = other;
+    board->putInCell(1, 3, other);
     other->runAction(qe::act::delay(10.0));
     run(2.0);
     EXPECT_EQ(other->getType(), BUBBLE_RED);

@@ -45,8 +45,8 @@ TEST_F(Lanterns, TheWaterRowEndsPointEightAfterItsFarthestBubble) {
     for (int c = 0; c <= 6; ++c) {
         BlackboardBlack* b = BlackboardBlack::initWithType(BUBBLE_RED);
         board->addChild(b, 1);
-        board->grid.cells[2][c] = b;
         b->setFlag(flag(board, 2));
+        board->putInCell(2, c, b);
     }
     board->ColherBlueLantern(2, 0, flag(board, 2));
     for (int c = 0; c <= 6; ++c) EXPECT_EQ(board->bubbleAt(2, c), nullptr) << c;

@@ -108,7 +108,7 @@ TEST_F(LeafPlants, ABubbleLandingWhereALeafyOneBurstStartsWithoutLeaves) {
     BlackboardBlack* fresh = BlackboardBlack::initWithType(BUBBLE_BLUE);
     fresh->setFlag(board->rowUnshifted(leafy.row));
     board->addChild(fresh, 1);
-    board->grid.cells[leafy.row][leafy.col] = fresh;
+    board->putInCell(leafy.row, leafy.col, fresh);
     board->PassarBubbleLeaf(board->rowUnshifted(1), 1, 5);
     EXPECT_NE(fresh->getSubType(), BUBBLE_SUB_LEAF) << "not grown straight to two leaves";
 }
@@ -118,7 +118,7 @@ TEST_F(LeafPlants, TheColourShotStripsTwoLeavesOnlyAndDestroysAPlantBesideIt) {
     // The colour shot lands at (1, 4), beside the plant; (1, 3) has two leaves, and a cell
     // above the landing that is not beside the plant has one.
     board->bubbleAt(1, 4)->removeFromParent();
-    board->grid.cells[1][4] = nullptr;
+    board->putInCell(1, 4, nullptr);
     const bool flag = board->rowUnshifted(1);
     board::Cell landing[6], plant[6];
     BankLayerWalnut::neighbours(1, 4, flag, landing);

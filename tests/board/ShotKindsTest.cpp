@@ -69,7 +69,7 @@ TEST_F(ShotKinds, JewelsNextToARainbowLandingPop) {
     BlackboardBlack* rainbow = BlackboardBlack::initWithType(BUBBLE_RAINBOW);
     rainbow->setFlag(board->rowUnshifted(4));
     board->addChild(rainbow, 1);
-    board->grid.cells[4][5] = rainbow;
+    board->putInCell(4, 5, rainbow);
     board->bubbleColor(4, 5, board->rowUnshifted(4));
     run(1.5);
     EXPECT_EQ(board->bubbleAt(4, 9), nullptr);

@@ -61,6 +61,7 @@ bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
     t.idle = 0.0;
     t.queue.clear();
     ++t.generation;
+    busy_ = static_cast<std::uint8_t>(busy_ | 1u << track);
     return true;
 }
 
@@ -68,6 +69,7 @@ bool Skeleton::queueAnimation(int track, std::string_view name, bool loop, float
     std::optional<Entry> e = entryFor(track, name, loop, delay);
     if (!e) return false;
     tracks_[track].queue.push_back(std::move(*e));
+    busy_ = static_cast<std::uint8_t>(busy_ | 1u << track);
     return true;
 }
 
@@ -77,6 +79,7 @@ void Skeleton::clearTrack(int track) {
     unsigned generation = t.generation + 1;
     t = Track{};
     t.generation = generation;
+    busy_ = static_cast<std::uint8_t>(busy_ & ~(1u << track));
 }
 
 void Skeleton::clearTracks() {
@@ -130,8 +133,10 @@ double Skeleton::animationDuration(std::string_view name) const {
 }
 
 void Skeleton::advance(double dt) {
-    Ref<Skeleton> keep(this);  // a completion handler may remove this node
-    for (int i = 0; i < kTrackCount; ++i) advanceTrack(i, dt * timeScale_);
+    Ref<Skeleton> keep;
+    // A handler may fill or clear a later track: each track's bit is read at its turn.
+    for (int i = 0; i < kTrackCount; ++i)
+        if (busy_ >> i & 1u) advanceTrack(i, dt * timeScale_, keep);
 }
 
 void Skeleton::complete(int track, const std::string& name) {
@@ -141,7 +146,7 @@ void Skeleton::complete(int track, const std::string& name) {
     }
 }
 
-void Skeleton::advanceTrack(int index, double left) {
+void Skeleton::advanceTrack(int index, double left, Ref<Skeleton>& keep) {
     Track& t = tracks_[index];
     // Each turn reaches the next event (a pass completed, a queued entry started) or the
     // end of the time; a handler may change the track, which the next turn then sees.
@@ -182,6 +187,7 @@ void Skeleton::advanceTrack(int index, double left) {
             ++t.passes;
             unsigned generation = t.generation;
             std::string name = e.name;
+            if (!keep) keep = this;
             complete(index, name);
             if (t.generation != generation) left = 0.0;  // replaced from the handler: it starts now
         } else {

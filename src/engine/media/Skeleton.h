@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // A skeletal animation stand-in: plays the named animations of its descriptor on tracks, on
 // virtual time, by their durations. Nothing is drawn; what plays where is state to query.
 //
@@ -98,12 +100,14 @@ private:
     };
 
     std::optional<Entry> entryFor(int track, std::string_view name, bool loop, float delay);
-    void advanceTrack(int index, double dt);
+    // `keep` holds this node from the first completion handler on (a handler may remove it).
+    void advanceTrack(int index, double dt, Ref<Skeleton>& keep);
     void complete(int track, const std::string& name);
 
     std::shared_ptr<const SkeletonData> data_;
     std::string file_;
     Track tracks_[kTrackCount];
+    std::uint8_t busy_ = 0;  // a bit a track that holds an entry or a queue
     std::string skin_ = "default";
     CompletionHandler onComplete_;
     float timeScale_ = 1.f;

@@ -169,3 +169,26 @@ TEST(SkeletonData, DescriptorFaultsNameFileAndLine) {
         EXPECT_EQ(error.text().rfind(c.fault, 0), 0u) << error.text();
     }
 }
+
+TEST_F(SkeletonTest, AHandlerMayStartALaterTrackOrTakeTheSkeletonAway) {
+    sk->setCompletionHandler([this](int track, const std::string& name) {
+        done.push_back(std::to_string(track) + ":" + name + "@" + std::to_string(int(director().gameTime() * 60 + 0.5)));
+        if (track == 0) sk->setAnimation(2, "land", false);
+    });
+    sk->setAnimation(0, "land", false);
+    frames(60);
+    // Track 2 started in the frame of track 0's end and took that frame's time as well.
+    EXPECT_EQ(done, (std::vector<std::string>{"0:land@30", "2:land@59"}));
+
+    Skeleton* gone = Skeleton::create("figures/panda");
+    scene->addChild(gone);
+    int calls = 0;
+    gone->setCompletionHandler([&calls, gone](int, const std::string&) {
+        ++calls;
+        gone->removeFromParent();  // the scene held the last reference
+    });
+    gone->setAnimation(0, "land", false);
+    gone->setAnimation(1, "land", false);
+    frames(31);
+    EXPECT_EQ(calls, 2) << "the skeleton outlives its own handler and ends its other track";
+}

@@ -58,6 +58,21 @@ public:
     virtual qe::Node* storeCoinsLayer() { return nullptr; }
 };
 
+// A scene that holds no settings dialog, language picker, rating dialog or more-games panel
+// (the coin drop, and the stand-in scenes of tools and tests).
+class SceneOperationsWithoutPanels : public SceneOperations {
+public:
+    void CursoLanguage() override {}
+    void EstanoiteLanguageLayer() override {}
+    void MetalLanguageLayer() override {}
+    void showEnchenteLayer() override {}
+    void updateDeveDotNum(int) override {}
+    int CantoRecifeToGameTouch() override { return 0; }
+    bool PendurarBSettingBack() override { return false; }
+    bool moresRioIsReady() override { return false; }
+    void showMoresGameTeclado() override {}
+};
+
 // The scene kinds of gameSceneType and gameType that hold the dialogs.
 inline constexpr int kSceneOperationsHome = 1;
 inline constexpr int kSceneOperationsLevel = 2;

@@ -29,7 +29,7 @@ class Label;
 // two swinging paddles, a spinning block and the walls into one of nine pockets, whose prize it
 // wins. The drop is free while free drops remain, else it costs 35 coins; without either the
 // drop button opens the coin shop. While it is the current scene it also takes purchases.
-class GameJackpotScene : public qe::Layer, public SceneOperations {
+class GameJackpotScene : public qe::Layer, public SceneOperationsWithoutPanels {
 public:
     static constexpr const char* kLayout = "hnb_chic_chance.csb";
     static constexpr const char* kSheet = "jackpot/chance_sheet.plist";
@@ -84,16 +84,6 @@ public:
     void closeCoinsBonusPera();
     void updateCoinsPanela();
     static void textCenouraGoldAni(qe::Node* node) { CoinToast::textCenouraGoldAni(node); }
-
-    // The scene has no settings dialog, language picker, rating dialog or more-games panel.
-    void EstanoiteLanguageLayer() override {}
-    void MetalLanguageLayer() override {}
-    void showEnchenteLayer() override {}
-    void updateDeveDotNum(int) override {}
-    int CantoRecifeToGameTouch() override { return 0; }
-    bool PendurarBSettingBack() override { return false; }
-    bool moresRioIsReady() override { return false; }
-    void showMoresGameTeclado() override {}
 
     // ---- what tests and the simulator read ----
     enum class DropState { Idle, Releasing, Falling, Awarded };

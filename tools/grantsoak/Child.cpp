@@ -19,17 +19,8 @@ namespace soak {
 namespace {
 
 // A home scene that takes purchases as the real ones do, and may die on a credit.
-class SoakScene final : public SceneOperations {
+class SoakScene final : public SceneOperationsWithoutPanels {
 public:
-    void CursoLanguage() override {}
-    void EstanoiteLanguageLayer() override {}
-    void MetalLanguageLayer() override {}
-    void showEnchenteLayer() override {}
-    void updateDeveDotNum(int) override {}
-    int CantoRecifeToGameTouch() override { return 0; }
-    bool PendurarBSettingBack() override { return false; }
-    bool moresRioIsReady() override { return false; }
-    void showMoresGameTeclado() override {}
     using SceneOperations::PimentaGoldNum;
     void PimentaGoldNum(int coins, bool, bool, bool, bool) override {
         if (dieOnCredit && dieOnCredit()) ::kill(::getpid(), SIGKILL);

@@ -29,19 +29,11 @@ namespace {
 using qe::ui::TouchEventType;
 
 // A scene layer that records the badge counts it is handed.
-class BadgeScene : public qe::Layer, public SceneOperations {
+class BadgeScene : public qe::Layer, public SceneOperationsWithoutPanels {
 public:
     static BadgeScene* create() { return qe::create<BadgeScene>(); }
     ~BadgeScene() override { unregisterSceneOperations(this); }
-    void CursoLanguage() override {}
-    void EstanoiteLanguageLayer() override {}
-    void MetalLanguageLayer() override {}
-    void showEnchenteLayer() override {}
     void updateDeveDotNum(int count) override { counts.push_back(count); }
-    int CantoRecifeToGameTouch() override { return 0; }
-    bool PendurarBSettingBack() override { return false; }
-    bool moresRioIsReady() override { return false; }
-    void showMoresGameTeclado() override {}
     std::vector<int> counts;
 };
 

@@ -27,20 +27,11 @@
 
 namespace purchases_test {
 
-class FakePurchaseScene : public qe::Layer, public SceneOperations {
+class FakePurchaseScene : public qe::Layer, public SceneOperationsWithoutPanels {
 public:
     static FakePurchaseScene* create() { return qe::create<FakePurchaseScene>(); }
     ~FakePurchaseScene() override { unregisterSceneOperations(this); }
 
-    void CursoLanguage() override {}
-    void EstanoiteLanguageLayer() override {}
-    void MetalLanguageLayer() override {}
-    void showEnchenteLayer() override {}
-    void updateDeveDotNum(int) override {}
-    int CantoRecifeToGameTouch() override { return 0; }
-    bool PendurarBSettingBack() override { return false; }
-    bool moresRioIsReady() override { return false; }
-    void showMoresGameTeclado() override {}
 
     struct Credit {
         int coins;

@@ -28,12 +28,16 @@ void keepUntilProcessReset(ProcessReset release) {
 
 void forgetKept(ProcessReset release) { std::erase(kept(), release); }
 
-void resetGameProcessState() {
+void releaseKeptInstances() {
     // A release may make or release another singleton: take one entry at a time.
     while (!kept().empty()) {
         ProcessReset release = kept().back();
         kept().pop_back();
         release();
     }
+}
+
+void resetGameProcessState() {
+    releaseKeptInstances();
     for (ProcessReset reset : resets()) reset();
 }

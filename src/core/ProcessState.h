@@ -9,6 +9,9 @@ using ProcessReset = void (*)();
 
 // Releases every kept singleton (the newest first), then runs every registered reset.
 void resetGameProcessState();
+// Only the first half: the kept singletons go, the globals stay (a test's new launch within
+// one process that keeps the clock and the scene kinds it has set).
+void releaseKeptInstances();
 
 // A layer registers, at library load, how its globals go back to their load-time values:
 //   const bool registered = (registerProcessReset([] { g_value = 0; }), true);

@@ -9,6 +9,7 @@
 
 #include "../core/CoreFixture.h"
 #include "core/LoadingScene.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/LocalClock.h"
@@ -41,21 +42,6 @@ namespace home_test {
 
 using qe::ui::TouchEventType;
 
-inline void releaseSharedDialogs() {
-    BakeRedBuyLayer::releaseInstance();
-    AcrossBoostersBuyOkHmn::releaseInstance();
-    GameMonkeyLaterLayer::releaseInstance();
-    LakePlayLayer::releaseInstance();
-    StoreCoinsLayer::releaseInstance();
-    StoreCoinsData::releaseInstance();
-    SettingLayer::releaseInstance();
-    GameShoutLayer::releaseInstance();
-    NodeBigWashingtonSkate::releaseInstance();
-    RollerskatingMoresGame::releaseInstance();
-    GameFoxPepperLayer::releaseInstance();
-    GamePiggyCarrotPotLayer::releaseInstance();
-}
-
 class HomeTest : public core_test::CoreTest {
 protected:
     void SetUp() override {
@@ -68,27 +54,20 @@ protected:
         OutroDefaultBool("sound", true);
         set_18Fogosdeartificio(0);
         qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
-        FlowerTimeData::resetToLocalTime();
-        releaseSharedDialogs();
-        gameSceneType = 0;
-        gameType = 0;
-        gameBackType = 0;
-        LoadingScene::bMakahaEnterAd = false;
+        // The dialogs, scene kinds and clocks a previous test left.
+        resetGameProcessState();
         scene = qe::Scene::create();
         qe::Director::instance().runScene(scene);
     }
 
     void TearDown() override {
         qe::Director::instance().reset();
-        releaseSharedDialogs();
+        resetGameProcessState();
         qe::HttpClient::shared().cancelAll();
         qe::HttpClient::shared().setBaseUrl(savedBase);
         qe::Audio::shared().reset();
         set_18Fogosdeartificio(0);
         qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
-        gameSceneType = 0;
-        gameType = 0;
-        gameBackType = 0;
         CoreTest::TearDown();
     }
 
@@ -125,7 +104,7 @@ protected:
     // A fresh running scene with nothing of the previous home left.
     void freshScene() {
         qe::Director::instance().reset();
-        releaseSharedDialogs();
+        releaseKeptInstances();
         scene = qe::Scene::create();
         qe::Director::instance().runScene(scene);
     }

@@ -201,7 +201,7 @@ TEST_F(HomeTabs, TheBackKeyWaitsWhileSomethingHoldsTheScreen) {
         EXPECT_FALSE(home->settingsOpen()) << c.name;
         home->removeFromParent();
         frames(1);
-        releaseSharedDialogs();
+        releaseKeptInstances();
     }
     TopicMapWaikikiLayer* home = homeAt<TopicMapWaikikiLayer>(6);
     back();

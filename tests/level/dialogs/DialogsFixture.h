@@ -7,6 +7,7 @@
 
 #include "../../core/CoreFixture.h"
 #include "core/LoadingScene.h"
+#include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/audio/Audio.h"
@@ -66,16 +67,6 @@ public:
     std::vector<std::string> calls;
 };
 
-inline void releaseDialogs() {
-    BakeRedBuyLayer::releaseInstance();
-    AcrossBoostersBuyOkHmn::releaseInstance();
-    LakePlayLayer::releaseInstance();
-    GamePassLayer::releaseInstance();
-    BreatheLoseLayer::releaseInstance();
-    GameMonkeyLaterLayer::releaseInstance();
-    RollerskatingMoresGame::releaseInstance();
-}
-
 class LevelDialogsTest : public core_test::CoreTest {
 protected:
     void SetUp() override {
@@ -87,20 +78,16 @@ protected:
         qe::Audio::shared().recorder()->clear();
         OutroDefaultBool("sound", true);
         set_18Fogosdeartificio(0);
-        releaseDialogs();
-        gameBackType = 0;
+        resetGameProcessState();
         scene = qe::Scene::create();
         scene->setName("test");
         qe::Director::instance().runScene(scene);
     }
     void TearDown() override {
-        releaseDialogs();
+        resetGameProcessState();
         qe::HttpClient::shared().cancelAll();
         qe::HttpClient::shared().setBaseUrl(savedBase);
         qe::Audio::shared().reset();
-        gameBackType = 0;
-        gameSceneType = 0;
-        gameType = 0;
         CoreTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 
 #include "board/BubbleFrames.h"
 #include "core/FrameHelpers.h"
+#include "core/ProcessState.h"
 #include "engine/action/Actions.h"
 
 namespace {
@@ -13,14 +14,32 @@ void hideAfter(qe::Node* parent, int tag, float delay) {
     if (qe::Node* child = parent->childByTag(tag)) child->runAction(qe::act::sequence({qe::act::delay(delay), qe::act::hide()}));
 }
 
+// Frame animations by their pattern and timing. An animation is only a list of frame names,
+// which every board shares: the names are formatted once in the process.
+struct FrameRun {
+    std::string pattern;
+    int first = 0;
+    int last = 0;
+    double frameTime = 0.0;
+    qe::Ref<qe::Animation> animation;
+};
+
+// Never destroyed: the animations must not outlive the engine's object pools at exit.
+std::vector<FrameRun>& frameRuns() {
+    static auto* runs = new std::vector<FrameRun>;
+    return *runs;
+}
+
+const bool frameRunsReset = (registerProcessReset([] { frameRuns().clear(); }), true);
+
 }  // namespace
 
 qe::Animation* BankLayerWalnut::frameRun(std::string_view pattern, int first, int last, double frameTime) {
-    for (const BoardPools::FrameRun& run : pools.frameRuns)
+    for (const FrameRun& run : frameRuns())
         if (run.first == first && run.last == last && run.frameTime == frameTime && run.pattern == pattern)
             return run.animation.get();
     qe::Animation* animation = qe::Animation::fromPattern(pattern, first, last, frameTime);
-    pools.frameRuns.push_back({std::string(pattern), first, last, frameTime, animation});
+    frameRuns().push_back({std::string(pattern), first, last, frameTime, animation});
     return animation;
 }
 

@@ -328,15 +328,6 @@ struct BoardPools {
     qe::Ref<BoardLayout> lightningLayout;
     qe::Ref<BoardLayout> dropBonus;
     qe::Ref<qe::Skeleton> ribbon;
-    // Frame animations by their pattern and timing (see frameRun).
-    struct FrameRun {
-        std::string pattern;
-        int first = 0;
-        int last = 0;
-        double frameTime = 0.0;
-        qe::Ref<qe::Animation> animation;
-    };
-    std::vector<FrameRun> frameRuns;
 };
 
 // Area blasts and blast reactions: what a landing touched, as indices of BoardTurn::reactionFlags.

@@ -39,6 +39,11 @@ public:
     ScoutOutcome outcome(board::Cell landing, BubbleType colour);
     // The same, by a search of the whole copy from the top row and the clouds.
     ScoutOutcome wholeBoardOutcome(board::Cell landing, BubbleType colour) const;
+    // A scout of the copy as a shot of the colour landing in the cell leaves it: the shot in
+    // place, what it bursts and drops gone; the launcher and the rows' places stay (the
+    // board's scroll after the shot is not foreseen). A landing outside the grid changes
+    // nothing.
+    BoardMoveScout after(board::Cell landing, BubbleType colour) const;
 
 private:
     struct Cell {
@@ -60,7 +65,11 @@ private:
 
     int index(int row, int col) const { return row * board::kCols + col; }
     bool inCopy(int row, int col) const { return row >= 0 && row <= lastRow_ && col >= 0 && col < board::kCols; }
+    // The copy's lowest stopping row, marks and groups, once its cells and stops are set.
+    void indexCopy();
     void findGroups();
+    // The whole-copy resolution of a shot; `after`, when given, gets the copy it leaves.
+    ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
     ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);

@@ -1,7 +1,6 @@
 #include "MoveSearch.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace sim {
@@ -9,6 +8,11 @@ namespace {
 
 // First-ply landings of each launcher colour played out on the copy.
 constexpr std::size_t kBeam = 6;
+// What the next shot's worth counts for against this one's: the copy is not the board (its
+// specials do not act), so the nearer shot weighs more.
+constexpr double kNext = 0.5;
+// Below any shot that keeps the attempt going.
+constexpr double kLosing = 1e9;
 
 struct Landing {
     qe::Vec2 direction;
@@ -38,21 +42,23 @@ void landingsOf(BoardMoveScout& scout, BubbleType shot, bool swap, std::vector<L
         }
         for (std::size_t i = first; i < out.size(); ++i) {
             const auto& w = ways[i - first];
-            out[i].direction = std::getenv("FIRSTDIR") ? w[0] : w[w.size() / 2];
+            out[i].direction = w[w.size() / 2];
         }
     }
-    // The best few by the greedy order.
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-              [](const Landing& a, const Landing& b) { return betterMove(a.outcome, b.outcome); });
+    // The best few by the greedy order, the shots that end the attempt last.
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), [&scout](const Landing& a, const Landing& b) {
+        const bool da = scout.setsOffDeath(a.outcome.landing);
+        const bool db = scout.setsOffDeath(b.outcome.landing);
+        if (da != db) return db;
+        return betterMove(a.outcome, b.outcome);
+    });
     if (out.size() - from > kBeam) out.resize(from + kBeam);
 }
 
 // A shot's worth: pandas freed above all, then bubbles removed, then the group it builds and
 // how near a trapped panda it lands.
-double envOr(const char* n, double d) { const char* v = std::getenv(n); return v ? std::atof(v) : d; }
 double worth(const ScoutOutcome& o) {
-    static const double wr = envOr("W_ROWS", 0.5), wg = envOr("W_GROUP", 1.0), wrem = envOr("W_REM", 10.0);
-    return 1000.0 * o.freed + wrem * (o.burst + o.dropped) + wg * o.group - wr * o.pandaRows;
+    return 1000.0 * o.freed + 10.0 * (o.burst + o.dropped) + o.group - 0.01 * o.pandaRows;
 }
 
 double bestNext(BoardMoveScout& scout, BubbleType colour, int pandasLeft) {
@@ -60,9 +66,10 @@ double bestNext(BoardMoveScout& scout, BubbleType colour, int pandasLeft) {
     for (BubbleType c : landingColours(colour))
         for (const qe::Vec2& d : aimDirections()) {
             const ScoutOutcome o = scout.evaluate(d, c);
+            if (scout.setsOffDeath(o.landing)) continue;
             best = std::max(best, worth(o) + (o.freed >= pandasLeft ? 5e5 : 0.0));
         }
-    return best;
+    return best < -1e17 ? 0.0 : best;
 }
 
 }  // namespace
@@ -78,16 +85,17 @@ Plan plannedMove(BoardMoveScout& scout, const Launcher& launcher) {
     double bestScore = 0.0;
     for (const Landing& l : landings) {
         double score = worth(l.outcome);
-        if (l.outcome.freed >= pandasLeft) {
+        if (scout.setsOffDeath(l.outcome.landing)) {
+            score -= kLosing;
+        } else if (l.outcome.freed >= pandasLeft) {
             score += 1e6;
-        } else if (launcher.shotsLeft >= 2 && !std::getenv("ONEPLY")) {
+        } else if (launcher.shotsLeft >= 2) {
             // The bubble that comes to the launcher next: the waiting one, or the ready one
             // after a swap.
             const BubbleType next = l.swap ? ready : waiting;
             if (next != BUBBLE_NONE) {
                 BoardMoveScout then = scout.after(l.outcome.landing, l.colour);
-                static const double wn = envOr("W_NEXT", 0.9);
-                score += wn * bestNext(then, next, pandasLeft - l.outcome.freed);
+                score += kNext * bestNext(then, next, pandasLeft - l.outcome.freed);
             }
         }
         if (!plan.valid || score > bestScore) {

@@ -8,6 +8,7 @@
 
 BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     const int inUse = board->lastRowInUse();
+    rowSpan_ = board->grid.rowSpan;
     lastRow_ = inUse + 2 < board::kRows ? inUse + 2 : board::kRows - 1;
     contactLast_ = inUse;
     const std::size_t n = static_cast<std::size_t>((lastRow_ + 1) * board::kCols);

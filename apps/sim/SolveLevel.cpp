@@ -74,6 +74,8 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
             break;
         }
         if (!readyForShot(board)) continue;
+        bool swap = false;
+        qe::Vec2 direction;
         if (player == Player::Strong) {
             // A planned swap is followed by the planned shot.
             if (!swapped) {
@@ -86,32 +88,25 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
                 launcher.shotsLeft = board->getRemainingBubbleCount();
                 launcher.pandasLeft = board->attempt.targetPandaCount - board->getNormalBubbleSubPandaCount();
                 plan = plannedMove(scout, launcher);
-                if (plan.swap) {
-                    input.touchBegan(swapPoint());
-                    input.touchEnded(swapPoint());
-                    swapped = true;
-                    continue;
-                }
+                swap = plan.swap;
             }
-            const qe::Vec2 p = aimPoint(plan.direction);
-            input.touchBegan(p);
-            input.touchEnded(p);
-            if (board->shot.shotFlying) ++result.shotsUsed;
-            swapped = false;
+            direction = plan.direction;
+        } else {
+            BoardMoveScout scout(board);
+            const Move ready = bestMove(scout, board->shot.readyBubble->getType());
+            direction = ready.direction;
+            if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
+                const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
+                swap = waiting.valid && betterMove(waiting.outcome, ready.outcome);
+            }
+        }
+        if (swap) {
+            input.touchBegan(swapPoint());
+            input.touchEnded(swapPoint());
+            swapped = true;
             continue;
         }
-        BoardMoveScout scout(board);
-        const Move ready = bestMove(scout, board->shot.readyBubble->getType());
-        if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
-            const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
-            if (waiting.valid && betterMove(waiting.outcome, ready.outcome)) {
-                input.touchBegan(swapPoint());
-                input.touchEnded(swapPoint());
-                swapped = true;
-                continue;
-            }
-        }
-        const qe::Vec2 p = aimPoint(ready.direction);
+        const qe::Vec2 p = aimPoint(direction);
         input.touchBegan(p);
         input.touchEnded(p);
         if (board->shot.shotFlying) ++result.shotsUsed;

@@ -14,7 +14,8 @@ set(QUILLORA_SIM_TESTED_SOURCES
 # The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
 # apps/sim/check_farm.cmake; the daily reward over nine days: apps/sim/check_daily.cmake; the
 # piggy bank's purchase over two launches: apps/sim/check_piggy_bank.cmake; packs bought in a
-# level over two launches: apps/sim/check_level_purchase.cmake; and every scenario
+# level over two launches: apps/sim/check_level_purchase.cmake; the solver's report and the
+# difficulty curve on a few levels: apps/sim/check_solve.cmake; and every scenario
 # script under tests/scenarios, each checked by
 # the expectations in its header (tests/scenarios/run_scenario.cmake).
 function(quillora_sim_wire_tests)
@@ -41,6 +42,11 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-daily
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_daily.cmake)
     set_tests_properties(sim_daily_days PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_solve_and_curve
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-solve
+                     -DSCHEDULE=${CMAKE_SOURCE_DIR}/data/levels/schedule.txt
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_solve.cmake)
+    set_tests_properties(sim_solve_and_curve PROPERTIES TIMEOUT 300)
     file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.txt)
     foreach(scenario ${scenarios})
       get_filename_component(name ${scenario} NAME_WE)

@@ -24,9 +24,8 @@ struct Directions {
 
 template <typename Better>
 Move searchMoves(BoardMoveScout& scout, BubbleType colour, Better better) {
-    static const Directions directions;
     Move best;
-    for (const qe::Vec2& d : directions.at) {
+    for (const qe::Vec2& d : aimDirections()) {
         const ScoutOutcome o = scout.evaluate(d, colour);
         if (!best.valid || better(o, best.outcome)) best = {d, o, true};
     }
@@ -34,6 +33,11 @@ Move searchMoves(BoardMoveScout& scout, BubbleType colour, Better better) {
 }
 
 }  // namespace
+
+std::span<const qe::Vec2> aimDirections() {
+    static const Directions directions;
+    return directions.at;
+}
 
 bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b) {
     if (a.freed != b.freed) return a.freed > b.freed;
@@ -44,11 +48,15 @@ bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b) {
     return a.pandaRows < b.pandaRows;
 }
 
-// A rainbow bubble takes the colour of the group it lands at: the best move of any colour.
+std::vector<BubbleType> landingColours(BubbleType shot) {
+    if (shot != BUBBLE_RAINBOW) return {shot};
+    return {BUBBLE_BLUE, BUBBLE_RED, BUBBLE_YELLOW, BUBBLE_GREEN, BUBBLE_PURPLE, BUBBLE_CYAN};
+}
+
 Move bestMove(BoardMoveScout& scout, BubbleType colour) {
     if (colour != BUBBLE_RAINBOW) return searchMoves(scout, colour, betterMove);
     Move best;
-    for (BubbleType c : {BUBBLE_BLUE, BUBBLE_RED, BUBBLE_YELLOW, BUBBLE_GREEN, BUBBLE_PURPLE, BUBBLE_CYAN}) {
+    for (BubbleType c : landingColours(colour)) {
         const Move m = searchMoves(scout, c, betterMove);
         if (!best.valid || betterMove(m.outcome, best.outcome)) best = m;
     }

@@ -2,6 +2,9 @@
 // The simulator's player: which shot to play next on a board, looked ahead with the board's
 // own aim-line march (BoardMoveScout). Used by `solve` and by scripts' `autoplay`.
 
+#include <span>
+#include <vector>
+
 #include "board/BoardMoveScout.h"
 #include "board/BubbleType.h"
 #include "engine/base/Geometry.h"
@@ -16,12 +19,18 @@ struct Move {
     bool valid = false;
 };
 
+// Every whole degree the launcher allows (|x| of the direction at most 0.9), left to right.
+std::span<const qe::Vec2> aimDirections();
+
+// The colours a shot can take as it lands: a rainbow bubble takes the colour of the group it
+// lands at.
+std::vector<BubbleType> landingColours(BubbleType shot);
+
 // Frees the most pandas, then removes the most bubbles, then joins the largest group, then
 // lands nearest a panda.
 bool betterMove(const ScoutOutcome& a, const ScoutOutcome& b);
 
-// The best of every whole degree the launcher allows (|x| of the direction at most 0.9), on
-// the scout's copy of the board (one scout serves every colour asked while the board waits).
+// The best of the aim directions, on the scout's copy of the board (one scout serves every colour asked while the board waits).
 Move bestMove(BoardMoveScout& scout, BubbleType colour);
 // A shot that removes and frees nothing, where one exists (else the one that removes least).
 Move idleMove(BoardMoveScout& scout, BubbleType colour);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "MoveChoice.h"
+#include "MoveSearch.h"
 #include "ShotLine.h"
 #include "board/BankLayerWalnut.h"
 #include "board/BoardMoveScout.h"
@@ -23,9 +24,20 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+std::string tryLine(int level, long long attempt, const TryResult& r) {
+    const char* what = r.outcome == TryOutcome::Won ? "won" : r.outcome == TryOutcome::Lost ? "lost" : "stalled";
+    char added[32] = "";
+    if (r.shotsUsed > r.shotsTotal) std::snprintf(added, sizeof added, " (%d added)", r.shotsUsed - r.shotsTotal);
+    char line[192];
+    std::snprintf(line, sizeof line, "level %d try %lld %s shots=%d/%d%s score=%lld freed=%d/%d time=%.1fs\n", level, attempt,
+                  what, r.shotsUsed, r.shotsTotal, added, r.score, r.freed, r.target, r.time);
+    return line;
+}
+
 }  // namespace
 
-TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<qe::SettingsStore>& profile) {
+TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<qe::SettingsStore>& profile,
+                  Player player) {
     auto& director = qe::Director::instance();
     director.reset();
     director.setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
@@ -49,6 +61,7 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
     result.target = board->attempt.targetPandaCount;
     const double limit = 120.0 + 30.0 * result.shotsTotal;
     bool swapped = false;
+    Plan plan;
     auto& input = director.input();
     while (director.gameTime() < limit) {
         director.step(kFrame);
@@ -61,18 +74,39 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
             break;
         }
         if (!readyForShot(board)) continue;
-        BoardMoveScout scout(board);
-        const Move ready = bestMove(scout, board->shot.readyBubble->getType());
-        if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
-            const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
-            if (waiting.valid && betterMove(waiting.outcome, ready.outcome)) {
-                input.touchBegan(swapPoint());
-                input.touchEnded(swapPoint());
-                swapped = true;
-                continue;
+        bool swap = false;
+        qe::Vec2 direction;
+        if (player == Player::Strong) {
+            // A planned swap is followed by the planned shot.
+            if (!swapped) {
+                BoardMoveScout scout(board);
+                const BlackboardBlack* waiting = board->shot.waitBubbles[0].get();
+                Launcher launcher;
+                launcher.ready = board->shot.readyBubble->getType();
+                launcher.waiting = waiting && board->getRemainingBubbleCount() >= 2 ? waiting->getType() : BUBBLE_NONE;
+                launcher.canSwap = launcher.waiting != BUBBLE_NONE;
+                launcher.shotsLeft = board->getRemainingBubbleCount();
+                launcher.pandasLeft = board->attempt.targetPandaCount - board->getNormalBubbleSubPandaCount();
+                plan = plannedMove(scout, launcher);
+                swap = plan.swap;
+            }
+            direction = plan.direction;
+        } else {
+            BoardMoveScout scout(board);
+            const Move ready = bestMove(scout, board->shot.readyBubble->getType());
+            direction = ready.direction;
+            if (!swapped && board->getRemainingBubbleCount() >= 2 && board->shot.waitBubbles[0]) {
+                const Move waiting = bestMove(scout, board->shot.waitBubbles[0]->getType());
+                swap = waiting.valid && betterMove(waiting.outcome, ready.outcome);
             }
         }
-        const qe::Vec2 p = aimPoint(ready.direction);
+        if (swap) {
+            input.touchBegan(swapPoint());
+            input.touchEnded(swapPoint());
+            swapped = true;
+            continue;
+        }
+        const qe::Vec2 p = aimPoint(direction);
         input.touchBegan(p);
         input.touchEnded(p);
         if (board->shot.shotFlying) ++result.shotsUsed;
@@ -89,7 +123,7 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
     return result;
 }
 
-SolvedLevel solveLevel(int level, long long seed, long long tries, bool verbose) {
+SolvedLevel solveLevel(int level, long long seed, long long tries, bool verbose, Player player) {
     SolvedLevel out;
     out.level = level;
     const std::size_t missesBefore = qe::ResourceMisses::instance().count();
@@ -101,16 +135,16 @@ SolvedLevel solveLevel(int level, long long seed, long long tries, bool verbose)
         });
     const auto profile = std::make_shared<qe::MemorySettingsStore>();
     for (long long k = 0; k < tries; ++k) {
-        const TryResult r = playTry(level, static_cast<int>(k), seed, profile);
+        const TryResult r = playTry(level, static_cast<int>(k), seed, profile, player);
         ++out.played;
-        if (r.outcome == TryOutcome::Won) ++out.solved;
+        if (r.outcome == TryOutcome::Won) {
+            ++out.solved;
+            if (r.shotsUsed <= r.shotsTotal) ++out.solvedInShots;
+            if (r.shotsTotal > 0) out.shotShare += static_cast<double>(r.shotsUsed) / r.shotsTotal;
+        }
         if (r.outcome == TryOutcome::Stalled) ++out.stalls;
         out.gameTime += r.played;
-        const char* what = r.outcome == TryOutcome::Won ? "won" : r.outcome == TryOutcome::Lost ? "lost" : "stalled";
-        char line[160];
-        std::snprintf(line, sizeof line, "level %d try %lld %s shots=%d/%d score=%lld freed=%d/%d time=%.1f\n", level, k, what,
-                      r.shotsUsed, r.shotsTotal, r.score, r.freed, r.target, r.time);
-        out.text += line;
+        out.text += tryLine(level, k, r);
     }
     if (verbose) setShotObserver({});
     out.misses = qe::ResourceMisses::instance().count() - missesBefore;

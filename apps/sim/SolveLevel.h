@@ -2,8 +2,9 @@
 // One level of `solve`: its tries played on a bare board by the simulator's player, and the
 // lines they print. Each try is a fresh attempt hosted headless (the level tick, a silent
 // listener); before every shot each aim direction is looked ahead with the board's own
-// aim-line march, and the shot that frees the most pandas, then removes the most bubbles, is
-// played as a real touch.
+// aim-line march. The greedy player plays the shot that frees the most pandas, then removes
+// the most bubbles; the strong one looks two shots ahead (MoveSearch.h). Either plays it as
+// a real touch.
 
 #include <cstddef>
 #include <memory>
@@ -16,6 +17,8 @@ class SettingsStore;
 namespace sim {
 
 enum class TryOutcome { Won, Lost, Stalled };
+
+enum class Player { Greedy, Strong };
 
 struct TryResult {
     TryOutcome outcome = TryOutcome::Stalled;
@@ -31,20 +34,24 @@ struct TryResult {
 // One attempt on the level's profile: the profile counts the attempts, so each try plays the
 // next row of the level's launcher colours. The draws and the clock follow from the seed, the
 // level and the attempt alone.
-TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<qe::SettingsStore>& profile);
+TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<qe::SettingsStore>& profile,
+                  Player player = Player::Greedy);
 
 struct SolvedLevel {
     int level = 0;
     int played = 0;
     int solved = 0;
+    int solvedInShots = 0;  // won within the level's shots, none added
+    double shotShare = 0.0;  // the shares of the level's shots its won tries used, summed
     int stalls = 0;
     std::size_t misses = 0;  // resource misses reported while the level was played
     double gameTime = 0.0;   // game time its tries stepped
-    // One line a try, after each decided turn's shot line with `verbose`.
+    // One line a try, after each decided turn's shot line with `verbose`:
+    // `level N try K won|lost|stalled shots=U/S[ (A added)] score=P freed=F/T time=G.Gs`.
     std::string text;
 };
 
 // Plays the level's tries on a fresh profile.
-SolvedLevel solveLevel(int level, long long seed, long long tries, bool verbose);
+SolvedLevel solveLevel(int level, long long seed, long long tries, bool verbose, Player player = Player::Greedy);
 
 }  // namespace sim

@@ -72,14 +72,14 @@ bool readAll(int fd, void* data, std::size_t size) {
 
 // A level's result on the wire: its counts, then its text.
 struct Header {
-    std::int32_t level, played, solved, stalls;
+    std::int32_t level, played, solved, solvedInShots, stalls;
     std::uint64_t misses;
-    double gameTime;
+    double gameTime, shotShare;
     std::uint64_t textSize;
 };
 
 bool sendLevel(int fd, const SolvedLevel& s) {
-    const Header h{s.level, s.played, s.solved, s.stalls, s.misses, s.gameTime, s.text.size()};
+    const Header h{s.level, s.played, s.solved, s.solvedInShots, s.stalls, s.misses, s.gameTime, s.shotShare, s.text.size()};
     return writeAll(fd, &h, sizeof h) && writeAll(fd, s.text.data(), s.text.size());
 }
 
@@ -89,9 +89,11 @@ bool receiveLevel(int fd, SolvedLevel& s) {
     s.level = h.level;
     s.played = h.played;
     s.solved = h.solved;
+    s.solvedInShots = h.solvedInShots;
     s.stalls = h.stalls;
     s.misses = h.misses;
     s.gameTime = h.gameTime;
+    s.shotShare = h.shotShare;
     s.text.resize(h.textSize);
     return readAll(fd, s.text.data(), s.text.size());
 }
@@ -107,7 +109,7 @@ struct Worker {
 [[noreturn]] void workerLoop(const SolveRequest& request, int orders, int results) {
     std::int32_t level = 0;
     while (readAll(orders, &level, sizeof level)) {
-        if (!sendLevel(results, solveLevel(level, request.seed, request.tries, request.verbose))) _exit(1);
+        if (!sendLevel(results, solveLevel(level, request.seed, request.tries, request.verbose, request.player))) _exit(1);
     }
     _exit(0);
 }
@@ -148,7 +150,7 @@ bool startWorker(const SolveRequest& request, Worker& w, const std::vector<Worke
 bool solveInProcess(const SolveRequest& request, const std::function<void(const SolvedLevel&)>& done) {
     Progress progress(request.last - request.first + 1);
     for (int level = request.first; level <= request.last; ++level) {
-        done(solveLevel(level, request.seed, request.tries, request.verbose));
+        done(solveLevel(level, request.seed, request.tries, request.verbose, request.player));
         progress.update(level - request.first + 1);
     }
     return true;

@@ -15,6 +15,7 @@ struct SolveRequest {
     long long seed = 1;
     long long tries = 1;
     bool verbose = false;
+    Player player = Player::Greedy;
     int jobs = 1;  // 1: every level in this process
 };
 

@@ -1,7 +1,8 @@
-// `solve LEVELS [--seed N] [--tries K] [--jobs N] [--verbose]`: plays levels on the real board
-// with a one-ply search (SolveLevel.h); --verbose prints each decided turn's shot line; --jobs
-// plays that many levels at once, each in a worker process of its own (default: one per
-// core), with the same output as one at a time.
+// `solve LEVELS [--seed N] [--tries K] [--jobs N] [--strong] [--verbose]`: plays levels on the
+// real board with a one-ply search, or with --strong a two-shot one (SolveLevel.h); --verbose
+// prints each decided turn's shot line; --jobs plays that many levels at once, each in a
+// worker process of its own (default: one per core), with the same output as one at a time.
+// The closing line counts the tries won and the levels won at least once.
 
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ int runSolve(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--verbose") {
             request.verbose = true;
+        } else if (a == "--strong") {
+            request.player = sim::Player::Strong;
         } else if ((a == "--seed" || a == "--tries" || a == "--jobs") && i + 1 < args.size()) {
             long long v = 0;
             if (!parseInt(args[i + 1], v) || (a != "--seed" && v < 1) || (a == "--jobs" && v > 1024)) {
@@ -53,7 +56,7 @@ int runSolve(const std::vector<std::string>& args) {
         } else if (request.last < 0 && sim::parseLevelRange(a, request.first, request.last)) {
         } else {
             std::fprintf(stderr,
-                         "solve: usage: solve LEVELS [--seed N] [--tries K] [--jobs N] [--verbose] (LEVELS: N or A-B within 0-839)\n");
+                         "solve: usage: solve LEVELS [--seed N] [--tries K] [--jobs N] [--strong] [--verbose] (LEVELS: N or A-B within 0-839)\n");
             return 2;
         }
     }
@@ -65,6 +68,8 @@ int runSolve(const std::vector<std::string>& args) {
     qe::ResourceMisses::instance().clear();
     int solved = 0;
     int played = 0;
+    int levelsWon = 0;
+    int levels = 0;
     int stalls = 0;
     std::size_t misses = 0;
     const bool finished = sim::solveLevels(request, [&](const sim::SolvedLevel& level) {
@@ -72,18 +77,20 @@ int runSolve(const std::vector<std::string>& args) {
         std::fflush(stdout);
         solved += level.solved;
         played += level.played;
+        levelsWon += level.solved > 0;
+        ++levels;
         stalls += level.stalls;
         misses += level.misses;
     });
     qe::setCurrentSettings(nullptr);
     UserData::getInstance()->reload();
     if (!finished) return 1;
-    std::printf("solved %d of %d\n", solved, played);
+    std::printf("solved %d of %d tries (%d of %d levels)\n", solved, played, levelsWon, levels);
     if (misses > 0) std::printf("resource misses %zu\n", misses);
     return stalls == 0 && misses == 0 ? 0 : 1;
 }
 
 const sim::CommandRegistrar registerSolve(
-    "solve", runSolve, "play levels with a one-ply search: solve LEVELS [--seed N] [--tries K] [--jobs N] [--verbose]");
+    "solve", runSolve, "play levels with a one-ply or (--strong) two-shot search: solve LEVELS [--seed N] [--tries K] [--jobs N] [--strong] [--verbose]");
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     const int inUse = board->lastRowInUse();
+    rowSpan_ = board->grid.rowSpan;
     lastRow_ = inUse + 2 < board::kRows ? inUse + 2 : board::kRows - 1;
     contactLast_ = inUse;
     const std::size_t n = static_cast<std::size_t>((lastRow_ + 1) * board::kCols);
@@ -27,14 +28,22 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     width_ = board->settings.visibleWidth;
     top_ = board->boardTop();
     rowZero_ = board->rowZeroHeight();
-    rowY_.resize(static_cast<std::size_t>(contactLast_ + 1));
+    // Every row of the copy: a shot looked ahead can land below the rows in use.
+    rowY_.resize(static_cast<std::size_t>(lastRow_ + 1));
+    for (int r = 0; r <= lastRow_; ++r) rowY_[static_cast<std::size_t>(r)] = board->getPointByResponderAndAcertar(r, 0).y;
     stops_.assign(static_cast<std::size_t>(contactLast_ + 1), 0);
     for (int r = 0; r <= contactLast_; ++r) {
-        rowY_[static_cast<std::size_t>(r)] = board->getPointByResponderAndAcertar(r, 0).y;
         for (int c = 0; c < board::kCols; ++c)
             if (board->grid.cells[r][c] && board->grid.shellStates[r][c] != BUBBLE_SUB_GHOST)
                 stops_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(stops_[static_cast<std::size_t>(r)] | (1u << c));
     }
+    // A column's centre depends on the row only through the row's shift, which alternates.
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < board::kCols; ++c) columnX_[row][c] = board->getPointByResponderAndAcertar(row, c).x;
+    indexCopy();
+}
+
+void BoardMoveScout::indexCopy() {
     // Without a row that stops it, only the top does.
     lowestStop_ = 1e30f;
     for (int r = contactLast_; r >= 0; --r)
@@ -42,13 +51,14 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
             lowestStop_ = rowY_[static_cast<std::size_t>(r)];
             break;
         }
-    // A column's centre depends on the row only through the row's shift, which alternates.
-    for (int row = 0; row < 2; ++row)
-        for (int c = 0; c < board::kCols; ++c) columnX_[row][c] = board->getPointByResponderAndAcertar(row, c).x;
-
+    const std::size_t n = cells_.size();
     inShot_.assign(n, 0);
     seen_.assign(n, 0);
     searchOf_.assign(n, -1);
+    groups_.clear();
+    pandas_.clear();
+    looseBubbles_ = 0;
+    loosePandas_ = 0;
     if (flagsByRow_) findGroups();
 }
 

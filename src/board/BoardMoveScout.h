@@ -39,6 +39,12 @@ public:
     ScoutOutcome outcome(board::Cell landing, BubbleType colour);
     // The same, by a search of the whole copy from the top row and the clouds.
     ScoutOutcome wholeBoardOutcome(board::Cell landing, BubbleType colour) const;
+    // A scout of the copy as a shot of the colour landing in the cell leaves it: the shot in
+    // place, what it bursts and drops gone, the rows scrolled as the board scrolls them to
+    // its lowest bubble. A landing outside the grid changes nothing.
+    BoardMoveScout after(board::Cell landing, BubbleType colour) const;
+    // A shot landing in the cell sets off a death bubble beside it, which ends the attempt.
+    bool setsOffDeath(board::Cell landing) const;
 
 private:
     struct Cell {
@@ -60,7 +66,12 @@ private:
 
     int index(int row, int col) const { return row * board::kCols + col; }
     bool inCopy(int row, int col) const { return row >= 0 && row <= lastRow_ && col >= 0 && col < board::kCols; }
+    // The copy's lowest stopping row, marks and groups, once its cells and stops are set.
+    void indexCopy();
     void findGroups();
+    board::Cell snapOnCopy(qe::Vec2 p) const;
+    // The whole-copy resolution of a shot; `after`, when given, gets the copy it leaves.
+    ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
     ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);
@@ -68,6 +79,9 @@ private:
     void fill(board::Cell landing, BubbleType colour, std::vector<int>& group);
 
     BankLayerWalnut* board_;
+    bool derived_ = false;  // a copy after looked-ahead shots: no longer the board's cells
+    int rowSpan_ = 0;       // the rows the board keeps in view, from its lowest bubble
+    float shift_ = 0.f;     // how much higher the rows stand than on the board
     int lastRow_ = 0;     // the copy's last row
     int contactLast_ = 0;  // the last row the contact test looks at
     bool flagsByRow_ = true;  // every bubble's flag is its row's: neighbours are mutual

@@ -7,9 +7,14 @@
 
 // The look-ahead by a search of the whole copy: the shot's fill, then what still hangs from
 // the top row or a cloud. The quick search answers the same; this one also serves where it
-// cannot (a landing outside the copy or on a bubble, neighbours that are not mutual).
+// cannot (a landing outside the copy or on a bubble, neighbours that are not mutual), and
+// gives the copy as the shot leaves it.
 
 ScoutOutcome BoardMoveScout::wholeBoardOutcome(board::Cell landing, BubbleType colour) const {
+    return resolve(landing, colour, nullptr);
+}
+
+ScoutOutcome BoardMoveScout::resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const {
     struct Mark {
         Cell cell;
         bool marked = false;
@@ -68,6 +73,7 @@ ScoutOutcome BoardMoveScout::wholeBoardOutcome(board::Cell landing, BubbleType c
         for (int c = 0; c < board::kCols; ++c)
             if (at(r, c).cell.occupied && at(r, c).cell.type == BUBBLE_CLOUD) anchorFrom({r, c});
     int nearest = board::kRows;
+    if (after) after->assign(cells_.size(), Cell{});
     for (int r = 0; r <= lastRow_; ++r)
         for (int c = 0; c < board::kCols; ++c) {
             const Mark& m = at(r, c);
@@ -75,9 +81,10 @@ ScoutOutcome BoardMoveScout::wholeBoardOutcome(board::Cell landing, BubbleType c
             if (!m.anchored) {
                 ++out.dropped;
                 if (m.cell.sub == BUBBLE_SUB_PANDA) ++out.freed;
-            } else if (m.cell.sub == BUBBLE_SUB_PANDA) {
-                nearest = std::min(nearest, std::abs(r - landing.row));
+                continue;
             }
+            if (m.cell.sub == BUBBLE_SUB_PANDA) nearest = std::min(nearest, std::abs(r - landing.row));
+            if (after) (*after)[static_cast<std::size_t>(index(r, c))] = m.cell;
         }
     out.pandaRows = nearest;
     return out;

@@ -1,0 +1,51 @@
+# The solver's report and the difficulty-curve writer on a few levels: the strong player's
+# closing line, the try lines' game time, and an SVG that is well formed and the same on a
+# second run.
+# cmake -DSIM=... -DWORK=... -DSCHEDULE=... -P check_solve.cmake
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SIM} solve 0-5 --strong --tries 1 --jobs 3
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "solve --strong exited with ${rc}:\n${out}")
+endif()
+if(NOT out MATCHES "\nsolved [0-9]+ of 6 tries \\([0-9]+ of 6 levels\\)\n$")
+  message(FATAL_ERROR "no closing line counting tries and levels:\n${out}")
+endif()
+string(REGEX MATCHALL "level [0-9]+ try 0 (won|lost) shots=[0-9]+/[0-9]+( \\([0-9]+ added\\))? score=[0-9]+ freed=[0-9]+/[0-9]+ time=[0-9]+\\.[0-9]s\n" tries "${out}")
+list(LENGTH tries n)
+if(NOT n EQUAL 6)
+  message(FATAL_ERROR "expected 6 try lines with the game time in seconds:\n${out}")
+endif()
+
+foreach(run a b)
+  execute_process(COMMAND ${SIM} curve 0-3 --seeds 2 --jobs 2 --schedule ${SCHEDULE} --out ${WORK}/curve-${run}.svg
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "curve exited with ${rc}: ${err}")
+  endif()
+endforeach()
+file(READ ${WORK}/curve-a.svg a)
+file(READ ${WORK}/curve-b.svg b)
+if(NOT a STREQUAL b)
+  message(FATAL_ERROR "two runs of curve wrote different pictures")
+endif()
+if(NOT a MATCHES "^<svg xmlns=\"http://www.w3.org/2000/svg\"[^\n]*>\n" OR NOT a MATCHES "\n</svg>\n$")
+  message(FATAL_ERROR "not an SVG document:\n${a}")
+endif()
+# One element a line: self-closed, or a text with its closing tag.
+string(REPLACE "\n" ";" lines "${a}")
+foreach(line ${lines})
+  if(line STREQUAL "" OR line MATCHES "^<svg .*>$" OR line STREQUAL "</svg>")
+    continue()
+  endif()
+  if(NOT line MATCHES "^<(rect|line|polyline) [^<>]*/>$" AND NOT line MATCHES "^<text [^<>]*>[^<>]*</text>$")
+    message(FATAL_ERROR "malformed line in the SVG: ${line}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "<polyline [^>]*points=\"[0-9., ]+\"/>" polylines "${a}")
+list(LENGTH polylines n)
+if(NOT n EQUAL 2 OR NOT a MATCHES ">Levels 0-3: greedy win rate over 2 seed")
+  message(FATAL_ERROR "expected the two curves of levels 0-3:\n${a}")
+endif()

@@ -33,6 +33,7 @@
 //   state ................................. BoardState.h
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,10 @@ public:
     static bool isContinenteWithBubble(qe::Vec2 p1, float r1, qe::Vec2 p2, float r2);
     // Snap: the free cell for a point, with the winning row's left-aligned flag.
     board::Cell snapCell(qe::Vec2 point, bool* flag) const;
+    // The snap's search with another idea of which cells are taken (the look-ahead's copy):
+    // the nearest cell to the point among the 4 × 4 around the row and column guessed, or
+    // anywhere when all of those are taken, never a taken one ({0, 0} when all are).
+    board::Cell nearestFreeCell(qe::Vec2 point, const std::function<bool(int row, int col)>& taken) const;
     void correctPopularPosition(BlackboardBlack* bubble, bool mainShot, bool leftSide);
     board::Cell correctPopularPosition2(qe::Vec2 point);
     void CasaTheBubble(int row, int col, bool unused, int force, BlackboardBlack* shotBubble);

@@ -198,20 +198,25 @@ void BankLayerWalnut::flyMainBubble() {
 }
 
 board::Cell BankLayerWalnut::snapCell(qe::Vec2 p, bool* flag) const {
+    const board::Cell best = nearestFreeCell(p, [this](int r, int c) {
+        const BlackboardBlack* b = grid.cells[r][c].get();
+        return b != nullptr && b->getSubType() != BUBBLE_SUB_GHOST;
+    });
+    *flag = rowUnshifted(best.row);
+    return best;
+}
+
+board::Cell BankLayerWalnut::nearestFreeCell(qe::Vec2 p, const std::function<bool(int, int)>& taken) const {
     const qe::Vec2 guess = getRowAndColChamarPacote(p);
     auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
     // The guess may lie anywhere; the candidates stay inside the grid.
     const int firstRow = clampTo(static_cast<int>(guess.x) - 1, board::kRows - 1);
     const int firstCol = clampTo(static_cast<int>(guess.y) - 1, board::kCols - 1);
-    auto candidate = [this](int r, int c) {
-        if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) return false;
-        const BlackboardBlack* b = grid.cells[r][c].get();
-        return b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST;
-    };
     board::Cell best{-1, -1};
     double bestDistance = 0.0;
     auto consider = [&](int r, int c) {
-        if (!candidate(r, c)) return;
+        if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) return;
+        if (taken(r, c)) return;
         const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
         const double dx = static_cast<double>(p.x) - centre.x;
         const double dy = static_cast<double>(p.y) - centre.y;
@@ -229,7 +234,6 @@ board::Cell BankLayerWalnut::snapCell(qe::Vec2 p, bool* flag) const {
             for (int c = 0; c < board::kCols; ++c) consider(r, c);
     }
     if (best.row < 0) best = {0, 0};
-    *flag = rowUnshifted(best.row);
     return best;
 }
 

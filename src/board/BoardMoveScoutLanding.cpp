@@ -23,35 +23,12 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
     return snapOnCopy(p);
 }
 
-// The board's snap (snapCell) where the copy differs from the board: the free cells are the
-// copy's, and the rows stand `shift_` higher.
+// The board's snap where the copy differs from the board: the taken cells are the copy's,
+// and the rows stand `shift_` higher.
 board::Cell BoardMoveScout::snapOnCopy(qe::Vec2 p) const {
     p.y -= shift_;
-    const qe::Vec2 guess = board_->getRowAndColChamarPacote(p);
-    auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
-    const int firstRow = clampTo(static_cast<int>(guess.x) - 1, board::kRows - 1);
-    const int firstCol = clampTo(static_cast<int>(guess.y) - 1, board::kCols - 1);
-    board::Cell best{-1, -1};
-    double bestDistance = 0.0;
-    auto consider = [&](int r, int c) {
-        if (c == board::kCols - 1 && r != 0 && !board_->rowUnshifted(r)) return;
-        if (r <= lastRow_ && cells_[static_cast<std::size_t>(index(r, c))].occupied) return;
-        const qe::Vec2 centre = board_->getPointByResponderAndAcertar(r, c);
-        const double dx = static_cast<double>(p.x) - centre.x;
-        const double dy = static_cast<double>(p.y) - centre.y;
-        const double d = dx * dx + dy * dy;
-        if (best.row < 0 || d < bestDistance) {
-            best = {r, c};
-            bestDistance = d;
-        }
-    };
-    for (int r = firstRow; r <= firstRow + 3 && r < board::kRows; ++r)
-        for (int c = firstCol; c <= firstCol + 3 && c < board::kCols; ++c) consider(r, c);
-    if (best.row < 0)
-        for (int r = 0; r < board::kRows; ++r)
-            for (int c = 0; c < board::kCols; ++c) consider(r, c);
-    if (best.row < 0) best = {0, 0};
-    return best;
+    return board_->nearestFreeCell(
+        p, [this](int r, int c) { return r <= lastRow_ && cells_[static_cast<std::size_t>(index(r, c))].occupied; });
 }
 
 bool BoardMoveScout::contact(qe::Vec2 p) const {

@@ -85,7 +85,8 @@ bool generateLevels(const Schedule& schedule, GeneratedLevels& out, std::string&
         LevelProperties& props = out.properties[static_cast<std::size_t>(record)];
         std::vector<levels::LevelIssue> issues;
         bool accepted = false;
-        for (int draw = 0; draw < kDraws && !accepted; ++draw) {
+        const int firstDraw = schedule.firstDraw(record);
+        for (int draw = firstDraw; draw < firstDraw + kDraws && !accepted; ++draw) {
             if (!makeLevel(schedule, record, draw, data, props, error)) return false;
             issues = levels::validateLevelRecord(record, data);
             if (record != LevelBoardTable::kTestBase) {

@@ -71,6 +71,11 @@ const HeaderFix* Schedule::fix(int record) const {
     return nullptr;
 }
 
+int Schedule::firstDraw(int record) const {
+    const auto it = firstDraws.find(record);
+    return it == firstDraws.end() ? 0 : it->second;
+}
+
 const SpecialPlan* Schedule::special(std::string_view name) const {
     for (const SpecialPlan& s : specials)
         if (s.name == name) return &s;
@@ -128,6 +133,10 @@ bool parseSchedule(std::string_view text, Schedule& out, std::string& error) {
                            {&shots, &target, &ready, &wait, &parity}, nullptr);
             out.fixes.push_back({static_cast<int>(record), static_cast<int>(shots), static_cast<int>(target),
                                  static_cast<int>(ready), static_cast<int>(wait), static_cast<int>(parity)});
+        } else if (head == "redraw" && words.size() == 3) {
+            long long level = 0, draw = 0;
+            ok = toInt(words[1], level) && toInt(words[2], draw) && level >= 0 && draw >= 1;
+            out.firstDraws[static_cast<int>(level)] = static_cast<int>(draw);
         } else if (head == "hard" && words.size() >= 2) {
             long long percent = 100;
             ok = toInt(words[1], percent);

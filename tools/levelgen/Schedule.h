@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,14 @@ struct Schedule {
     std::vector<HeaderFix> fixes;
     std::vector<int> hardLevels;
     int hardShotsPercent = 100;  // shots of a hard level against the curve's
+    // Levels whose first draws are passed over: another layout from the same curve values.
+    std::map<int, int> firstDraws;
 
     CurvePoint at(int level) const;
     const HeaderFix* fix(int record) const;
     const SpecialPlan* special(std::string_view name) const;
     bool isHard(int level) const;
+    int firstDraw(int record) const;
     // The plan's introduction or recurrence falls on this level (chance draws aside).
     static bool scheduled(const SpecialPlan& plan, int level);
     static int countAt(const SpecialPlan& plan, int level);

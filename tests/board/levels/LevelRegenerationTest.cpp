@@ -40,6 +40,8 @@ TEST(LevelRegeneration, ScheduleReaderRejectsMalformedLines) {
         {"curve 0 rows 8\nbogus 1\n", "line 2"},
         {"curve 5 rows 8\n", "start at level 0"},
         {"curve 0 rows 8\ncurve 0 rows 9\n", "line 2"},
+        {"curve 0 rows 8\nredraw 5 0\n", "line 2"},
+        {"curve 0 rows 8\nredraw 5\n", "line 2"},
     };
     for (const Case& c : cases) {
         levelgen::Schedule s;

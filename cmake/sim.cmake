@@ -63,7 +63,8 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quillora_sim_wire_tests)
 function(quillora_sim_wire_bench)
   if(TARGET quillora_bench)
     target_sources(quillora_bench PRIVATE ${CMAKE_SOURCE_DIR}/apps/sim/SolveLevel.cpp
-      ${CMAKE_SOURCE_DIR}/apps/sim/MoveChoice.cpp ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp)
+      ${CMAKE_SOURCE_DIR}/apps/sim/MoveChoice.cpp ${CMAKE_SOURCE_DIR}/apps/sim/MoveSearch.cpp
+      ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp)
     target_include_directories(quillora_bench PRIVATE ${CMAKE_SOURCE_DIR}/apps/sim)
   endif()
 endfunction()

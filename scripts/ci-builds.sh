@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The configurations CI checks beside ./test.sh (GCC, Debug, sanitizers): GCC Release and Clang
-# Debug, both with warnings as errors, each running the tests. Installs Clang when missing and
-# run as root.
+# Debug, both with warnings as errors, each running the tests; the Release one builds the
+# benchmarks too. Installs Clang when missing and run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -15,10 +15,12 @@ if ! command -v clang++ >/dev/null; then
     exit 1
   fi
 fi
-build() {  # folder, C compiler, C++ compiler, build type
-  CC=$2 CXX=$3 cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$4" -DQUILLORA_TESTS=ON -DQUILLORA_WERROR=ON
+build() {  # folder, C compiler, C++ compiler, build type, benchmarks ON/OFF
+  CC=$2 CXX=$3 cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$4" -DQUILLORA_TESTS=ON -DQUILLORA_WERROR=ON \
+    -DQUILLORA_BENCH="$5"
   cmake --build "$1"
   (cd "$1" && ctest --output-on-failure -j "$(nproc)")
 }
-build build/ci-release gcc g++ Release
-build build/ci-clang clang clang++ Debug
+# The Release build also builds the benchmarks (not run: they measure, they do not check).
+build build/ci-release gcc g++ Release ON
+build build/ci-clang clang clang++ Debug OFF

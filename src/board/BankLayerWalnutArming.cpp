@@ -51,7 +51,7 @@ void BankLayerWalnut::setBoardTrabalhoTrabalharDisvisible() {
             BlackboardBlack* b = grid.cells[r][c].get();
             if (b == nullptr) continue;
             if (qe::Node* shadow = b->childByTag(board::kShadowTag))
-                shadow->runAction(qe::act::sequence({qe::act::fadeOut(0.3), qe::act::hide()}));
+                shadow->runAction(qe::act::fadeOutThenHide(0.3));
             const BubbleType t = b->getType();
             if (t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t)) b->setColor({255, 255, 255});
         }

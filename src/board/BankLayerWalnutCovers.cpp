@@ -29,7 +29,7 @@ void BankLayerWalnut::deleteSmokeOitavo(int, int) {
                     for (int i = 0; i < (large ? 19 : 7); ++i)
                         if (qe::Node* piece = cover->childByTag(i)) {
                             piece->stopAllActions();
-                            piece->runAction(qe::act::sequence({qe::act::fadeOut(0.5), qe::act::hide()}));
+                            piece->runAction(qe::act::fadeOutThenHide(0.5));
                         }
                 }
                 copy->runAction(qe::act::sequence({qe::act::delay(0.5), qe::act::callWithNode([](qe::Node* n) {

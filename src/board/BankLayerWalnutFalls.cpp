@@ -148,7 +148,7 @@ void BankLayerWalnut::downBubbleGratoCallBack(BlackboardBlack* bubble) {
         rockLanding(bubble);
     } else {
         playComparativoEffect("pc_pro_mais");
-        bubble->runAction(qe::act::sequence({qe::act::fadeOut(t), qe::act::hide()}));
+        bubble->runAction(qe::act::fadeOutThenHide(t));
     }
 }
 

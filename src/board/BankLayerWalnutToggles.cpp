@@ -17,7 +17,7 @@ void toggleSmoke(BlackboardBlack* b) {
         cover->setScale(1.f);
         cover->runAction(qe::act::sequence({qe::act::scaleTo(0.3, 0.3f), qe::act::hide()}));
         for (int i = 0; i < pieces; ++i)
-            if (qe::Node* p = cover->childByTag(i)) p->runAction(qe::act::sequence({qe::act::fadeOut(0.3), qe::act::hide()}));
+            if (qe::Node* p = cover->childByTag(i)) p->runAction(qe::act::fadeOutThenHide(0.3));
     } else {
         b->setLocalZ(100);
         cover->setScale(0.f);

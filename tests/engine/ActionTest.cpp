@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Node* n) { EXPECT_EQ(n->rotation3D(), Vec3(0.f, 180.f, 0.f)); }},
         FamilyCase{"fadeOut", [] { return act::fadeOut(0.2); }, 0.2,
                    [](Node* n) { EXPECT_EQ(n->opacity(), 0); }},
+        FamilyCase{"fadeOutThenHide", [] { return act::fadeOutThenHide(0.2); }, 0.2,
+                   [](Node* n) {
+                       EXPECT_EQ(n->opacity(), 0);
+                       EXPECT_FALSE(n->isVisible());
+                   }},
         FamilyCase{"fadeIn", [] { return act::fadeIn(0.2); }, 0.2,
                    [](Node* n) { EXPECT_EQ(n->opacity(), 255); }},
         FamilyCase{"fadeTo", [] { return act::fadeTo(0.9, 77); }, 0.9,
@@ -125,6 +130,23 @@ TEST(EasingShape, MidpointsHaveTheirCharacter) {
 }
 
 // ---- leftover time ----
+
+// The one action and the sequence it stands for agree frame by frame, also when the opacity
+// changes between the run and the first frame.
+TEST_F(ActionTest, FadeOutThenHideIsItsSequence) {
+    Node* one = addNode(10, 10);
+    Node* pair = addNode(10, 10);
+    one->runAction(act::fadeOutThenHide(0.25));
+    pair->runAction(act::sequence({act::fadeOut(0.25), act::hide()}));
+    one->setOpacity(180);
+    pair->setOpacity(180);
+    for (int frame = 0; frame < 20; ++frame) {
+        director().step();
+        ASSERT_EQ(one->opacity(), pair->opacity()) << "frame " << frame;
+        ASSERT_EQ(one->isVisible(), pair->isVisible()) << "frame " << frame;
+    }
+    EXPECT_FALSE(one->isVisible());
+}
 
 TEST_F(ActionTest, ChainedDelaysLandOnTheExactSum) {
     // 0.3 + 0.3 + 0.4 is not a whole number of frames apart at each step; the call must still

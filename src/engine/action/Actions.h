@@ -55,6 +55,8 @@ FiniteAction* rotateTo3D(double duration, Vec3 degrees);
 FiniteAction* rotateBy3D(double duration, Vec3 degrees);
 FiniteAction* fadeIn(double duration);
 FiniteAction* fadeOut(double duration);
+// A fade out and then a hide, as one action (the same as their sequence, made more cheaply).
+FiniteAction* fadeOutThenHide(double duration);
 FiniteAction* fadeTo(double duration, std::uint8_t opacity);
 FiniteAction* tintTo(double duration, Color3 color);
 FiniteAction* tintBy(double duration, int dr, int dg, int db);

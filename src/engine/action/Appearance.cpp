@@ -29,6 +29,28 @@ private:
     int from_ = 255;
 };
 
+// Reads the opacity to fade from at its first update, as a fade that starts a sequence does.
+class FadeOutThenHide final : public FiniteAction {
+public:
+    explicit FadeOutThenHide(double d) : FiniteAction(d) {}
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        begun_ = false;
+    }
+    void update(double t) override {
+        if (!begun_) {
+            from_ = target()->opacity();
+            begun_ = true;
+        }
+        target()->setOpacity(mixByte(from_, 0, t));
+        if (t >= 1.0) target()->setVisible(false);
+    }
+
+private:
+    int from_ = 255;
+    bool begun_ = false;
+};
+
 class Tint final : public FiniteAction {
 public:
     Tint(double d, int r, int g, int b, bool relative) : FiniteAction(d), r_(r), g_(g), b_(b), relative_(relative) {}
@@ -76,6 +98,7 @@ namespace act {
 
 FiniteAction* fadeIn(double d) { return make<Fade>(d, 255); }
 FiniteAction* fadeOut(double d) { return make<Fade>(d, 0); }
+FiniteAction* fadeOutThenHide(double d) { return make<FadeOutThenHide>(d); }
 FiniteAction* fadeTo(double d, std::uint8_t o) { return make<Fade>(d, o); }
 FiniteAction* tintTo(double d, Color3 c) { return make<Tint>(d, c.r, c.g, c.b, false); }
 FiniteAction* tintBy(double d, int dr, int dg, int db) { return make<Tint>(d, dr, dg, db, true); }

@@ -16,6 +16,7 @@
 #include "engine/node/SpriteFrameCache.h"
 #include "engine/services/Files.h"
 #include "engine/services/Random.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/text/FreeTypeTextMeasurer.h"
 
 namespace {
@@ -105,14 +106,20 @@ bool GameApplication::launch() {
     frames.addSheet("pt_hmn_constraint.plist");
     gameBackType = 0;
 
-    if (getDefaultAtuacao("hasRun", 0) == 0)
-        writeFirstRunProfile();
-    OutroDefaultBool("bNewBubble", false);
-    countLaunch();
-    OutroDefaultBool("bOpenLoading", true);
-    OutroDefaultBool("bDailychallenge", false);
-    if (getExpressaoInt("playIcoIndex", 0) == 0)
-        FormatoDefaultInt("playIcoIndex", qe::rand31() % 30 + 1);
+    {
+        // One commit for the launch's writes: a first-run profile is stored whole or not at
+        // all (a profile with "hasRun" alone would never be completed).
+        qe::SettingsTransaction writes;
+        if (getDefaultAtuacao("hasRun", 0) == 0)
+            writeFirstRunProfile();
+        OutroDefaultBool("bNewBubble", false);
+        countLaunch();
+        OutroDefaultBool("bOpenLoading", true);
+        OutroDefaultBool("bDailychallenge", false);
+        if (getExpressaoInt("playIcoIndex", 0) == 0)
+            FormatoDefaultInt("playIcoIndex", qe::rand31() % 30 + 1);
+        writes.commit();
+    }
 
     initBoughtItemJuntese();
     createLaunchServices();

@@ -1,5 +1,7 @@
 #include "core/GameApplication.h"
 
+#include <algorithm>
+
 #include "CoreFixture.h"
 #include "core/LoadingScene.h"
 #include "core/LocalClock.h"
@@ -8,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/node/SpriteFrameCache.h"
 #include "engine/host/EngineSession.h"
+#include "engine/services/CachedSettingsStore.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/text/FreeTypeTextMeasurer.h"
 #include "engine/ui/TextMeasurer.h"
@@ -90,6 +93,28 @@ TEST_F(Launch, LaterLaunchesCountAndKeepTheProfile) {
     EXPECT_EQ(getDefaultAtuacao("sound", 1), 0);
     EXPECT_EQ(getExpressaoInt("playIcoIndex", 0), 7);
     EXPECT_GE(avatar, 1);
+}
+
+// A process killed during the first launch must not leave "hasRun" stored without the rest
+// of the profile, which later launches would then never write.
+TEST_F(Launch, TheFirstRunProfileReachesTheFileInOneCommit) {
+    struct CommitLog final : qe::CachedSettingsStore {
+        std::vector<qe::SettingChanges> commits;
+        bool persist(const qe::SettingChanges& changes, bool) override {
+            commits.push_back(changes);
+            return true;
+        }
+    };
+    auto log = std::make_shared<CommitLog>();
+    core_test::useStore(log);
+    launch();
+    const auto withProfile = std::find_if(log->commits.begin(), log->commits.end(),
+                                          [](const qe::SettingChanges& c) { return c.contains("hasRun"); });
+    ASSERT_NE(withProfile, log->commits.end());
+    for (const char* key : {"sound", "music", "goldCount", "versions", "start_time", "curYear", "levelId",
+                            "show_load_bg_2", "enter_times", "bOpenLoading", "playIcoIndex"})
+        EXPECT_TRUE(withProfile->contains(key)) << key;
+    core_test::useStore(store);
 }
 
 TEST_F(Launch, OnlyAnAnswerOfExactlyOneIsATallScreen) {

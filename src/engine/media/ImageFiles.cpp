@@ -53,6 +53,8 @@ public:
                 if (got < 0 && errno == EINTR) continue;
                 if (got <= 0) break;
                 blockLen_ += static_cast<std::size_t>(got);
+                // A short read of a regular file ends at its end.
+                if (static_cast<std::size_t>(got) < sizeof block_ - (blockLen_ - got)) break;
             }
             if (n > blockLen_) return false;
         }

@@ -43,11 +43,13 @@ Files::Files() {
 
 void Files::setResourceRoots(std::vector<std::string> roots) {
     std::lock_guard lock(mutex_);
+    resolved_.clear();
     roots_ = std::move(roots);
 }
 
 void Files::addResourceRootFront(std::string root) {
     std::lock_guard lock(mutex_);
+    resolved_.clear();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
     roots_.insert(roots_.begin(), std::move(root));
 }
@@ -59,12 +61,14 @@ std::vector<std::string> Files::resourceRoots() const {
 
 void Files::addSearchPath(std::string path) {
     std::lock_guard lock(mutex_);
+    resolved_.clear();
     if (std::find(searchPaths_.begin(), searchPaths_.end(), path) == searchPaths_.end())
         searchPaths_.push_back(std::move(path));
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
     std::lock_guard lock(mutex_);
+    resolved_.clear();
     searchPaths_ = std::move(paths);
 }
 
@@ -82,22 +86,36 @@ std::string Files::fullPath(std::string_view name) const {
     std::vector<std::string> roots, paths;
     {
         std::lock_guard lock(mutex_);
+        if (auto hit = resolved_.find(name); hit != resolved_.end()) return hit->second;
         roots = roots_;
         paths = searchPaths_;
     }
     paths.emplace_back();  // the bare name
+    std::string found;
     for (const auto& sp : paths) {
         if (!sp.empty() && sp.front() == '/') {
             std::string candidate = joinPath(sp, name);
-            if (isFile(candidate)) return candidate;
+            if (isFile(candidate)) {
+                found = std::move(candidate);
+                break;
+            }
             continue;
         }
         for (const auto& root : roots) {
             std::string candidate = joinPath(joinPath(root, sp), name);
-            if (isFile(candidate)) return candidate;
+            if (isFile(candidate)) {
+                found = std::move(candidate);
+                break;
+            }
         }
+        if (!found.empty()) break;
     }
-    return {};
+    if (found.empty()) return {};
+    std::lock_guard lock(mutex_);
+    // Only while the roots and search paths are the ones it was resolved against.
+    if (roots == roots_ && std::equal(paths.begin(), paths.end() - 1, searchPaths_.begin(), searchPaths_.end()))
+        resolved_.emplace(std::string(name), found);
+    return found;
 }
 
 std::optional<std::string> Files::readText(std::string_view name) const {
@@ -158,14 +176,29 @@ bool Files::makeDirectories(const std::string& dir) {
 }
 
 std::optional<std::string> Files::readWholeFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // Sized from the file, one byte over: a read that comes back short has met the end, so a
+    // small file costs one read.
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    std::size_t want = sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
     std::string out;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    bool failed = false;
+    while (true) {
+        const std::size_t at = out.size();
+        out.resize(at + want);
+        const ssize_t n = ::read(fd, out.data() + at, want);
+        if (n < 0 && errno == EINTR) {
+            out.resize(at);
+            continue;
+        }
+        if (n < 0) failed = true;
+        out.resize(at + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        if (n <= 0 || (sized && static_cast<std::size_t>(n) < want)) break;
+        want = 65536;
+    }
+    ::close(fd);
     if (failed) return std::nullopt;
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,7 +35,9 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     std::vector<std::string> searchPaths() const;
 
-    // The full path of an existing file, or "" when no candidate exists.
+    // The full path of an existing file, or "" when no candidate exists. A resolved name is
+    // remembered until the roots or search paths change: the resource files do not come and
+    // go while the game runs (absolute names and misses are looked up each time).
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
 
@@ -67,6 +70,7 @@ private:
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    mutable std::map<std::string, std::string, std::less<>> resolved_;
 };
 
 } // namespace qe

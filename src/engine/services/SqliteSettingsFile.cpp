@@ -1,6 +1,7 @@
 #include "engine/services/SqliteSettingsFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace qe {
 namespace {
@@ -12,6 +13,13 @@ constexpr const char* kSchema =
 constexpr int kKindInt = 0;
 constexpr int kKindBool = 1;
 constexpr int kLockWaitMs = 2000;
+
+// An empty file with no journal beside it holds nothing to check or read.
+bool isNewFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+           ::stat((path + "-wal").c_str(), &st) != 0;
+}
 
 class Statement {
 public:
@@ -120,6 +128,11 @@ SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& pa
     if (alone && (rc = execCollect(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr)) != SQLITE_OK)
         return fail(Opened::Unreadable, "open", rc);
 
+    const bool fresh = isNewFile(path);
+    if (fresh) {
+        result.state = prepareWrites(true, result.why);
+        return result;
+    }
     // Reading first: what is in the file is known before anything is written to it.
     std::string check;
     rc = execCollect(db_, "PRAGMA quick_check", &check);
@@ -150,18 +163,27 @@ SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& pa
         sqlite3_finalize(list);
         if (rc != SQLITE_DONE) return fail(isDamage(rc) ? Opened::Damaged : Opened::Unreadable, "read", rc);
     }
-    result.state = prepareWrites(result.why);
+    result.state = prepareWrites(false, result.why);
     return result;
 }
 
-SqliteSettingsFile::Opened SqliteSettingsFile::prepareWrites(std::string& why) {
+SqliteSettingsFile::Opened SqliteSettingsFile::prepareWrites(bool fresh, std::string& why) {
     writable_ = false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         why = "the file is read-only";
         return Opened::ReadOnly;
     }
+    int rc = SQLITE_OK;
+    // A new file holds nothing yet, so its table is written without a journal: a crash meanwhile
+    // leaves at worst a damaged file, set aside at the next start with nothing lost.
+    if (fresh && ((rc = execCollect(db_, "PRAGMA journal_mode=OFF", nullptr)) != SQLITE_OK ||
+                  (rc = execCollect(db_, "PRAGMA synchronous=OFF", nullptr)) != SQLITE_OK ||
+                  (rc = execCollect(db_, kSchema, nullptr)) != SQLITE_OK)) {
+        why = "set-up: " + error(rc);
+        return Opened::ReadOnly;
+    }
     std::string mode;
-    int rc = execCollect(db_, "PRAGMA journal_mode=WAL", &mode);
+    rc = execCollect(db_, "PRAGMA journal_mode=WAL", &mode);
     if (rc != SQLITE_OK) {
         why = "journal: " + error(rc);
         return Opened::ReadOnly;
@@ -170,7 +192,7 @@ SqliteSettingsFile::Opened SqliteSettingsFile::prepareWrites(std::string& why) {
         why = "journal: WAL not available";
         return Opened::ReadOnly;
     }
-    if ((rc = execCollect(db_, kSchema, nullptr)) != SQLITE_OK ||
+    if ((!fresh && (rc = execCollect(db_, kSchema, nullptr)) != SQLITE_OK) ||
         (rc = execCollect(db_, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) {
         why = "set-up: " + error(rc);
         return Opened::ReadOnly;

@@ -49,7 +49,8 @@ private:
     struct Statements;
     // alone: holding the file to itself, so that no shared-memory index is needed.
     OpenResult attempt(const std::string& path, bool alone, int& code);
-    Opened prepareWrites(std::string& why);
+    // fresh: the file was empty at this open; nothing in it to check or read.
+    Opened prepareWrites(bool fresh, std::string& why);
     std::string error(int code) const;
 
     sqlite3* db_ = nullptr;

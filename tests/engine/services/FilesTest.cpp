@@ -52,6 +52,7 @@ TEST_F(FilesTest, ResolvesThroughSearchPathsAndRootsInOrder) {
 }
 
 TEST_F(FilesTest, FrontRootAndAbsoluteSearchPathTakePriority) {
+    EXPECT_EQ(*files.readText("both.txt"), "one-both");  // resolved before the roots change
     put("front/res/both.txt", "front");
     files.addResourceRootFront(dir / "front");
     EXPECT_EQ(*files.readText("both.txt"), "front");
@@ -67,6 +68,13 @@ TEST_F(FilesTest, ReadsTextAndBytes) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "two-b");
     EXPECT_FALSE(files.readText("missing.txt"));
+    put("one/res/empty.txt", "");
+    EXPECT_EQ(files.readText("empty.txt"), "");
+    std::string big(200000, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>('a' + i % 26);
+    put("one/res/big.txt", big);
+    EXPECT_EQ(files.readText("big.txt"), big);
+    EXPECT_FALSE(qe::Files::readWholeFile(dir / "one/res"));  // a folder
     EXPECT_TRUE(files.exists("sub/c.txt"));
     EXPECT_FALSE(files.exists("sub/none.txt"));
 }

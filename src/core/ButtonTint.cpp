@@ -8,17 +8,17 @@ bool buttonTouchEnded(qe::Object* sender, qe::ui::TouchEventType type) {
     switch (type) {
     case qe::ui::TouchEventType::Began:
         if (node)
-            node->setColor({213, 213, 213});
+            node->setColor(kButtonPressed);
         return false;
     case qe::ui::TouchEventType::Moved:
         return false;
     case qe::ui::TouchEventType::Cancelled:
         if (node)
-            node->setColor({255, 255, 255});
+            node->setColor(kButtonReleased);
         return false;
     case qe::ui::TouchEventType::Ended:
         if (node)
-            node->setColor({255, 255, 255});
+            node->setColor(kButtonReleased);
         return true;
     }
     return false;

@@ -86,7 +86,7 @@ void TopicMapWaikikiLayer::onBtnDegrauEvaluationDedodopeTouch(qe::Object* sender
         return;
     // The button's icon takes the button's tint.
     if (m_goodIcon && type != qe::ui::TouchEventType::Moved)
-        m_goodIcon->setColor(type == qe::ui::TouchEventType::Began ? qe::Color3{213, 213, 213} : qe::Color3{255, 255, 255});
+        m_goodIcon->setColor(type == qe::ui::TouchEventType::Began ? kButtonPressed : kButtonReleased);
     if (!buttonTouchEnded(sender, type))
         return;
     playComparativoEffect(kClick, 0);

@@ -31,8 +31,6 @@ constexpr const char* kPiggyAtlas = "spine/piggybank/piggybank.atlas";
 // every 30 levels from level 20 until it collects.
 constexpr int kButtonLevel = 13;
 constexpr int kButtonLevelVersion1 = 6;
-constexpr qe::Color3 kPressed{213, 213, 213};
-constexpr qe::Color3 kReleased{255, 255, 255};
 
 bool bankOpen() { return getDefaultAtuacao("biggyBankOpen", 0) != 0; }
 int bankGold() { return UserData::getInstance()->getBiggyVigesimoprimeiroGold(); }
@@ -119,7 +117,7 @@ void TopicMapWaikikiLayer::MexerCorvoShowPiggyBankLayerTouch(qe::Object*, qe::ui
     if (m_inputLocked)
         return;
     HomeSideButtons& s = m_side;
-    const qe::Color3 tint = type == qe::ui::TouchEventType::Began ? kPressed : kReleased;
+    const qe::Color3 tint = type == qe::ui::TouchEventType::Began ? kButtonPressed : kButtonReleased;
     if (type == qe::ui::TouchEventType::Moved)
         return;
     for (qe::Node* node : {static_cast<qe::Node*>(s.piggy), static_cast<qe::Node*>(s.piggyIcon),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/ButtonTint.h"
 #include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/SettingsHelpers.h"
@@ -113,7 +114,7 @@ void DivideLayerPaddle::tapColour() {
 
 void DivideLayerPaddle::onAmarParrotTouch(qe::Object* sender, qe::ui::TouchEventType type) {
     if (type == qe::ui::TouchEventType::Began || type == qe::ui::TouchEventType::Cancelled)
-        if (parrotSkeleton_) parrotSkeleton_->setColor(type == qe::ui::TouchEventType::Began ? qe::Color3{213, 213, 213} : qe::Color3{255, 255, 255});
+        if (parrotSkeleton_) parrotSkeleton_->setColor(type == qe::ui::TouchEventType::Began ? kButtonPressed : kButtonReleased);
     if (!dialogButtonReleased(sender, type)) return;
     if (parrotSkeleton_) parrotSkeleton_->setColor({255, 255, 255});
     tapParrot();
@@ -257,7 +258,7 @@ void DivideLayerPaddle::menuAddBubbleGrauIdade(qe::Object* sender, qe::ui::Touch
 void DivideLayerPaddle::menuSenhoraSwapSenhoraBack(qe::Object* sender, qe::ui::TouchEventType type) {
     auto* node = dynamic_cast<qe::Node*>(sender);
     if (type == qe::ui::TouchEventType::Began || type == qe::ui::TouchEventType::Cancelled) {
-        const qe::Color3 tint = type == qe::ui::TouchEventType::Began ? qe::Color3{213, 213, 213} : qe::Color3{255, 255, 255};
+        const qe::Color3 tint = type == qe::ui::TouchEventType::Began ? kButtonPressed : kButtonReleased;
         if (node) node->setColor(tint);
         if (swapSkeleton_) swapSkeleton_->setColor(tint);
         return;

@@ -1,5 +1,6 @@
 #include "level/LakePlayLayer.h"
 
+#include "core/ButtonTint.h"
 #include "core/KeptInstance.h"
 
 #include "core/DialogTimeline.h"
@@ -157,19 +158,19 @@ void LakePlayLayer::onBtnRecusarLogoImenso(qe::Object* sender, qe::ui::TouchEven
     const bool left = skull == skullLeft_;
     switch (type) {
     case qe::ui::TouchEventType::Began:
-        if (button) button->setColor(pre_level::kPressed);
-        skull->setColor(pre_level::kPressed);
+        if (button) button->setColor(kButtonPressed);
+        skull->setColor(kButtonPressed);
         return;
     case qe::ui::TouchEventType::Cancelled:
-        if (button) button->setColor(pre_level::kReleased);
+        if (button) button->setColor(kButtonReleased);
         return;
     case qe::ui::TouchEventType::Moved:
         return;
     case qe::ui::TouchEventType::Ended:
-        if (button) button->setColor(pre_level::kReleased);
+        if (button) button->setColor(kButtonReleased);
         playComparativoEffect(kDialogClickSound, 0);
         skull->queueAnimation(0, left ? "touch_l" : "touch_r", false);
-        skull->setColor(pre_level::kReleased);
+        skull->setColor(kButtonReleased);
         return;
     }
 }

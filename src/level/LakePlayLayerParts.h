@@ -33,9 +33,6 @@ inline constexpr qe::Vec2 kLeftSkullHigh{35.f, -150.f};
 inline constexpr float kLeftSkullLowScale = 1.34f;
 inline constexpr float kLeftSkullHighScale = 0.85f;
 
-inline constexpr qe::Color3 kPressed{213, 213, 213};
-inline constexpr qe::Color3 kReleased{255, 255, 255};
-
 // Video kinds of the two play videos, with their statistics and event values.
 inline constexpr int kAddTwoVideoKind = 20;
 inline constexpr int kFreeBoosterVideoKind = 22;

@@ -48,13 +48,13 @@ public:
             blockAt_ = at;
             blockLen_ = 0;
             while (blockLen_ < sizeof block_) {
-                const ssize_t got = ::pread(fd_, block_ + blockLen_, sizeof block_ - blockLen_,
-                                            static_cast<off_t>(at + blockLen_));
+                const std::size_t asked = sizeof block_ - blockLen_;
+                const ssize_t got = ::pread(fd_, block_ + blockLen_, asked, static_cast<off_t>(at + blockLen_));
                 if (got < 0 && errno == EINTR) continue;
                 if (got <= 0) break;
                 blockLen_ += static_cast<std::size_t>(got);
                 // A short read of a regular file ends at its end.
-                if (static_cast<std::size_t>(got) < sizeof block_ - (blockLen_ - got)) break;
+                if (static_cast<std::size_t>(got) < asked) break;
             }
             if (n > blockLen_) return false;
         }

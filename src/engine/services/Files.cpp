@@ -27,6 +27,11 @@ std::string withTrailingSlash(std::string dir) {
 
 } // namespace
 
+void Files::lookupChanged() {
+    resolved_.clear();
+    ++lookupGeneration_;
+}
+
 Files& Files::shared() {
     static Files files;
     return files;
@@ -43,13 +48,13 @@ Files::Files() {
 
 void Files::setResourceRoots(std::vector<std::string> roots) {
     std::lock_guard lock(mutex_);
-    resolved_.clear();
+    lookupChanged();
     roots_ = std::move(roots);
 }
 
 void Files::addResourceRootFront(std::string root) {
     std::lock_guard lock(mutex_);
-    resolved_.clear();
+    lookupChanged();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
     roots_.insert(roots_.begin(), std::move(root));
 }
@@ -61,14 +66,14 @@ std::vector<std::string> Files::resourceRoots() const {
 
 void Files::addSearchPath(std::string path) {
     std::lock_guard lock(mutex_);
-    resolved_.clear();
+    lookupChanged();
     if (std::find(searchPaths_.begin(), searchPaths_.end(), path) == searchPaths_.end())
         searchPaths_.push_back(std::move(path));
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
     std::lock_guard lock(mutex_);
-    resolved_.clear();
+    lookupChanged();
     searchPaths_ = std::move(paths);
 }
 
@@ -84,11 +89,13 @@ std::string Files::fullPath(std::string_view name) const {
         return isFile(path) ? path : std::string();
     }
     std::vector<std::string> roots, paths;
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
         if (auto hit = resolved_.find(name); hit != resolved_.end()) return hit->second;
         roots = roots_;
         paths = searchPaths_;
+        generation = lookupGeneration_;
     }
     paths.emplace_back();  // the bare name
     std::string found;
@@ -112,9 +119,8 @@ std::string Files::fullPath(std::string_view name) const {
     }
     if (found.empty()) return {};
     std::lock_guard lock(mutex_);
-    // Only while the roots and search paths are the ones it was resolved against.
-    if (roots == roots_ && std::equal(paths.begin(), paths.end() - 1, searchPaths_.begin(), searchPaths_.end()))
-        resolved_.emplace(std::string(name), found);
+    // Not when the roots or search paths changed while it was resolved.
+    if (generation == lookupGeneration_) resolved_.emplace(std::string(name), found);
     return found;
 }
 
@@ -154,6 +160,11 @@ bool Files::isSafeFileName(std::string_view name) {
 bool Files::isFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Files::isEmptyFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
 bool Files::isDirectory(const std::string& path) {

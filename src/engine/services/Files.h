@@ -62,6 +62,8 @@ public:
     // Creates the folder and its missing parents; true if it exists afterwards.
     static bool makeDirectories(const std::string& dir);
     static bool isFile(const std::string& path);
+    // A regular file of 0 bytes.
+    static bool isEmptyFile(const std::string& path);
     static bool isDirectory(const std::string& path);
     static std::optional<std::string> readWholeFile(const std::string& path);
 
@@ -70,7 +72,10 @@ private:
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Resolved names, forgotten (and the generation moved on) when roots or search paths change.
+    void lookupChanged();
     mutable std::map<std::string, std::string, std::less<>> resolved_;
+    std::uint64_t lookupGeneration_ = 0;
 };
 
 } // namespace qe

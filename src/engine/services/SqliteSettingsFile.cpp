@@ -1,7 +1,8 @@
 #include "engine/services/SqliteSettingsFile.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
+
+#include "engine/services/Files.h"
 
 namespace qe {
 namespace {
@@ -13,13 +14,6 @@ constexpr const char* kSchema =
 constexpr int kKindInt = 0;
 constexpr int kKindBool = 1;
 constexpr int kLockWaitMs = 2000;
-
-// An empty file with no journal beside it holds nothing to check or read.
-bool isNewFile(const std::string& path) {
-    struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-           ::stat((path + "-wal").c_str(), &st) != 0;
-}
 
 class Statement {
 public:
@@ -128,8 +122,8 @@ SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& pa
     if (alone && (rc = execCollect(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr)) != SQLITE_OK)
         return fail(Opened::Unreadable, "open", rc);
 
-    const bool fresh = isNewFile(path);
-    if (fresh) {
+    // An empty file with no journal beside it holds nothing to check or read.
+    if (Files::isEmptyFile(path) && !Files::isFile(path + "-wal")) {
         result.state = prepareWrites(true, result.why);
         return result;
     }

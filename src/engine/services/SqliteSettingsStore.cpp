@@ -1,6 +1,5 @@
 #include "engine/services/SqliteSettingsStore.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,11 +16,6 @@ using Opened = SqliteSettingsFile::Opened;
 
 constexpr int kMaxRetryEvery = 64;
 
-bool isEmptyFile(const std::string& path) {
-    struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
-}
-
 } // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {
@@ -34,7 +28,7 @@ SqliteSettingsStore::~SqliteSettingsStore() { close(); }
 void SqliteSettingsStore::openAtStart() {
     SqliteSettingsFile::OpenResult opened;
     // An empty file is a new store, unless a journal beside it may still hold its content.
-    if (isEmptyFile(path_) && Files::isFile(path_ + "-wal")) {
+    if (Files::isEmptyFile(path_) && Files::isFile(path_ + "-wal")) {
         opened.state = Opened::Damaged;
         opened.why = "an empty file beside a journal";
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ButtonTint.h"
 #include "core/HostBridge.h"
 #include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
@@ -30,8 +31,6 @@ constexpr int kDoneText = 84;
 constexpr float kTitleWidth = 320.f;
 constexpr float kTitleHeight = 50.f;
 constexpr int kHostClosed = 21;
-constexpr qe::Color3 kPressed{213, 213, 213};
-constexpr qe::Color3 kReleased{255, 255, 255};
 constexpr const char* kClick = "pc_exp_maravilha";
 }  // namespace
 
@@ -142,20 +141,7 @@ void GameShoutLayer::QuimicaBtnSelectFantasiaTouch(qe::Object* sender, qe::ui::T
 }
 
 void GameShoutLayer::closeButtonTouched(qe::Object* sender, qe::ui::TouchEventType type, qe::ui::Button* own) {
-    auto* node = dynamic_cast<qe::Node*>(sender);
-    switch (type) {
-    case qe::ui::TouchEventType::Began:
-        if (node) node->setColor(kPressed);
-        return;
-    case qe::ui::TouchEventType::Cancelled:
-        if (node) node->setColor(kReleased);
-        return;
-    case qe::ui::TouchEventType::Moved:
-        return;
-    case qe::ui::TouchEventType::Ended:
-        if (node) node->setColor(kReleased);
-        break;
-    }
+    if (!buttonTouchEnded(sender, type)) return;
     playComparativoEffect(kClick, 0);
     exitCopoSoundEffect(this);
     own->setEnabled(false);

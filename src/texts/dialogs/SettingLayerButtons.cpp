@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/ButtonTint.h"
 #include "core/HostBridge.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
@@ -16,9 +17,6 @@
 #include "texts/dialogs/SettingLayerParts.h"
 
 namespace {
-constexpr qe::Color3 kPressed{213, 213, 213};
-constexpr qe::Color3 kReleased{255, 255, 255};
-
 enum HostMessage { kShare = 1, kHostQuit = 2, kMoreGames = 7, kPickerOpened = 20, kDialogClosed = 21, kSideAdOff = 23 };
 
 void setOverlay(qe::Node* overlay, bool off) {
@@ -28,22 +26,9 @@ void setOverlay(qe::Node* overlay, bool off) {
 }  // namespace
 
 bool SettingLayer::buttonActs(qe::Object* sender, qe::ui::TouchEventType type) {
-    auto* node = dynamic_cast<qe::Node*>(sender);
-    switch (type) {
-    case qe::ui::TouchEventType::Began:
-        if (node) node->setColor(kPressed);
-        return false;
-    case qe::ui::TouchEventType::Cancelled:
-        if (node) node->setColor(kReleased);
-        return false;
-    case qe::ui::TouchEventType::Moved:
-        return false;
-    case qe::ui::TouchEventType::Ended:
-        if (node) node->setColor(kReleased);
-        playComparativoEffect(dialog_sounds::kClick, 0);
-        return true;
-    }
-    return false;
+    if (!buttonTouchEnded(sender, type)) return false;
+    playComparativoEffect(dialog_sounds::kClick, 0);
+    return true;
 }
 
 void SettingLayer::bindButtons() {

@@ -43,9 +43,6 @@ constexpr int kFreeCollectMessage = 32;
 constexpr int kHideNativeAdMessage = 23;
 constexpr qe::Vec2 kRewardFrom{327.44f, 759.25f};
 constexpr qe::Vec2 kRewardFromOverLives{328.38f, 725.7f};
-// The plain reward of a watched video, and from profile version 9 on.
-constexpr int kPlainCoins = 8;
-constexpr int kPlainCoinsFrom9 = 6;
 }  // namespace
 
 int TopicMapWaikikiLayer::drawVideoCoins() {
@@ -92,7 +89,7 @@ void TopicMapWaikikiLayer::freeCollectReward() {
     c.limit->setVisible(false);
     setMaeString(c.collectText, kTextWatchAgain, 0, 0);
     c.coins2->setVisible(false);
-    const int amount = m_versions > 8 ? kPlainCoinsFrom9 : kPlainCoins;
+    const int amount = freeVideoCoins(m_versions);
     c.coinsNum->setText("+" + std::to_string(amount));
     setMaeString(c.collectText, kTextOk, 0, 0);
     if (c.close->isVisible()) {
@@ -235,8 +232,7 @@ void TopicMapWaikikiLayer::onFogoVivoCollectTouch(qe::Object* sender, qe::ui::To
                 if (!m_collect.root)
                     return;
                 m_collectRepeat = true;
-                const int coins = m_pendingVideoCoins != 0 ? m_pendingVideoCoins
-                                                            : (m_versions >= 9 ? kPlainCoinsFrom9 : kPlainCoins);
+                const int coins = m_pendingVideoCoins != 0 ? m_pendingVideoCoins : freeVideoCoins(m_versions);
                 // The drawn coins are paid once.
                 m_pendingVideoCoins = 0;
                 setMaeString(m_collect.collectText, kTextWatchAgain, 0, 0);

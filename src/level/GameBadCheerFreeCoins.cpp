@@ -33,7 +33,7 @@ void GameBadCheer::grantFreeCoinsVideo() {
     setVideoWatchedSuponha();
     if (!m_freeCoins.open) showLayerLoboPreguicosoCollect();
     LevelFreeCoins& f = m_freeCoins;
-    f.coins = m_versions <= 8 ? 8 : 6;
+    f.coins = freeVideoCoins(m_versions);
     f.amount->setText("+" + std::to_string(f.coins));
     ++f.unpaid;
     f.collect->setEnabled(true);
@@ -60,7 +60,7 @@ void GameBadCheer::showLayerLoboPreguicosoCollect() {
     setMaeString(f.caption, kTextCollect);
     f.close->setVisible(false);
     setMaeString(qe::keptNodeAt<qe::ui::Label>(f.root, collect, "text"), kTextFreeCoins);
-    f.coins = m_versions >= 9 ? 6 : 8;
+    f.coins = freeVideoCoins(m_versions);
     f.amount->setText("+" + std::to_string(f.coins));
     qe::keptNodeAt<qe::Node>(f.root, collect, "coins_1")->setVisible(false);
     f.collect->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onFreeCoinsCollect(s, t); });

@@ -3,6 +3,9 @@
 // The most coins a profile holds.
 inline constexpr int kMaxCoins = 999999999;
 
+// The coins of a watched free-coins video: 8, and 6 from profile version 9 on.
+inline constexpr int freeVideoCoins(int profileVersion) { return profileVersion >= 9 ? 6 : 8; }
+
 // min(coins + amount, kMaxCoins), never below 0.
 int cappedCoinSum(int coins, int amount);
 // Adds the amount to the profile's coins through its durable write; returns the new count.

@@ -29,7 +29,6 @@ constexpr const char* kPurpleAtlas = "spine/treasure_box_purple/treasure_box_pur
 constexpr const char* kVideoBadge = "spine/ADvideo.skel";
 constexpr const char* kVideoBadgeAtlas = "spine/ADvideo.atlas";
 constexpr float kBoxScale = 0.8f;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr double kLightTurn = 6.0;
 constexpr qe::Vec2 kLightAt{-56.58f, 87.3f};
@@ -76,7 +75,7 @@ bool PassportTreasureBoxNurse::init() {
     lookUpNodes();
     makeSkeletons();
     m_openNode->setVisible(false);
-    setPosition(0, is_18Aro() != 0 ? kTallLift : 0.f);
+    setPosition(0, is_18Aro() != 0 ? kDialogTallLift : 0.f);
     setVisible(false);
     return true;
 }

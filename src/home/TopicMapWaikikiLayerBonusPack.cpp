@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/LevelDialogKit.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
@@ -29,7 +30,6 @@
 namespace {
 constexpr const char* kBonusFile = "hnb_chic_mutex.csb";
 constexpr int kBonusZ = 12;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
@@ -188,7 +188,7 @@ void TopicMapWaikikiLayer::showCoinsBonusLayer() {
     enterLayerBostonEffect(this);
     d.root = qe::Layout::loadForScreen(kBonusFile);
     addChild(d.root, kBonusZ);
-    d.root->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(d.root);
     d.timeline = qe::Timeline::load(kBonusFile);
     d.root->runAction(d.timeline.get());
     d.timeline->showFrame(0);

@@ -30,7 +30,6 @@ constexpr int kOpenEnd = 40;
 constexpr int kIdleEnd = 95;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
-constexpr float kTallLift = 80.f;
 constexpr int kTextPlayNow = 266;
 constexpr int kTextBonusBox = 453;
 constexpr int kTextReachLevel = 300;
@@ -43,7 +42,7 @@ void TopicMapWaikikiLayer::ElaChoseBoxesFinalLayer() {
     d.root = qe::Layout::loadForScreen(kBoxProgressFile);
     addChild(d.root, kDialogZ);
     d.root->setVisible(true);
-    d.root->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(d.root);
     d.timeline = qe::Timeline::load(kBoxProgressFile);
     d.root->runAction(d.timeline);
     d.timeline->showFrame(0);

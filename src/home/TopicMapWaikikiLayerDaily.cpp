@@ -23,12 +23,12 @@
 #include "engine/ui/Label.h"
 #include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/LevelDialogKit.h"
 #include "shop/CoinCredit.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";
 constexpr int kDailyZ = 10;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
@@ -122,7 +122,7 @@ void TopicMapWaikikiLayer::showCenarioLayer() {
     DailyNodes& d = m_daily;
     d.root = qe::Layout::loadForScreen(kDailyFile);
     addChild(d.root, kDailyZ);
-    d.root->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(d.root);
     d.timeline = qe::Timeline::load(kDailyFile);
     d.root->runAction(d.timeline);
     d.timeline->play(0, kOpenEnd, false);

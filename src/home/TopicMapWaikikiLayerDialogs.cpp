@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/BakeRedBuyLayer.h"
+#include "level/LevelDialogKit.h"
 #include "shop/NewSpendGardenNode.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
@@ -29,7 +30,6 @@ constexpr float kPromotionRise = 210.f;
 constexpr int kNoticeOpenEnd = 35;
 constexpr int kNoticeCloseStart = 182;
 constexpr int kNoticeCloseEnd = 204;
-constexpr float kTallLift = 80.f;
 constexpr int kNoticeTitle = 342;
 constexpr int kNoticeOk = 11;
 constexpr int kNoticeVideosUsedUp = 299;
@@ -153,7 +153,7 @@ void TopicMapWaikikiLayer::showLimitAdsLayer(int kind) {
     enterLayerBostonEffect(this);
     m_noticeDialog = qe::Layout::loadForScreen(kNoticeFile);
     addChild(m_noticeDialog, kNoticeZ);
-    m_noticeDialog->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(m_noticeDialog);
     m_noticeTimeline = qe::Timeline::load(kNoticeFile);
     m_noticeDialog->runAction(m_noticeTimeline);
     m_noticeTimeline->play(0, kNoticeOpenEnd, false);

@@ -30,7 +30,6 @@ using namespace free_coins;
 namespace {
 constexpr const char* kPopupFile = "hnb_chic_she.csb";
 constexpr int kPopupZ = 12;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
@@ -149,7 +148,7 @@ void TopicMapWaikikiLayer::MistuFreeCollectLayer() {
     enterLayerBostonEffect(this);
     c.root = qe::Layout::loadForScreen(kPopupFile);
     addChild(c.root, kPopupZ);
-    c.root->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(c.root);
     c.timeline = qe::Timeline::load(kPopupFile);
     c.root->runAction(c.timeline.get());
     c.timeline->showFrame(0);

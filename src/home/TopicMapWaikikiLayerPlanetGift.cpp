@@ -20,13 +20,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
+#include "level/LevelDialogKit.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";
 constexpr const char* kFigure = "spine/skeletonLittle.skel";
 constexpr const char* kFigureAtlas = "spine/skeletonLittle.atlas";
 constexpr int kDialogZ5 = 5;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kIdleEnd = 100;
 constexpr int kCloseStart = 182;
@@ -112,7 +112,7 @@ void TopicMapWaikikiLayer::showPlanetGiftAinda() {
     PlanetGiftNodes& d = m_planetGift;
     d.root = qe::Layout::loadForScreen(kPlanetGiftFile);
     addChild(d.root, kDialogZ5);
-    d.root->setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(d.root);
     d.timeline = qe::Timeline::load(kPlanetGiftFile);
     d.root->runAction(d.timeline);
     d.timeline->showFrame(0);

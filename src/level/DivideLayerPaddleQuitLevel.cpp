@@ -20,7 +20,6 @@
 namespace {
 constexpr const char* kQuitLayout = "hnb_chic_searching.csb";
 constexpr int kQuitZ = 1;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 55;
 constexpr int kIdleEnd = 115;
 constexpr int kCloseStart = 182;
@@ -31,7 +30,7 @@ constexpr int kAttemptOutcomeBase = 40001;
 void DivideLayerPaddle::showSaladejantarLevelLayer() {
     if (quitDialog_) return;
     enterLayerBostonEffect(this);
-    quitDialog_ = addPopupLayout(this, kQuitLayout, kQuitZ, kTallLift, quitTimeline_);
+    quitDialog_ = addPopupLayout(this, kQuitLayout, kQuitZ, kDialogTallLift, quitTimeline_);
 
     qe::Node* menu = need("menu_quit", quitDialog_);
     auto* failed = qe::Skeleton::create("spine/level_failed.skel", "spine/level_failed.atlas", 1.f);

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kNoVideoFile = "hnb_chic_wonder.csb";
 constexpr const char* kRemoveAdsFile = "layer_menu_removes_ads.csb";
 constexpr int kPopupZ = 21;
-constexpr float kTallLift = 80.f;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
 constexpr int kRemoveAdsHostCode = 78;
@@ -33,7 +32,7 @@ void GameBadCheer::showLimitAdsLayer() {
     LevelNotice& n = m_noVideo;
     n.open = true;
     enterLayerBostonEffect(this);
-    n.root = addPopupLayout(this, kNoVideoFile, kPopupZ, kTallLift, n.timeline);
+    n.root = addPopupLayout(this, kNoVideoFile, kPopupZ, kDialogTallLift, n.timeline);
     n.timeline->play(0, 35, false);
     qe::Node* content = qe::keptNodeAt<qe::Node>(n.root, n.root, "action_node");
     n.close = qe::keptNodeAt<qe::ui::Button>(n.root, content, "btn_ok");

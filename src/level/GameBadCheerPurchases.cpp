@@ -26,7 +26,6 @@
 namespace {
 constexpr const char* kBonusFile = "hnb_chic_mutex.csb";
 constexpr int kBonusZ = 22;
-constexpr float kTallLift = 80.f;
 constexpr int kOpenEnd = 40;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
@@ -145,7 +144,7 @@ void GameBadCheer::showCoinsBonusLayer() {
     if (m_bonus.root) return;
     LevelBonusDialog& d = m_bonus;
     enterLayerBostonEffect(this);
-    d.root = addPopupLayout(this, kBonusFile, kBonusZ, kTallLift, d.timeline);
+    d.root = addPopupLayout(this, kBonusFile, kBonusZ, kDialogTallLift, d.timeline);
     bindBonusDialogNodes(d, d.root);
     d.ok->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onBtnOkTouch(s, t); });
 }

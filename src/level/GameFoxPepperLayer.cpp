@@ -24,7 +24,6 @@ constexpr int kOpenEnd = 40;
 constexpr int kIdleEnd = 100;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
-constexpr float kTallLift = 80.f;
 constexpr int kTextTitle = 274;
 constexpr int kTextFull = 275;
 constexpr int kTextIntro = 276;
@@ -64,7 +63,7 @@ bool GameFoxPepperLayer::init() {
     piggy->setAnimation(0, "animation", true);
     holder->addChild(piggy);
 
-    setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(this);
     setVisible(false);
     return true;
 }

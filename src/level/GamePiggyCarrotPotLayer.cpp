@@ -16,7 +16,6 @@ namespace {
 constexpr int kOpenEnd = 28;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
-constexpr float kTallLift = 80.f;
 constexpr float kCloseAfter = 3.f;
 constexpr int kTextTitle = 459;
 constexpr int kTextCollectIntro = 460;
@@ -49,7 +48,7 @@ bool GamePiggyCarrotPotLayer::init() {
     bindDialogTouch(this, collectButton_, &GamePiggyCarrotPotLayer::onBtnComprarTouch);
     collectView_->setVisible(false);
     amountView_->setVisible(false);
-    setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(this);
     setVisible(false);
     return true;
 }

@@ -36,6 +36,8 @@ qe::Node* addPopupLayout(qe::Node* parent, const char* file, int z, float tallLi
     return root;
 }
 
+void liftDialogOnTallScreen(qe::Node* node) { node->setPositionY(is_18Aro() != 0 ? kDialogTallLift : 0.f); }
+
 void replaceWithLoadingScene(TargetScenes target) {
     if (qe::Scene* loading = LoadingScene::sceneWithDificuldadeScene(target, 0))
         qe::Director::instance().replaceScene(loading);

@@ -60,6 +60,11 @@ void setWidgetEnabled(qe::Node* node, bool enabled);
 void fitDialogLabel(qe::ui::Label* label, float width, float height);
 
 
+// How much higher dialogs stand on a tall screen.
+inline constexpr float kDialogTallLift = 80.f;
+// Puts the node at height kDialogTallLift on a tall screen, 0 otherwise.
+void liftDialogOnTallScreen(qe::Node* node);
+
 // A pop-up built from its layout when it opens: the layout added to parent at the drawing
 // order (raised by tallLift on a tall screen), with its timeline running on it at frame 0.
 qe::Node* addPopupLayout(qe::Node* parent, const char* file, int z, float tallLift, qe::Timeline*& timeline);

@@ -17,7 +17,6 @@
 #include "level/RatingDialogOwner.h"
 
 namespace {
-constexpr float kTallLift = 80.f;
 constexpr int kTextBubble = 260;
 constexpr int kTextIntro = 297;
 constexpr int kTextEnjoying = 49;
@@ -63,7 +62,7 @@ bool ThickEvaluationLayer::init() {
     timeline_ = qe::Timeline::load(kLayoutFile);
     root_->runAction(timeline_.get());
     timeline_->showFrame(0);
-    setPositionY(is_18Aro() != 0 ? kTallLift : 0.f);
+    liftDialogOnTallScreen(this);
     setVisible(false);
     return true;
 }

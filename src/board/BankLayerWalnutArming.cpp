@@ -50,7 +50,9 @@ void BankLayerWalnut::setBoardTrabalhoTrabalharDisvisible() {
         for (int c = 0; c < board::kCols; ++c) {
             BlackboardBlack* b = grid.cells[r][c].get();
             if (b == nullptr) continue;
-            if (qe::Node* shadow = b->childByTag(board::kShadowTag))
+            // Most shots find the shadows already faded out and hidden: nothing to run then.
+            qe::Node* shadow = b->childByTag(board::kShadowTag);
+            if (shadow && (shadow->isVisible() || shadow->opacity() != 0 || shadow->runningActionCount() != 0))
                 shadow->runAction(qe::act::fadeOutThenHide(0.3));
             const BubbleType t = b->getType();
             if (t == BUBBLE_STONE || t == BUBBLE_SPIKE_ROCK || bubble_kind::isSpikes(t)) b->setColor({255, 255, 255});

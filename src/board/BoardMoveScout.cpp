@@ -27,6 +27,9 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     start_ = board->shot.readyBubble ? board->shot.readyBubble->position() : board::kLauncher;
     width_ = board->settings.visibleWidth;
     top_ = board->boardTop();
+    boardTop_ = top_;
+    unshifted_[0] = board->rowUnshifted(0);
+    unshifted_[1] = board->rowUnshifted(1);
     rowZero_ = board->rowZeroHeight();
     // Every row of the copy: a shot looked ahead can land below the rows in use.
     rowY_.resize(static_cast<std::size_t>(lastRow_ + 1));
@@ -41,6 +44,7 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < board::kCols; ++c) columnX_[row][c] = board->getPointByResponderAndAcertar(row, c).x;
     indexCopy();
+    takeLandings();
 }
 
 void BoardMoveScout::indexCopy() {

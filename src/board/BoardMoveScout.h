@@ -31,6 +31,8 @@ struct ScoutOutcome {
 class BoardMoveScout {
 public:
     explicit BoardMoveScout(BankLayerWalnut* board);
+    BoardMoveScout(const BoardMoveScout&) = default;
+    ~BoardMoveScout();
 
     ScoutOutcome evaluate(qe::Vec2 direction, BubbleType colour);
     // The cell a shot in this direction lands in: the board's aim-line march, on the copy.
@@ -69,7 +71,10 @@ private:
     // The copy's lowest stopping row, marks and groups, once its cells and stops are set.
     void indexCopy();
     void findGroups();
-    board::Cell snapOnCopy(qe::Vec2 p) const;
+    // The board's nearest free cell to a point (nearestFreeCell) on the copy's cells, with
+    // the board's geometry kept here.
+    board::Cell nearestFree(qe::Vec2 p) const;
+    bool taken(int row, int col) const;
     // The whole-copy resolution of a shot; `after`, when given, gets the copy it leaves.
     ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
     // The aim line's contact test at a point (the board's, on the copy).
@@ -98,6 +103,8 @@ private:
     float width_ = 0.f;
     float top_ = 0.f;
     float rowZero_ = 0.f;
+    float boardTop_ = 0.f;              // the board's own, unshifted
+    bool unshifted_[2] = {false, false};  // the board's rowUnshifted by the row's parity
     std::vector<float> rowY_;
     float columnX_[2][board::kCols] = {};
     std::vector<std::uint16_t> stops_;
@@ -121,4 +128,9 @@ private:
     };
     std::vector<Kept> kept_;
     std::unordered_map<std::uint64_t, board::Cell> landings_;
+    // What the landings depend on: the aim line's geometry and the board's cells. A scout of
+    // the board hands its landings to the next scout of the same board (after a swap, say).
+    std::vector<std::uint32_t> aimKey_;
+    bool handsOnLandings_ = false;
+    void takeLandings();
 };

@@ -12,6 +12,8 @@ BoardMoveScout BoardMoveScout::after(board::Cell landing, BubbleType colour) con
     BoardMoveScout next(*this);
     next.kept_.clear();
     next.landings_.clear();
+    next.aimKey_.clear();
+    next.handsOnLandings_ = false;
     if (!board::inGrid(landing)) return next;
     resolve(landing, colour, &next.cells_);
     next.derived_ = true;

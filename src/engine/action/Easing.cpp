@@ -1,6 +1,8 @@
 #include "engine/action/Easing.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace qe::ease {
 namespace {
@@ -58,10 +60,24 @@ double bounceOut(double t) {
 }
 double elasticOut(double t, double period) {
     if (period <= 0.0) period = 0.3;
-    return pinned(t, [period](double x) {
+    // pow and sin are dear, and actions of one duration ask for the same progress values
+    // frame after frame: the last values asked are remembered.
+    struct Slot {
+        std::uint64_t t = 0, period = 0;
+        double value = 0.0;
+        bool set = false;
+    };
+    thread_local Slot memo[256];
+    const auto tb = std::bit_cast<std::uint64_t>(t);
+    const auto pb = std::bit_cast<std::uint64_t>(period);
+    Slot& slot = memo[((tb ^ (pb >> 7)) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.set && slot.t == tb && slot.period == pb) return slot.value;
+    const double value = pinned(t, [period](double x) {
         double s = period / 4.0;
         return std::pow(2.0, -10.0 * x) * std::sin((x - s) * 2.0 * kPi / period) + 1.0;
     });
+    slot = {tb, pb, value, true};
+    return value;
 }
 
 }  // namespace qe::ease

@@ -4,6 +4,7 @@
 
 #include "engine/base/ResourceMisses.h"
 #include "engine/base/Time.h"
+#include "engine/director/Director.h"
 
 namespace qe {
 namespace {
@@ -37,7 +38,28 @@ bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, f
 
 void Skeleton::onEnter() {
     Node::onEnter();
-    if (!isScheduled(kScheduleKey)) schedule([this](float dt) { advance(dt); }, kScheduleKey);
+    if (isScheduled(kScheduleKey)) return;
+    Scheduler::Options o;
+    o.paused = !isActive();
+    o.debt = onComplete_ ? nullptr : &owed_;
+    // Called every frame with a handler; else only when the debt is full.
+    Director::instance().scheduler().schedule(this, kScheduleKey, [this](float dt) {
+        if (owed_.empty()) play(dt);
+        else settle();
+    }, o);
+}
+
+void Skeleton::setCompletionHandler(CompletionHandler h) {
+    settle();
+    onComplete_ = std::move(h);
+    Director::instance().scheduler().setDebt(this, kScheduleKey, onComplete_ ? nullptr : &owed_);
+}
+
+void Skeleton::settle() const {
+    if (owed_.empty()) return;
+    // Only the lazily kept state changes: what the skeleton answers stays what it would be.
+    auto* self = const_cast<Skeleton*>(this);
+    self->owed_.settle([self](float dt) { self->play(dt); });
 }
 
 std::optional<Skeleton::Entry> Skeleton::entryFor(int track, std::string_view name, bool loop, float delay) {
@@ -53,7 +75,17 @@ std::optional<Skeleton::Entry> Skeleton::entryFor(int track, std::string_view na
 
 bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
     std::optional<Entry> e = entryFor(track, name, loop, 0.f);
-    if (!e) return false;
+    if (!e) {
+        settle();
+        return false;
+    }
+    // Replacing the only track that plays: the frames owed would only have moved it on, and
+    // left the set-up pose once it had an entry.
+    if (!owed_.empty() && (busy_ & ~(1u << track)) == 0 && tracks_[track].current) {
+        owed_.forgive();
+        setupPose_ = false;
+    }
+    settle();
     Track& t = tracks_[track];
     t.current = std::move(e);
     t.time = 0.0;
@@ -66,6 +98,7 @@ bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
 }
 
 bool Skeleton::queueAnimation(int track, std::string_view name, bool loop, float delay) {
+    settle();
     std::optional<Entry> e = entryFor(track, name, loop, delay);
     if (!e) return false;
     tracks_[track].queue.push_back(std::move(*e));
@@ -74,6 +107,7 @@ bool Skeleton::queueAnimation(int track, std::string_view name, bool loop, float
 }
 
 void Skeleton::clearTrack(int track) {
+    settle();
     if (track < 0 || track >= kTrackCount) return;
     Track& t = tracks_[track];
     unsigned generation = t.generation + 1;
@@ -86,7 +120,10 @@ void Skeleton::clearTracks() {
     for (int i = 0; i < kTrackCount; ++i) clearTrack(i);
 }
 
-void Skeleton::setToSetupPose() { setupPose_ = true; }
+void Skeleton::setToSetupPose() {
+    settle();
+    setupPose_ = true;
+}
 
 bool Skeleton::setSkin(std::string_view name) {
     if (!data_ || !data_->hasSkin(name)) {
@@ -98,11 +135,13 @@ bool Skeleton::setSkin(std::string_view name) {
 }
 
 std::string Skeleton::animationOn(int track) const {
+    settle();
     if (track < 0 || track >= kTrackCount || !tracks_[track].current) return {};
     return tracks_[track].current->name;
 }
 
 double Skeleton::trackTime(int track) const {
+    settle();
     if (track < 0 || track >= kTrackCount || !tracks_[track].current) return 0.0;
     const Track& t = tracks_[track];
     // A single entry holds its last pose once played through.
@@ -111,15 +150,18 @@ double Skeleton::trackTime(int track) const {
 }
 
 bool Skeleton::isLooping(int track) const {
+    settle();
     return track >= 0 && track < kTrackCount && tracks_[track].current && tracks_[track].current->loop;
 }
 
 std::size_t Skeleton::queuedCount(int track) const {
+    settle();
     if (track < 0 || track >= kTrackCount) return 0;
     return tracks_[track].queue.size();
 }
 
 bool Skeleton::isTrackComplete(int track) const {
+    settle();
     if (track < 0 || track >= kTrackCount || !tracks_[track].current) return false;
     const Track& t = tracks_[track];
     return !t.current->loop && t.passes > 0;
@@ -133,6 +175,11 @@ double Skeleton::animationDuration(std::string_view name) const {
 }
 
 void Skeleton::advance(double dt) {
+    settle();
+    play(dt);
+}
+
+void Skeleton::play(double dt) {
     Ref<Skeleton> keep;
     // A handler may fill or clear a later track: each track's bit is read at its turn.
     for (int i = 0; i < kTrackCount; ++i)

@@ -10,6 +10,10 @@
 // plays on until replaced or followed; a single entry completes once and holds its last pose.
 // Every completed pass calls the completion handler. Time advances by the frame's dt times the
 // time scale; time left over at a change carries into the next entry.
+//
+// Without a completion handler nothing outside sees a skeleton's time pass until it is asked
+// or changed: it then plays the frames it was owed, one by one as they came, so what it
+// answers is what advancing every frame would have given.
 
 #include <deque>
 #include <functional>
@@ -20,6 +24,7 @@
 
 #include "engine/media/SkeletonData.h"
 #include "engine/node/Node.h"
+#include "engine/sched/FrameDebt.h"
 
 namespace qe {
 
@@ -45,10 +50,16 @@ public:
 
     // Back to the set-up pose; it holds until an animation next advances.
     void setToSetupPose();
-    bool isInSetupPose() const { return setupPose_; }
+    bool isInSetupPose() const {
+        settle();
+        return setupPose_;
+    }
 
     float timeScale() const { return timeScale_; }
-    void setTimeScale(float s) { timeScale_ = s < 0.f ? 0.f : s; }
+    void setTimeScale(float s) {
+        settle();
+        timeScale_ = s < 0.f ? 0.f : s;
+    }
     // A skin of the descriptor ("default" always exists); else a miss ("skin", "FILE:NAME")
     // and the skin stays.
     bool setSkin(std::string_view name);
@@ -57,7 +68,7 @@ public:
     void setFlippedX(bool f) { flipX_ = f; }
 
     using CompletionHandler = std::function<void(int track, const std::string& animation)>;
-    void setCompletionHandler(CompletionHandler h) { onComplete_ = std::move(h); }
+    void setCompletionHandler(CompletionHandler h);
 
     // The animation playing on the track ("" when none has started), its time into the
     // current entry, whether it loops, and how many entries wait behind it.
@@ -100,6 +111,9 @@ private:
     };
 
     std::optional<Entry> entryFor(int track, std::string_view name, bool loop, float delay);
+    // Plays the frames owed (the state is then what it would be had every frame played).
+    void settle() const;
+    void play(double dt);
     // `keep` holds this node from the first completion handler on (a handler may remove it).
     void advanceTrack(int index, double dt, Ref<Skeleton>& keep);
     void complete(int track, const std::string& name);
@@ -110,6 +124,7 @@ private:
     std::uint8_t busy_ = 0;  // a bit a track that holds an entry or a queue
     std::string skin_ = "default";
     CompletionHandler onComplete_;
+    FrameDebt owed_;
     float timeScale_ = 1.f;
     bool setupPose_ = true;
     bool flipX_ = false;

@@ -41,6 +41,7 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
     e.order = nextOrder_++;
     e.epoch = epoch_;
     e.paused = o.paused;
+    if (e.interval <= 0.0 && e.remaining == kRepeatForever) e.debt = o.debt;
     if (updating_) {
         incoming_.push_back(std::move(e));
         return;
@@ -120,6 +121,11 @@ void Scheduler::resumeTarget(Object* target) {
             if (e.target == target) e.paused = false;
 }
 
+void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* debt) {
+    Entry* e = findLive(target, key);
+    if (e && e->interval <= 0.0 && e->remaining == kRepeatForever) e->debt = debt;
+}
+
 bool Scheduler::isTargetPaused(const Object* target) const {
     for (const auto* list : {&entries_, &incoming_})
         for (const Entry& e : *list)
@@ -163,6 +169,10 @@ void Scheduler::update(double dt) {
         Entry& e = entries_[i];
         if (e.dead || e.paused || e.epoch >= epoch_) continue;
         if (e.untilNext <= 0.0) {  // every frame
+            if (e.debt) {
+                e.debt->add(static_cast<float>(dt));
+                if (!e.debt->full()) continue;
+            }
             fire(e, dt);
             continue;
         }

@@ -7,12 +7,18 @@
 // 0 means every frame, passed the frame's dt. Within a frame callbacks run by priority (lower
 // first), then in scheduling order. A callback scheduled during a frame starts counting with
 // the next frame; one unscheduled during a frame does not run again, even in that frame.
+//
+// An every-frame callback given a FrameDebt is not called each frame: the frame's dt is owed
+// to the debt instead, and the callback runs (passed that frame's dt) only when the debt is
+// full. Its owner pays the debt whenever its state is looked at.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/sched/FrameDebt.h"
 
 namespace qe {
 
@@ -29,6 +35,7 @@ public:
         double delay = 0.0;                  // > 0 replaces the first wait
         int priority = 0;                    // lower runs first
         bool paused = false;
+        FrameDebt* debt = nullptr;           // every frame, repeating forever: frames owed to it
     };
 
     // Scheduling an existing (target, key) replaces it: new callback, timing starts anew, and
@@ -53,6 +60,9 @@ public:
     void pauseTarget(Object* target);
     void resumeTarget(Object* target);
     bool isTargetPaused(const Object* target) const;
+    // A scheduled every-frame callback from now on owes its frames to `debt`, or (nullptr)
+    // is called every frame again; the owner pays what it was owed before.
+    void setDebt(const Object* target, std::string_view key, FrameDebt* debt);
 
     // Marks the start of a frame: what is added from now on first runs in the next frame.
     void beginFrame() { ++epoch_; }
@@ -73,6 +83,7 @@ private:
         std::uint64_t epoch = 0;              // update pass in which it was added
         bool paused = false;
         bool dead = false;
+        FrameDebt* debt = nullptr;
     };
 
     Entry* findLive(const Object* target, std::string_view key);

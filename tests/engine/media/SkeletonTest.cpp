@@ -192,3 +192,57 @@ TEST_F(SkeletonTest, AHandlerMayStartALaterTrackOrTakeTheSkeletonAway) {
     frames(31);
     EXPECT_EQ(calls, 2) << "the skeleton outlives its own handler and ends its other track";
 }
+
+// A skeleton without a handler plays its frames only when asked; what it answers must be what
+// one advanced every frame answers, whatever happened between the questions.
+TEST_F(SkeletonTest, WithoutAHandlerTheFramesPlayedLaterGiveTheSameAnswers) {
+    Ref<Skeleton> eager = Skeleton::create("figures/panda");
+    Ref<Skeleton> lazy = Skeleton::create("figures/panda");
+    eager->setCompletionHandler([](int, const std::string&) {});
+    for (Skeleton* s : {eager.get(), lazy.get()}) scene->addChild(s);
+    auto both = [&](auto&& change) {
+        change(eager.get());
+        change(lazy.get());
+    };
+    auto same = [&](const char* when) {
+        for (int track : {0, 1}) {
+            EXPECT_EQ(lazy->animationOn(track), eager->animationOn(track)) << when;
+            EXPECT_EQ(lazy->trackTime(track), eager->trackTime(track)) << when << " track " << track;
+            EXPECT_EQ(lazy->queuedCount(track), eager->queuedCount(track)) << when;
+            EXPECT_EQ(lazy->isTrackComplete(track), eager->isTrackComplete(track)) << when;
+        }
+        EXPECT_EQ(lazy->isInSetupPose(), eager->isInSetupPose()) << when;
+    };
+
+    both([](Skeleton* s) {
+        s->setAnimation(0, "land", false);
+        s->queueAnimation(0, "sit", true, 0.1f);
+        s->setAnimation(1, "sit", true);
+    });
+    frames(50);
+    same("a queued entry started unseen");
+    both([](Skeleton* s) { s->setTimeScale(1.5f); });
+    frames(40);
+    same("the time scale changed");
+    // Frame times that keep changing fill the debt, which is then paid in the frame.
+    for (int i = 0; i < 80; ++i) director().step(1.0 / 60 + i * 1e-4);
+    same("uneven frames");
+    both([](Skeleton* s) { s->removeFromParent(false); });
+    frames(20);
+    same("off the stage");
+    both([](Skeleton* s) {
+        s->clearTrack(1);
+        s->setAnimation(0, "land", false);
+        s->setToSetupPose();
+    });
+    for (Skeleton* s : {eager.get(), lazy.get()}) scene->addChild(s);
+    frames(10);
+    both([](Skeleton* s) { s->setAnimation(0, "sit", false); });
+    same("replaced while it was the only track");
+    frames(70);
+    same("played through");
+    lazy->setCompletionHandler([this](int track, const std::string& name) { done.push_back(std::to_string(track) + name); });
+    both([](Skeleton* s) { s->setAnimation(1, "land", true); });
+    frames(30);
+    EXPECT_EQ(done, (std::vector<std::string>{"1land"})) << "a handler set later is called in its frame";
+}

@@ -61,13 +61,13 @@ double bounceOut(double t) {
 double elasticOut(double t, double period) {
     if (period <= 0.0) period = 0.3;
     // pow and sin are dear, and actions of one duration ask for the same progress values
-    // frame after frame: the last values asked are remembered.
+    // frame after frame: the last values asked are remembered (actions run on one thread).
     struct Slot {
         std::uint64_t t = 0, period = 0;
         double value = 0.0;
         bool set = false;
     };
-    thread_local Slot memo[256];
+    static Slot memo[256];
     const auto tb = std::bit_cast<std::uint64_t>(t);
     const auto pb = std::bit_cast<std::uint64_t>(period);
     Slot& slot = memo[((tb ^ (pb >> 7)) * 0x9E3779B97F4A7C15ull) >> 56];

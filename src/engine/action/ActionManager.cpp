@@ -192,10 +192,11 @@ void ActionManager::update(double dt) {
         const Slot& e = slots_[s];
         // Run before this frame began (the count may wrap around).
         if (!e.dead && !e.paused && static_cast<std::int32_t>(e.epoch - epoch_) < 0) {
-            // Keep the node and the action alive while the action runs: a removeSelf step may
-            // drop the node's last other reference.
+            // Keep the node alive while the action runs: a removeSelf step may drop the node's
+            // last other reference. The slot keeps the action: slots are let go only after
+            // the pass.
             Ref<Node> guard(e.target);
-            Ref<Action> action = e.action;
+            Action* action = e.action.get();
             action->advance(dt);
             if (!slots_[s].dead && action->isDone()) {
                 retire(s, slots_[s].target->actions_);

@@ -12,7 +12,7 @@ void* Object::operator new(std::size_t bytes) { return small_blocks::allocate(by
 
 void Object::operator delete(void* block, std::size_t bytes) noexcept { small_blocks::release(block, bytes); }
 
-void Object::release() {
+void Object::releaseLast() {
     if (refs_ <= 0) {
         reportFaultf("object %p released more often than retained", static_cast<void*>(this));
         return;

@@ -18,7 +18,10 @@ public:
 
     void retain() { ++refs_; }
     // Drops one reference; deletes the object when none is left.
-    void release();
+    void release() {
+        if (refs_ > 1) --refs_;
+        else releaseLast();
+    }
     // Queues one release for the end of the current frame. Returns this for chaining.
     Object* autorelease();
     int refCount() const { return refs_; }
@@ -34,6 +37,7 @@ protected:
     virtual ~Object();
 
 private:
+    void releaseLast();
     int refs_ = 1;
 };
 

@@ -1,8 +1,10 @@
 #include "board/BoardMoveScout.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "board/BankLayerWalnut.h"
 
@@ -24,6 +26,50 @@ void addFloat(std::vector<std::uint32_t>& key, float f) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     key.push_back(bits);
+}
+
+// The aim line's points depend on its start, the wall and the direction alone, not on the
+// board: each line is kept, as far as a march has needed it.
+struct AimPath {
+    std::vector<qe::Vec2> points;  // after each step
+    qe::Vec2 p;                    // where the line stands, to go on from
+    qe::Vec2 d;
+};
+
+struct AimKey {
+    std::uint32_t bits[5];
+    bool operator==(const AimKey&) const = default;
+};
+
+struct AimKeyHash {
+    std::size_t operator()(const AimKey& k) const {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (std::uint32_t b : k.bits) h = (h ^ b) * 0x100000001b3ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+constexpr std::size_t kMaxAimPaths = 4096;
+
+AimPath& aimPath(qe::Vec2 start, float width, qe::Vec2 direction) {
+    static std::unordered_map<AimKey, AimPath, AimKeyHash> paths;
+    const AimKey key{{std::bit_cast<std::uint32_t>(start.x), std::bit_cast<std::uint32_t>(start.y),
+                      std::bit_cast<std::uint32_t>(width), std::bit_cast<std::uint32_t>(direction.x),
+                      std::bit_cast<std::uint32_t>(direction.y)}};
+    auto it = paths.find(key);
+    if (it != paths.end()) return it->second;
+    if (paths.size() >= kMaxAimPaths) paths.clear();
+    return paths.emplace(key, AimPath{{}, start, direction}).first->second;
+}
+
+// The line's k-th point: the board's step, bouncing off the walls.
+qe::Vec2 pointAt(AimPath& path, std::size_t k, float width) {
+    while (path.points.size() <= k) {
+        if (path.p.x < board::kWallMargin || path.p.x > width - board::kWallMargin) path.d.x = -path.d.x;
+        path.p += path.d * board::kShotStep;
+        path.points.push_back(path.p);
+    }
+    return path.points[k];
 }
 
 }  // namespace
@@ -60,11 +106,29 @@ BoardMoveScout::~BoardMoveScout() {
 }
 
 board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
-    qe::Vec2 p = start_;
-    qe::Vec2 d = direction;
-    for (int step = 0; step < board::kMarchLimit; ++step) {
-        if (p.x < board::kWallMargin || p.x > width_ - board::kWallMargin) d.x = -d.x;
-        p += d * board::kShotStep;
+    AimPath& path = aimPath(start_, width_, direction);
+    const std::size_t limit = board::kMarchLimit;
+    std::size_t k = 0;
+    if (direction.y > 0.f) {
+        // A rising line: the points out of reach below the lowest stopping row and below the
+        // top cannot end the march; the first one that can is found by halving.
+        auto outOfReach = [this, &path](std::size_t i) {
+            const qe::Vec2 q = pointAt(path, i, width_);
+            return static_cast<double>(q.y) - lowestStop_ <= -reach_ && !(q.y >= rowZero_);
+        };
+        std::size_t hi = 1;
+        while (hi < limit - 1 && outOfReach(hi)) hi = std::min(hi * 2, limit - 1);
+        std::size_t lo = 0;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (outOfReach(mid)) lo = mid + 1;
+            else hi = mid;
+        }
+        k = lo;
+    }
+    qe::Vec2 p = pointAt(path, k, width_);
+    for (; k < limit; ++k) {
+        p = pointAt(path, k, width_);
         if (contact(p)) break;
     }
     if (derived_) p.y -= shift_;

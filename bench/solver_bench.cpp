@@ -11,10 +11,12 @@ namespace {
 
 void BM_SolverGameTime(benchmark::State& state) {
     bench::freshScene(0);
+    // Finding the fullest level reads the whole table: not the solver's time.
+    const int sample[] = {0, 100, 200, 300, 400, 500, 600, 700, 800, bench::fullestLevel()};
     double game = 0.0;
     int levels = 0;
     for (auto _ : state) {
-        for (int level : {0, 100, 200, 300, 400, 500, 600, 700, 800, bench::fullestLevel()}) {
+        for (int level : sample) {
             const sim::SolvedLevel solved = sim::solveLevel(level, 7, 1, false);
             game += solved.gameTime;
             ++levels;

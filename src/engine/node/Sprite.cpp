@@ -69,6 +69,9 @@ bool Sprite::setFrame(std::string_view frameName) {
 
 void Sprite::setFrame(SpriteFrame* frame) {
     if (!frame) return;
+    // Frames do not change, and the other sources clear frame_: the same frame again changes
+    // nothing unless the content size was set since.
+    if (frame == frame_.get() && contentSize() == frame->size()) return;
     frame_ = frame;
     source_ = frame->name();
     textureName_ = frame->textureName();

@@ -15,6 +15,7 @@ bool runsBefore(int pa, std::uint64_t oa, int pb, std::uint64_t ob) {
 }  // namespace
 
 Scheduler::Entry* Scheduler::findLive(const Object* target, std::string_view key) {
+    if (!mayHave(target)) return nullptr;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
             if (!e.dead && e.target == target && e.key == key) return &e;
@@ -30,6 +31,7 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
         old->dead = true;
         dirty_ = true;
     }
+    targets_.insert(target);
     Entry e;
     e.target = target;
     e.key = key;
@@ -69,6 +71,7 @@ void Scheduler::unschedule(Object* target, std::string_view key) {
 }
 
 void Scheduler::unscheduleAll(Object* target) {
+    if (!mayHave(target)) return;
     bool any = false;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
@@ -94,6 +97,7 @@ bool Scheduler::isScheduled(const Object* target, std::string_view key) const {
 }
 
 std::size_t Scheduler::count(const Object* target) const {
+    if (!mayHave(target)) return 0;
     std::size_t n = 0;
     for (const auto* list : {&entries_, &incoming_})
         for (const Entry& e : *list)
@@ -110,12 +114,14 @@ std::size_t Scheduler::size() const {
 }
 
 void Scheduler::pauseTarget(Object* target) {
+    if (!mayHave(target)) return;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
             if (e.target == target) e.paused = true;
 }
 
 void Scheduler::resumeTarget(Object* target) {
+    if (!mayHave(target)) return;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
             if (e.target == target) e.paused = false;
@@ -127,6 +133,7 @@ void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* d
 }
 
 bool Scheduler::isTargetPaused(const Object* target) const {
+    if (!mayHave(target)) return false;
     for (const auto* list : {&entries_, &incoming_})
         for (const Entry& e : *list)
             if (!e.dead && e.target == target) return e.paused;
@@ -135,6 +142,11 @@ bool Scheduler::isTargetPaused(const Object* target) const {
 
 void Scheduler::compact() {
     dropDeadEntries(entries_, updating_, dirty_, [this] { mergeIncoming(); });
+    // Targets whose entries are gone stay known until they are many.
+    if (targets_.size() <= 2 * (entries_.size() + incoming_.size()) + 64) return;
+    targets_.clear();
+    for (const auto* list : {&entries_, &incoming_})
+        for (const Entry& e : *list) targets_.insert(e.target);
 }
 
 void Scheduler::mergeIncoming() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/sched/FrameDebt.h"
@@ -93,6 +94,10 @@ private:
 
     std::vector<Entry> entries_;   // sorted by (priority, order)
     std::vector<Entry> incoming_;  // added while updating, merged afterwards
+    // Every target of an entry in either list (and maybe more): most nodes schedule nothing,
+    // and their pauses and clean-ups need not look through the lists.
+    std::unordered_set<const Object*> targets_;
+    bool mayHave(const Object* target) const { return targets_.count(target) != 0; }
     std::uint64_t nextOrder_ = 0;
     std::uint64_t epoch_ = 0;
     bool updating_ = false;

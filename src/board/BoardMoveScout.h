@@ -30,6 +30,21 @@ struct ScoutOutcome {
 // kept: asking again for a direction or for a cell and colour costs nothing.
 class BoardMoveScout {
 public:
+    // The cells a point of an aim line touches, whatever stands in them, by row.
+    struct RowTouch {
+        std::uint16_t row;
+        std::uint16_t mask;
+    };
+    struct PointTouches {
+        std::uint8_t count;
+        RowTouch rows[5];
+    };
+    struct TouchSet {
+        std::uint32_t top;  // the board top's bits
+        bool unshiftedEven;
+        std::vector<PointTouches> points;
+    };
+
     explicit BoardMoveScout(BankLayerWalnut* board);
     BoardMoveScout(const BoardMoveScout&) = default;
     ~BoardMoveScout();
@@ -79,6 +94,7 @@ private:
     ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
+    PointTouches touchesAt(qe::Vec2 p) const;
     ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);
     // The shot's fill from the landing cell, marked with the current stamp.
     void fill(board::Cell landing, BubbleType colour, std::vector<int>& group);

@@ -34,7 +34,12 @@ struct AimPath {
     std::vector<qe::Vec2> points;  // after each step
     qe::Vec2 p;                    // where the line stands, to go on from
     qe::Vec2 d;
+    // What each point touches for a board top, found when a march first needs it.
+    std::vector<BoardMoveScout::TouchSet> touchSets;
 };
+
+constexpr std::size_t kMaxTouchSets = 8;
+constexpr std::uint8_t kUnknown = 0xFF;
 
 struct AimKey {
     std::uint32_t bits[5];
@@ -59,7 +64,7 @@ AimPath& aimPath(qe::Vec2 start, float width, qe::Vec2 direction) {
     auto it = paths.find(key);
     if (it != paths.end()) return it->second;
     if (paths.size() >= kMaxAimPaths) paths.clear();
-    return paths.emplace(key, AimPath{{}, start, direction}).first->second;
+    return paths.emplace(key, AimPath{{}, start, direction, {}}).first->second;
 }
 
 // The line's k-th point: the board's step, bouncing off the walls.
@@ -105,6 +110,36 @@ BoardMoveScout::~BoardMoveScout() {
     memo.landings = std::move(landings_);
 }
 
+BoardMoveScout::PointTouches BoardMoveScout::touchesAt(qe::Vec2 p) const {
+    // The contact test's rows, columns and distance test, as if every cell held a bubble.
+    PointTouches out;
+    out.count = 0;
+    const int guess = static_cast<int>((top_ - p.y) / board::kRowHeight);
+    const int first = guess - 2 < 0 ? 0 : guess - 2;
+    const int last = guess + 2 < board::kRows - 1 ? guess + 2 : board::kRows - 1;
+    for (int r = first; r <= last; ++r) {
+        const float y = top_ - board::kRowHeight * static_cast<float>(r) - 30.f;
+        const double dy = static_cast<double>(p.y) - y;
+        if (dy >= reach_ || dy <= -reach_) continue;
+        const float* xs = columnX_[r & 1];
+        const int near = static_cast<int>(std::floor((p.x - xs[0] - reach_) / board::kColumnWidth));
+        const int from = near - 1 < 0 ? 0 : near - 1;
+        const int to = near + 3 > board::kCols - 1 ? board::kCols - 1 : near + 3;
+        if (from > to) continue;
+        unsigned mask = ((1u << (to + 1)) - 1u) & ~((1u << from) - 1u);
+        unsigned touched = 0;
+        for (; mask != 0; mask &= mask - 1) {
+            const float x = xs[std::countr_zero(mask)];
+            const double dx = static_cast<double>(p.x) - x;
+            if (dx >= reach_ || dx <= -reach_) continue;
+            if (BankLayerWalnut::isContinenteWithBubble(p, board::kBubbleRadius, {x, y}, board::kBubbleRadius))
+                touched |= 1u << std::countr_zero(mask);
+        }
+        if (touched != 0) out.rows[out.count++] = {static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(touched)};
+    }
+    return out;
+}
+
 board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
     AimPath& path = aimPath(start_, width_, direction);
     const std::size_t limit = board::kMarchLimit;
@@ -127,9 +162,33 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
         k = lo;
     }
     qe::Vec2 p = pointAt(path, k, width_);
-    for (; k < limit; ++k) {
-        p = pointAt(path, k, width_);
-        if (contact(p)) break;
+    if (derived_) {
+        // A copy's rows stand where the board's do not: tested afresh.
+        for (; k < limit; ++k) {
+            p = pointAt(path, k, width_);
+            if (contact(p)) break;
+        }
+    } else {
+        // The board's rows follow from its top and row parity: what each point touches is
+        // kept for them, and the march asks only which touched cells stop it.
+        const std::uint32_t top = std::bit_cast<std::uint32_t>(top_);
+        auto set = std::find_if(path.touchSets.begin(), path.touchSets.end(),
+                                [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
+        if (set == path.touchSets.end()) {
+            if (path.touchSets.size() >= kMaxTouchSets) path.touchSets.erase(path.touchSets.begin());
+            path.touchSets.push_back({top, unshifted_[0], {}});
+            set = path.touchSets.end() - 1;
+        }
+        for (; k < limit; ++k) {
+            p = pointAt(path, k, width_);
+            if (set->points.size() <= k) set->points.resize(k + 1, PointTouches{kUnknown, {}});
+            PointTouches& t = set->points[k];
+            if (t.count == kUnknown) t = touchesAt(p);
+            bool stopped = false;
+            for (std::uint8_t i = 0; i < t.count && !stopped; ++i)
+                stopped = t.rows[i].row <= contactLast_ && (stops_[t.rows[i].row] & t.rows[i].mask) != 0;
+            if (stopped || p.y >= rowZero_) break;
+        }
     }
     if (derived_) p.y -= shift_;
     return nearestFree(p);

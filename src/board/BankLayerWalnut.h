@@ -556,6 +556,9 @@ private:
 
     // Flight helpers.
     void contactRows(qe::Vec2 p, int* first, int* last) const;
+    // Whether a bubble at p touches one in a cell near it that `stops` accepts.
+    template <class Stops>
+    bool touchesNear(qe::Vec2 p, Stops stops) const;
     void flyMainBubble();
 
     // Aim helpers.

@@ -112,32 +112,37 @@ void BankLayerWalnut::contactRows(qe::Vec2 p, int* first, int* last) const {
     *last = guess + 2 < lastRowInUse() ? guess + 2 : lastRowInUse();
 }
 
-bool BankLayerWalnut::checkCollideAmpla(const qe::Node* bubble) const {
-    const qe::Vec2 p = bubble->position();
+template <class Stops>
+bool BankLayerWalnut::touchesNear(qe::Vec2 p, Stops stops) const {
     int first = 0;
     int last = 0;
     contactRows(p, &first, &last);
-    for (int r = first; r <= last; ++r)
+    // A row's centres all stand at one height: a row that far away along y is out of reach.
+    const float top = boardTop();
+    const double reach = static_cast<double>(board::kBubbleRadius) + board::kBubbleRadius;
+    for (int r = first; r <= last; ++r) {
+        const float y = top - board::kRowHeight * static_cast<float>(r) - 30.f;
+        const double dy = static_cast<double>(p.y) - y;
+        if (dy * dy >= reach * reach) continue;
+        const float shift = rowUnshifted(r) ? 0.f : 30.f;
         for (int c = 0; c < board::kCols; ++c) {
-            const BlackboardBlack* b = grid.cells[r][c].get();
-            if (b == nullptr || b->getSubType() == BUBBLE_SUB_GHOST) continue;
-            if (isContinenteWithBubble(p, board::kBubbleRadius, getPointByResponderAndAcertar(r, c), board::kBubbleRadius))
-                return true;
+            if (!stops(r, c)) continue;
+            const qe::Vec2 centre{shift + static_cast<float>(2 * c + 1) * 30.f, y};
+            if (isContinenteWithBubble(p, board::kBubbleRadius, centre, board::kBubbleRadius)) return true;
         }
+    }
     return p.y >= rowZeroHeight();
 }
 
+bool BankLayerWalnut::checkCollideAmpla(const qe::Node* bubble) const {
+    return touchesNear(bubble->position(), [this](int r, int c) {
+        const BlackboardBlack* b = grid.cells[r][c].get();
+        return b != nullptr && b->getSubType() != BUBBLE_SUB_GHOST;
+    });
+}
+
 bool BankLayerWalnut::checkCollideAmpla2(qe::Vec2 p) const {
-    int first = 0;
-    int last = 0;
-    contactRows(p, &first, &last);
-    for (int r = first; r <= last; ++r)
-        for (int c = 0; c < board::kCols; ++c) {
-            if (!grid.cells[r][c] || grid.shellStates[r][c] == BUBBLE_SUB_GHOST) continue;
-            if (isContinenteWithBubble(p, board::kBubbleRadius, getPointByResponderAndAcertar(r, c), board::kBubbleRadius))
-                return true;
-        }
-    return p.y >= rowZeroHeight();
+    return touchesNear(p, [this](int r, int c) { return grid.cells[r][c] && grid.shellStates[r][c] != BUBBLE_SUB_GHOST; });
 }
 
 bool BankLayerWalnut::stepSideBubble(bool left) {

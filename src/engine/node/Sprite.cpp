@@ -73,9 +73,6 @@ void Sprite::setFrame(SpriteFrame* frame) {
     // nothing unless the content size was set since.
     if (frame == frame_.get() && contentSize() == frame->size()) return;
     frame_ = frame;
-    source_ = frame->name();
-    textureName_ = frame->textureName();
-    rect_ = frame->rect();
     setContentSize(frame->size());
 }
 

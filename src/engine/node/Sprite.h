@@ -37,9 +37,9 @@ public:
 
     SpriteFrame* frame() const { return frame_.get(); }
     // The frame name, or the image file, or the texture name; empty without any.
-    const std::string& sourceName() const { return source_; }
-    const std::string& textureName() const { return textureName_; }
-    Rect textureRect() const { return rect_; }
+    const std::string& sourceName() const { return frame_ ? frame_->name() : source_; }
+    const std::string& textureName() const { return frame_ ? frame_->textureName() : textureName_; }
+    Rect textureRect() const { return frame_ ? frame_->rect() : rect_; }
 
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
@@ -52,7 +52,7 @@ public:
     Sprite() = default;
 
 private:
-    Ref<SpriteFrame> frame_;
+    Ref<SpriteFrame> frame_;  // while set, the source, texture and rect are the frame's
     std::string source_;
     std::string textureName_;
     Rect rect_;

@@ -210,3 +210,77 @@ TEST_F(SchedulerTest, DroppingACallbackThatFreesAScheduledNodeKeepsTheListWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// An every-frame callback that owes its frames to a debt, against its twin called every frame:
+// the frames played when the debt is settled must be the frames the twin was called with,
+// whatever is paused, resumed or settled during a frame before or after their turn.
+TEST_F(SchedulerTest, AnOwingCallbackIsOwedExactlyTheFramesItWouldHaveRun) {
+    auto& scheduler = director().scheduler();
+    std::vector<float> eager;
+    std::vector<float> lazy;
+    qe::FrameDebt debt([&lazy](float dt) { lazy.push_back(dt); });
+    qe::Node* twin = addNode();
+    qe::Node* owing = addNode();
+    twin->schedule([&](float dt) { eager.push_back(dt); }, "frame");
+    qe::Scheduler::Options o;
+    o.debt = &debt;
+    scheduler.schedule(owing, "frame", [&](float dt) {
+        debt.settle();
+        lazy.push_back(dt);
+    }, o);
+
+    int pass = 0;
+    // (pass, before the two or after them, what happens to both)
+    struct Step {
+        int pass;
+        bool before;
+        const char* what;
+    };
+    const Step steps[] = {
+        {3, true, "pause"},   {5, false, "resume"}, {7, true, "pause"},    {7, false, "resume"},
+        {9, false, "pause"},  {10, true, "resume"}, {12, true, "settle"},  {14, true, "call"},
+        {16, false, "owe"},   {18, false, "call"},  {19, true, "owe"},     {21, false, "settle"},
+    };
+    auto act = [&](bool before) {
+        for (const Step& s : steps) {
+            if (s.pass != pass || s.before != before) continue;
+            const std::string what = s.what;
+            if (what == "pause") {
+                twin->pause();
+                owing->pause();
+            } else if (what == "resume") {
+                twin->resume();
+                owing->resume();
+            } else if (what == "settle") {
+                debt.settle();
+            } else {
+                scheduler.setDebt(owing, "frame", what == "owe" ? &debt : nullptr);
+            }
+        }
+    };
+    addNode()->schedule([&](float) {
+        ++pass;
+        act(true);
+    }, "before", 0.f, qe::Node::kRepeatForever, 0.f, -1);
+    addNode()->schedule([&](float) { act(false); }, "after", 0.f, qe::Node::kRepeatForever, 0.f, 1);
+
+    for (int i = 0; i < 24; ++i) director().step(1.0 / 60);
+    debt.settle();
+    EXPECT_EQ(lazy, eager);
+    EXPECT_FALSE(debt.owed());
+    // Frame times that keep changing: more runs than the clock keeps.
+    for (int i = 0; i < 70; ++i) director().step(1.0 / 60 + i * 1e-4);
+    EXPECT_TRUE(debt.owed());
+    debt.settle();
+    EXPECT_EQ(lazy, eager);
+    EXPECT_EQ(eager.size(), 24u - 4u + 70u) << "paused over passes 3 to 5 and 7, as the twin";
+
+    owing->unscheduleAll();
+    director().step(1.0 / 60);
+    debt.settle();
+    EXPECT_EQ(lazy.size(), eager.size() - 1) << "nothing is owed once unscheduled";
+}
+
+}  // namespace

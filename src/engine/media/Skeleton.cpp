@@ -42,11 +42,7 @@ void Skeleton::onEnter() {
     Scheduler::Options o;
     o.paused = !isActive();
     o.debt = onComplete_ ? nullptr : &owed_;
-    // Called every frame with a handler; else only when the debt is full.
-    Director::instance().scheduler().schedule(this, kScheduleKey, [this](float dt) {
-        if (owed_.empty()) play(dt);
-        else settle();
-    }, o);
+    Director::instance().scheduler().schedule(this, kScheduleKey, [this](float dt) { advance(dt); }, o);
 }
 
 void Skeleton::setCompletionHandler(CompletionHandler h) {
@@ -56,10 +52,8 @@ void Skeleton::setCompletionHandler(CompletionHandler h) {
 }
 
 void Skeleton::settle() const {
-    if (owed_.empty()) return;
     // Only the lazily kept state changes: what the skeleton answers stays what it would be.
-    auto* self = const_cast<Skeleton*>(this);
-    self->owed_.settle([self](float dt) { self->play(dt); });
+    const_cast<Skeleton*>(this)->owed_.settle();
 }
 
 std::optional<Skeleton::Entry> Skeleton::entryFor(int track, std::string_view name, bool loop, float delay) {
@@ -81,7 +75,7 @@ bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
     }
     // Replacing the only track that plays: the frames owed would only have moved it on, and
     // left the set-up pose once it had an entry.
-    if (!owed_.empty() && (busy_ & ~(1u << track)) == 0 && tracks_[track].current) {
+    if ((busy_ & ~(1u << track)) == 0 && tracks_[track].current && owed_.owed()) {
         owed_.forgive();
         setupPose_ = false;
     }

@@ -124,7 +124,7 @@ private:
     std::uint8_t busy_ = 0;  // a bit a track that holds an entry or a queue
     std::string skin_ = "default";
     CompletionHandler onComplete_;
-    FrameDebt owed_;
+    FrameDebt owed_{[this](float dt) { play(dt); }};
     float timeScale_ = 1.f;
     bool setupPose_ = true;
     bool flipX_ = false;

@@ -1,46 +1,47 @@
 #pragma once
-// The frame times owed to an every-frame callback whose work nobody sees until its owner is
-// asked: the owner pays them, oldest first and one frame at a time, when it is asked or when
-// the debt is full. Runs of equal times are kept as one, so a fixed frame rate owes a single
-// run however long it waits.
-#include <bit>
+// The frames owed to an owner whose per-frame work nobody sees until the owner is asked:
+// instead of being called every frame, the owner plays the frames it was owed, oldest first
+// and one at a time, whenever its state is read or changed, so that it answers what playing
+// every frame would have given. A scheduler entry given the debt (Scheduler::Options::debt)
+// keeps the account of the frames it would have been called in.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qe {
 
+class Scheduler;
+
 class FrameDebt {
 public:
-    // Past this many runs (frame times that keep changing) the debt is paid at once.
-    static constexpr std::size_t kMaxRuns = 32;
+    using Play = std::function<void(float dt)>;
 
-    void add(float dt) {
-        if (!runs_.empty() && std::bit_cast<std::uint32_t>(runs_.back().dt) == std::bit_cast<std::uint32_t>(dt))
-            ++runs_.back().count;
-        else
-            runs_.push_back({dt, 1});
-    }
-    bool empty() const { return runs_.empty(); }
-    // For an owner whose state the frames would not change in the end.
-    void forgive() { runs_.clear(); }
-    bool full() const { return runs_.size() >= kMaxRuns; }
+    explicit FrameDebt(Play play) : play_(std::move(play)) {}
+    FrameDebt(const FrameDebt&) = delete;
+    FrameDebt& operator=(const FrameDebt&) = delete;
+    // Its scheduler entry ends with it.
+    ~FrameDebt();
 
-    // Calls pay(dt) for every frame owed, in order. The debt is cleared first, so what pay
-    // adds is owed afresh.
-    template <class Pay>
-    void settle(Pay&& pay) {
-        std::vector<Run> runs;
-        runs.swap(runs_);
-        for (const Run& r : runs)
-            for (std::uint32_t k = 0; k < r.count; ++k) pay(r.dt);
-    }
+    // Whether any frame is owed.
+    bool owed() const;
+    // Plays every frame owed so far.
+    void settle();
+    // Drops what is owed, for an owner whose state those frames would not change in the end.
+    void forgive();
 
 private:
+    friend class Scheduler;
+    // Frames kept here beyond this many runs of equal frame times are played at once.
+    static constexpr std::size_t kMaxRuns = 32;
     struct Run {
         float dt;
-        std::uint32_t count;
+        std::uint64_t count;
     };
+    void add(float dt, std::uint64_t count);
+
+    Play play_;
     std::vector<Run> runs_;
+    Scheduler* keeper_ = nullptr;  // whose entry owes it the frames since its last account
 };
 
 }  // namespace qe

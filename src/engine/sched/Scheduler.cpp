@@ -1,6 +1,7 @@
 #include "engine/sched/Scheduler.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/EntryList.h"
 #include "engine/base/Time.h"
@@ -13,6 +14,104 @@ bool runsBefore(int pa, std::uint64_t oa, int pb, std::uint64_t ob) {
 }
 
 }  // namespace
+
+// ---- debts ----
+
+FrameDebt::~FrameDebt() {
+    if (keeper_) keeper_->forget(*this);
+}
+
+void FrameDebt::add(float dt, std::uint64_t count) {
+    if (count == 0) return;
+    if (!runs_.empty() && std::bit_cast<std::uint32_t>(runs_.back().dt) == std::bit_cast<std::uint32_t>(dt))
+        runs_.back().count += count;
+    else
+        runs_.push_back({dt, count});
+}
+
+bool FrameDebt::owed() const { return !runs_.empty() || (keeper_ && keeper_->owes(*this)); }
+
+void FrameDebt::settle() {
+    if (keeper_) keeper_->collect(*this);
+    if (runs_.empty()) return;
+    std::vector<Run> runs;
+    runs.swap(runs_);
+    for (const Run& r : runs)
+        for (std::uint64_t k = 0; k < r.count; ++k) play_(r.dt);
+}
+
+void FrameDebt::forgive() {
+    if (keeper_) keeper_->collect(*this);
+    runs_.clear();
+}
+
+std::size_t Scheduler::indexOf(const Entry& e) const {
+    if (!entries_.empty() && &e >= entries_.data() && &e < entries_.data() + entries_.size())
+        return static_cast<std::size_t>(&e - entries_.data());
+    return kNoIndex;
+}
+
+std::uint64_t Scheduler::owingFrom(std::size_t index) const {
+    // An entry whose turn in this pass is still to come owes this pass.
+    if (updating_ && index != kNoIndex && static_cast<std::ptrdiff_t>(index) > cursor_) return pass_;
+    return pass_ + 1;
+}
+
+void Scheduler::account(Entry& e, std::size_t index) {
+    if (!e.debt || e.dead || e.paused) return;
+    // The passes it has had its turn in: this one too once its turn has come.
+    const bool hadTurn = !updating_ || (index != kNoIndex && static_cast<std::ptrdiff_t>(index) <= cursor_);
+    const std::uint64_t upto = hadTurn ? pass_ : pass_ - 1;
+    if (e.owedFrom > upto) return;
+    for (const ClockRun& r : clock_) {
+        const std::uint64_t from = std::max(e.owedFrom, r.first);
+        const std::uint64_t to = std::min(upto, r.first + r.count - 1);
+        if (from <= to) e.debt->add(r.dt, to - from + 1);
+    }
+    e.owedFrom = upto + 1;
+    if (e.debt->runs_.size() > FrameDebt::kMaxRuns) e.debt->settle();
+}
+
+Scheduler::Entry* Scheduler::entryOwing(const FrameDebt& debt) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (!e.dead && e.debt == &debt) return &e;
+    return nullptr;
+}
+
+void Scheduler::collect(FrameDebt& debt) {
+    if (Entry* e = entryOwing(debt)) account(*e, indexOf(*e));
+}
+
+bool Scheduler::owes(const FrameDebt& debt) const {
+    auto* self = const_cast<Scheduler*>(this);
+    const Entry* e = self->entryOwing(debt);
+    if (!e || e->paused) return false;
+    const std::size_t index = indexOf(*e);
+    const bool hadTurn = !updating_ || (index != kNoIndex && static_cast<std::ptrdiff_t>(index) <= cursor_);
+    return e->owedFrom <= (hadTurn ? pass_ : pass_ - 1);
+}
+
+void Scheduler::forget(FrameDebt& debt) {
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (e.debt == &debt) {
+                e.debt = nullptr;
+                e.dead = true;
+                dirty_ = true;
+            }
+}
+
+void Scheduler::markDead(Entry& e) {
+    if (e.debt) {
+        account(e, indexOf(e));
+        e.debt->keeper_ = nullptr;
+        e.debt = nullptr;
+    }
+    e.dead = true;
+}
+
+// ---- entries ----
 
 Scheduler::Entry* Scheduler::findLive(const Object* target, std::string_view key) {
     if (!mayHave(target)) return nullptr;
@@ -28,7 +127,7 @@ const Scheduler::Entry* Scheduler::findLive(const Object* target, std::string_vi
 
 void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Options& o) {
     if (Entry* old = findLive(target, key)) {
-        old->dead = true;
+        markDead(*old);
         dirty_ = true;
     }
     targets_.insert(target);
@@ -43,7 +142,12 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
     e.order = nextOrder_++;
     e.epoch = epoch_;
     e.paused = o.paused;
-    if (e.interval <= 0.0 && e.remaining == kRepeatForever) e.debt = o.debt;
+    if (o.debt && e.interval <= 0.0 && o.delay <= 0.0 && e.remaining == kRepeatForever) {
+        e.debt = o.debt;
+        e.debt->keeper_ = this;
+        // Scheduled now, it first runs in the next pass.
+        e.owedFrom = pass_ + 1;
+    }
     if (updating_) {
         incoming_.push_back(std::move(e));
         return;
@@ -52,6 +156,7 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
         return runsBefore(a.priority, a.order, b.priority, b.order);
     });
     entries_.insert(pos, std::move(e));
+    calledStale_ = true;
 }
 
 void Scheduler::scheduleOnce(Object* target, std::string_view key, Fn fn, double delay) {
@@ -64,7 +169,7 @@ void Scheduler::scheduleOnce(Object* target, std::string_view key, Fn fn, double
 
 void Scheduler::unschedule(Object* target, std::string_view key) {
     if (Entry* e = findLive(target, key)) {
-        e->dead = true;
+        markDead(*e);
         dirty_ = true;
         if (!updating_) compact();
     }
@@ -76,7 +181,7 @@ void Scheduler::unscheduleAll(Object* target) {
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
             if (e.target == target && !e.dead) {
-                e.dead = true;
+                markDead(e);
                 any = true;
             }
     if (any) {
@@ -87,7 +192,8 @@ void Scheduler::unscheduleAll(Object* target) {
 
 void Scheduler::clear() {
     for (auto* list : {&entries_, &incoming_})
-        for (Entry& e : *list) e.dead = true;
+        for (Entry& e : *list)
+            if (!e.dead) markDead(e);
     dirty_ = true;
     if (!updating_) compact();
 }
@@ -117,19 +223,41 @@ void Scheduler::pauseTarget(Object* target) {
     if (!mayHave(target)) return;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = true;
+            if (e.target == target && !e.paused) {
+                account(e, indexOf(e));
+                e.paused = true;
+            }
 }
 
 void Scheduler::resumeTarget(Object* target) {
     if (!mayHave(target)) return;
     for (auto* list : {&entries_, &incoming_})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = false;
+            if (e.target == target && e.paused) {
+                e.paused = false;
+                if (e.debt) e.owedFrom = std::max(e.owedFrom, owingFrom(indexOf(e)));
+            }
 }
 
 void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* debt) {
     Entry* e = findLive(target, key);
-    if (e && e->interval <= 0.0 && e->remaining == kRepeatForever) e->debt = debt;
+    if (!e || e->debt == debt || e->interval > 0.0 || e->untilNext > 0.0 || e->remaining != kRepeatForever) return;
+    const std::size_t index = indexOf(*e);
+    if (e->debt) {
+        account(*e, index);
+        e->debt->keeper_ = nullptr;
+    }
+    const bool wasCalled = e->debt == nullptr;
+    e->debt = debt;
+    if (debt) {
+        debt->keeper_ = this;
+        // Called earlier in this pass, it owes from the next one.
+        e->owedFrom = std::max(e->epoch >= epoch_ ? pass_ + 1 : 0, owingFrom(index));
+    } else if (updating_ && index != kNoIndex && static_cast<std::ptrdiff_t>(index) > cursor_) {
+        late_.push_back(index);
+    }
+    if (wasCalled != (debt == nullptr) && !updating_) calledStale_ = true;
+    if (updating_) calledStale_ = true;
 }
 
 bool Scheduler::isTargetPaused(const Object* target) const {
@@ -142,6 +270,7 @@ bool Scheduler::isTargetPaused(const Object* target) const {
 
 void Scheduler::compact() {
     dropDeadEntries(entries_, updating_, dirty_, [this] { mergeIncoming(); });
+    calledStale_ = true;
     // Targets whose entries are gone stay known until they are many.
     if (targets_.size() <= 2 * (entries_.size() + incoming_.size()) + 64) return;
     targets_.clear();
@@ -160,10 +289,36 @@ void Scheduler::mergeIncoming() {
         });
         entries_.insert(pos, std::move(e));
     }
+    calledStale_ = true;
+}
+
+void Scheduler::flushDebts() {
+    // Frame times that keep changing: the debts take their frames so far and the clock
+    // starts afresh.
+    for (std::size_t i = 0; i < entries_.size(); ++i) account(entries_[i], i);
+    for (Entry& e : incoming_) account(e, kNoIndex);
+    clock_.clear();
+    for (auto* list : {&entries_, &incoming_})
+        for (Entry& e : *list)
+            if (e.debt && !e.dead) e.owedFrom = std::max(e.owedFrom, pass_ + 1);
 }
 
 void Scheduler::update(double dt) {
+    ++pass_;
+    const float frame = static_cast<float>(dt);
+    if (!clock_.empty() && std::bit_cast<std::uint32_t>(clock_.back().dt) == std::bit_cast<std::uint32_t>(frame) &&
+        clock_.back().first + clock_.back().count == pass_)
+        ++clock_.back().count;
+    else
+        clock_.push_back({frame, pass_, 1});
+    if (calledStale_) {
+        called_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (!entries_[i].debt) called_.push_back(i);
+        calledStale_ = false;
+    }
     updating_ = true;
+    cursor_ = -1;
     // Entries are never moved or destroyed during the pass (additions wait in incoming_), so
     // a reference stays valid across the callback it makes.
     auto fire = [this](Entry& e, double passed) {
@@ -176,31 +331,39 @@ void Scheduler::update(double dt) {
             --e.remaining;
         }
     };
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    auto turn = [&](std::size_t i) {
         Entry& e = entries_[i];
-        if (e.dead || e.paused || e.epoch >= epoch_) continue;
+        if (e.dead || e.paused || e.epoch >= epoch_ || e.debt) return;
         if (e.untilNext <= 0.0) {  // every frame
-            if (e.debt) {
-                e.debt->add(static_cast<float>(dt));
-                if (!e.debt->full()) continue;
-            }
             fire(e, dt);
-            continue;
+            return;
         }
         e.untilNext -= dt;
-        if (e.untilNext > kTimeEpsilon) continue;
+        if (e.untilNext > kTimeEpsilon) return;
         if (e.interval <= 0.0) {  // a delay before every-frame calls has run out
             e.untilNext = 0.0;
             fire(e, dt);
-            continue;
+            return;
         }
         while (e.untilNext <= kTimeEpsilon && !e.dead && !e.paused) {
             e.untilNext += e.interval;
             fire(e, e.interval);
         }
+    };
+    // called_ is rebuilt only before a pass.
+    for (std::size_t i : called_) {
+        cursor_ = static_cast<std::ptrdiff_t>(i);
+        turn(i);
+    }
+    cursor_ = static_cast<std::ptrdiff_t>(entries_.size());
+    while (!late_.empty()) {
+        const std::size_t i = late_.front();
+        late_.erase(late_.begin());
+        turn(i);
     }
     updating_ = false;
+    cursor_ = -1;
+    if (clock_.size() > FrameDebt::kMaxRuns) flushDebts();
     if (dirty_) compact();
     mergeIncoming();
 }

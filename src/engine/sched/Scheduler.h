@@ -8,9 +8,10 @@
 // first), then in scheduling order. A callback scheduled during a frame starts counting with
 // the next frame; one unscheduled during a frame does not run again, even in that frame.
 //
-// An every-frame callback given a FrameDebt is not called each frame: the frame's dt is owed
-// to the debt instead, and the callback runs (passed that frame's dt) only when the debt is
-// full. Its owner pays the debt whenever its state is looked at.
+// An every-frame callback given a FrameDebt is not called at all: the frames it would have
+// been called in (by the rules above, pauses included) are owed to the debt, which its owner
+// settles when its state is looked at. A callback that stops owing during a frame whose turn
+// it had not had yet runs in that frame after the others.
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +63,7 @@ public:
     void resumeTarget(Object* target);
     bool isTargetPaused(const Object* target) const;
     // A scheduled every-frame callback from now on owes its frames to `debt`, or (nullptr)
-    // is called every frame again; the owner pays what it was owed before.
+    // is called every frame again; what it owed stays with the debt it owed to.
     void setDebt(const Object* target, std::string_view key, FrameDebt* debt);
 
     // Marks the start of a frame: what is added from now on first runs in the next frame.
@@ -85,7 +86,28 @@ private:
         bool paused = false;
         bool dead = false;
         FrameDebt* debt = nullptr;
+        std::uint64_t owedFrom = 0;  // with a debt: the first pass not yet accounted to it
     };
+    // The frame time of every pass since the oldest one a debt may still be owed, in runs.
+    struct ClockRun {
+        float dt;
+        std::uint64_t first;  // pass
+        std::uint64_t count;
+    };
+    static constexpr std::size_t kNoIndex = ~std::size_t{0};
+
+    // Accounts to an entry's debt the passes it would have run in, up to now.
+    void account(Entry& e, std::size_t index);
+    // The pass from which an entry that starts owing now owes.
+    std::uint64_t owingFrom(std::size_t index) const;
+    std::size_t indexOf(const Entry& e) const;
+    Entry* entryOwing(const FrameDebt& debt);
+    void markDead(Entry& e);
+    void flushDebts();
+    friend class FrameDebt;
+    void collect(FrameDebt& debt);
+    bool owes(const FrameDebt& debt) const;
+    void forget(FrameDebt& debt);
 
     Entry* findLive(const Object* target, std::string_view key);
     const Entry* findLive(const Object* target, std::string_view key) const;
@@ -97,6 +119,12 @@ private:
     // Every target of an entry in either list (and maybe more): most nodes schedule nothing,
     // and their pauses and clean-ups need not look through the lists.
     std::unordered_set<const Object*> targets_;
+    std::uint64_t pass_ = 0;              // update passes run (the current one while updating)
+    std::ptrdiff_t cursor_ = -1;          // while updating: the entry whose turn it is
+    std::vector<ClockRun> clock_;
+    std::vector<std::size_t> called_;     // the entries without a debt, in run order
+    bool calledStale_ = true;
+    std::vector<std::size_t> late_;       // stopped owing during a pass before their turn
     bool mayHave(const Object* target) const { return targets_.count(target) != 0; }
     std::uint64_t nextOrder_ = 0;
     std::uint64_t epoch_ = 0;

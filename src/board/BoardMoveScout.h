@@ -39,10 +39,19 @@ public:
         std::uint8_t count;
         RowTouch rows[5];
     };
+    // The cells a shot stopped at a point snaps to, nearest first (the board's candidates and
+    // ties), whatever stands in them.
+    struct SnapOrder {
+        std::uint8_t count;
+        std::int16_t firstRow;
+        std::int16_t firstCol;
+        std::uint8_t cells[16];  // row offset * 4 + column offset
+    };
     struct TouchSet {
         std::uint32_t top;  // the board top's bits
         bool unshiftedEven;
         std::vector<PointTouches> points;
+        std::vector<SnapOrder> snaps;
     };
 
     explicit BoardMoveScout(BankLayerWalnut* board);
@@ -89,6 +98,8 @@ private:
     // The board's nearest free cell to a point (nearestFreeCell) on the copy's cells, with
     // the board's geometry kept here.
     board::Cell nearestFree(qe::Vec2 p) const;
+    SnapOrder snapOrder(qe::Vec2 p) const;
+    board::Cell firstFree(const SnapOrder& order, qe::Vec2 p) const;
     bool taken(int row, int col) const;
     // The whole-copy resolution of a shot; `after`, when given, gets the copy it leaves.
     ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;

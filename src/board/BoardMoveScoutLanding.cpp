@@ -67,13 +67,17 @@ AimPath& aimPath(qe::Vec2 start, float width, qe::Vec2 direction) {
     return paths.emplace(key, AimPath{{}, start, direction, {}}).first->second;
 }
 
-// The line's k-th point: the board's step, bouncing off the walls.
-qe::Vec2 pointAt(AimPath& path, std::size_t k, float width) {
+// Goes on with the line to its k-th point: the board's step, bouncing off the walls.
+void growTo(AimPath& path, std::size_t k, float width) {
     while (path.points.size() <= k) {
         if (path.p.x < board::kWallMargin || path.p.x > width - board::kWallMargin) path.d.x = -path.d.x;
         path.p += path.d * board::kShotStep;
         path.points.push_back(path.p);
     }
+}
+
+inline qe::Vec2 pointAt(AimPath& path, std::size_t k, float width) {
+    if (k >= path.points.size()) growTo(path, k, width);
     return path.points[k];
 }
 
@@ -176,7 +180,7 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
                                 [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
         if (set == path.touchSets.end()) {
             if (path.touchSets.size() >= kMaxTouchSets) path.touchSets.erase(path.touchSets.begin());
-            path.touchSets.push_back({top, unshifted_[0], {}});
+            path.touchSets.push_back({top, unshifted_[0], {}, {}});
             set = path.touchSets.end() - 1;
         }
         for (; k < limit; ++k) {
@@ -189,8 +193,13 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
                 stopped = t.rows[i].row <= contactLast_ && (stops_[t.rows[i].row] & t.rows[i].mask) != 0;
             if (stopped || p.y >= rowZero_) break;
         }
+        const std::size_t at = k < limit ? k : limit - 1;
+        if (set->snaps.size() <= at) set->snaps.resize(at + 1, SnapOrder{kUnknown, 0, 0, {}});
+        SnapOrder& order = set->snaps[at];
+        if (order.count == kUnknown) order = snapOrder(p);
+        return firstFree(order, p);
     }
-    if (derived_) p.y -= shift_;
+    p.y -= shift_;
     return nearestFree(p);
 }
 
@@ -201,32 +210,50 @@ bool BoardMoveScout::taken(int row, int col) const {
     return b != nullptr && b->getSubType() != BUBBLE_SUB_GHOST;
 }
 
-// The same candidates, order and distances as the board's, without a call per cell.
-board::Cell BoardMoveScout::nearestFree(qe::Vec2 p) const {
+board::Cell BoardMoveScout::nearestFree(qe::Vec2 p) const { return firstFree(snapOrder(p), p); }
+
+// The board's candidates, in its order, by its distances (nearestFreeCell): sorted nearest
+// first, a tie going to the one the board looks at first.
+BoardMoveScout::SnapOrder BoardMoveScout::snapOrder(qe::Vec2 p) const {
     const int guessRow = static_cast<int>((boardTop_ - p.y) / board::kRowHeight);
     const int guessCol = static_cast<int>((p.x - 30.f * static_cast<float>(guessRow % 2)) / board::kGuessColumnWidth);
     auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
-    const int firstRow = clampTo(guessRow - 1, board::kRows - 1);
-    const int firstCol = clampTo(guessCol - 1, board::kCols - 1);
-    board::Cell best{-1, -1};
-    double bestDistance = 0.0;
-    for (int r = firstRow; r <= firstRow + 3 && r < board::kRows; ++r) {
+    SnapOrder order;
+    order.count = 0;
+    order.firstRow = static_cast<std::int16_t>(clampTo(guessRow - 1, board::kRows - 1));
+    order.firstCol = static_cast<std::int16_t>(clampTo(guessCol - 1, board::kCols - 1));
+    double distance[16];
+    for (int r = order.firstRow; r <= order.firstRow + 3 && r < board::kRows; ++r) {
         const bool unshifted = unshifted_[r & 1];
         const float y = boardTop_ - board::kRowHeight * static_cast<float>(r) - 30.f;
-        for (int c = firstCol; c <= firstCol + 3 && c < board::kCols; ++c) {
+        for (int c = order.firstCol; c <= order.firstCol + 3 && c < board::kCols; ++c) {
             if (c == board::kCols - 1 && r != 0 && !unshifted) continue;
-            if (taken(r, c)) continue;
             const float x = (unshifted ? 0.f : 30.f) + static_cast<float>(2 * c + 1) * 30.f;
             const double dx = static_cast<double>(p.x) - x;
             const double dy = static_cast<double>(p.y) - y;
             const double d = dx * dx + dy * dy;
-            if (best.row < 0 || d < bestDistance) {
-                best = {r, c};
-                bestDistance = d;
+            // Insertion after every candidate not farther: ties keep the board's order.
+            int i = order.count;
+            while (i > 0 && distance[i - 1] > d) {
+                distance[i] = distance[i - 1];
+                order.cells[i] = order.cells[i - 1];
+                --i;
             }
+            distance[i] = d;
+            order.cells[i] = static_cast<std::uint8_t>((r - order.firstRow) * 4 + (c - order.firstCol));
+            ++order.count;
         }
     }
-    if (best.row >= 0) return best;
+    return order;
+}
+
+board::Cell BoardMoveScout::firstFree(const SnapOrder& order, qe::Vec2 p) const {
+    for (std::uint8_t i = 0; i < order.count; ++i) {
+        const int r = order.firstRow + order.cells[i] / 4;
+        const int c = order.firstCol + order.cells[i] % 4;
+        if (!taken(r, c)) return {r, c};
+    }
+    // Every nearby cell is taken: the board's search of the whole grid.
     return board_->nearestFreeCell(p, [this](int r, int c) { return taken(r, c); });
 }
 

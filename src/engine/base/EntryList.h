@@ -13,11 +13,17 @@ namespace qe {
 template <class Entry, class Settle>
 void dropDeadEntries(std::vector<Entry>& entries, bool& busy, bool& dirty, Settle&& settle) {
     for (;;) {
-        std::vector<Entry> kept;
         std::vector<Entry> dropped;
-        kept.reserve(entries.size());
-        for (Entry& e : entries) (e.dead ? dropped : kept).push_back(std::move(e));
-        entries.swap(kept);
+        auto out = entries.begin();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->dead) {
+                dropped.push_back(std::move(*it));
+            } else {
+                if (out != it) *out = std::move(*it);
+                ++out;
+            }
+        }
+        entries.erase(out, entries.end());
         dirty = false;
         if (dropped.empty()) return;
         const bool wasBusy = busy;

@@ -16,6 +16,7 @@ void FiniteAction::start(Node* target) {
     Action::start(target);
     elapsed_ = 0.0;
     first_ = true;
+    quietBelow_ = -1.0;
 }
 
 double FiniteAction::advance(double dt) {
@@ -31,7 +32,8 @@ double FiniteAction::advance(double dt) {
         elapsed_ = duration_;
         return left > 0.0 ? left : 0.0;
     }
-    update(elapsed_ / duration_);
+    const double t = elapsed_ / duration_;
+    if (!quietAt(t)) update(t);
     return 0.0;
 }
 

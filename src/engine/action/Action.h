@@ -61,10 +61,16 @@ public:
     bool isDone() const override;
     // Sets the state at progress t (0 start, 1 end; easings may overshoot in between).
     virtual void update(double t) = 0;
+    // An action whose updates change nothing (a delay).
+    virtual bool idle() const { return false; }
+    // update(t) would change nothing: a composite waiting on an idle part says so.
+    bool quietAt(double t) const { return t < 1.0 && t * duration_ < quietBelow_; }
 
 protected:
     explicit FiniteAction(double duration = 0.0) : duration_(duration < 0.0 ? 0.0 : duration) {}
     void setDuration(double d) { duration_ = d < 0.0 ? 0.0 : d; }
+    // Updates at a time into the action (progress times duration) below this change nothing.
+    double quietBelow_ = -1.0;
 
 private:
     double duration_ = 0.0;

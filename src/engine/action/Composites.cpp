@@ -58,6 +58,8 @@ public:
                 continue;
             }
             step->update(step->duration() > 0.0 ? (e - begin) / step->duration() : 1.0);
+            // Waiting on a delay: nothing happens until its end.
+            quietBelow_ = step->idle() ? steps_[current_].end - kTimeEpsilon : -1.0;
             return;
         }
     }
@@ -184,7 +186,8 @@ public:
             elapsed_ = std::max(0.0, elapsed_ - d);
             inner_->start(target());
         }
-        inner_->update(elapsed_ / d);
+        const double t = elapsed_ / d;
+        if (!inner_->quietAt(t)) inner_->update(t);
         return 0.0;
     }
     bool isDone() const override { return false; }

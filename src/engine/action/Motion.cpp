@@ -18,6 +18,7 @@ class Delay final : public FiniteAction {
 public:
     explicit Delay(double d) : FiniteAction(d) {}
     void update(double) override {}
+    bool idle() const override { return true; }
 };
 
 // Takes one property from its value at the start to an end value, given or relative to the

@@ -1,5 +1,7 @@
 #include "engine/node/SpriteFrame.h"
 
+#include <algorithm>
+
 #include "engine/base/ResourceMisses.h"
 #include "engine/node/SpriteFrameCache.h"
 
@@ -84,6 +86,7 @@ std::vector<std::string> SpriteFrameCache::names() const {
     std::vector<std::string> out;
     out.reserve(frames_.size());
     for (const auto& [name, f] : frames_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

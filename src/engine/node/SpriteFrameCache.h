@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/node/SpriteFrame.h"
@@ -41,11 +42,17 @@ public:
     void remove(std::string_view name);
     // Removes frames and the record of loaded sheets.
     void clear();
+    // Every frame name, sorted.
     std::vector<std::string> names() const;
 
 private:
     SpriteFrameCache() = default;
-    std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+    // Looked up by name for every frame a sprite or an animation shows.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Ref<SpriteFrame>, NameHash, std::equal_to<>> frames_;
     std::set<std::string, std::less<>> sheets_;
     SheetLoader loader_;
     SheetHook sheetHook_;

@@ -53,7 +53,10 @@ void Skeleton::setCompletionHandler(CompletionHandler h) {
 
 void Skeleton::settle() const {
     // Only the lazily kept state changes: what the skeleton answers stays what it would be.
-    const_cast<Skeleton*>(this)->owed_.settle();
+    auto* self = const_cast<Skeleton*>(this);
+    // With nothing on any track the frames owed change nothing.
+    if (busy_ == 0) self->owed_.forgive();
+    else self->owed_.settle();
 }
 
 std::optional<Skeleton::Entry> Skeleton::entryFor(int track, std::string_view name, bool loop, float delay) {

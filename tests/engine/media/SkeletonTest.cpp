@@ -241,6 +241,11 @@ TEST_F(SkeletonTest, WithoutAHandlerTheFramesPlayedLaterGiveTheSameAnswers) {
     same("replaced while it was the only track");
     frames(70);
     same("played through");
+    both([](Skeleton* s) { s->clearTracks(); });
+    frames(20);
+    both([](Skeleton* s) { s->queueAnimation(0, "sit", false, 0.2f); });
+    frames(15);
+    same("queued after frames with nothing to play");
     lazy->setCompletionHandler([this](int track, const std::string& name) { done.push_back(std::to_string(track) + name); });
     both([](Skeleton* s) { s->setAnimation(1, "land", true); });
     frames(30);

@@ -118,7 +118,7 @@ public:
 
 private:
     SmallList<Ref<FiniteAction>> parts_;
-    SmallList<bool> finished_;
+    SmallList<char> finished_;  // a byte each: read every frame
     bool stopped_ = false;
 };
 
@@ -205,24 +205,27 @@ private:
 
 class Ease final : public FiniteAction {
 public:
-    using Curve = std::function<double(double)>;
-    Ease(FiniteAction* inner, Curve curve)
-        : FiniteAction(inner->duration()), inner_(inner), curve_(std::move(curve)) {}
+    // A curve of the progress, or one with a parameter (elastic's period).
+    using Curve = double (*)(double t);
+    using ParameterCurve = double (*)(double t, double parameter);
+    Ease(FiniteAction* inner, Curve curve) : FiniteAction(inner->duration()), inner_(inner), curve_(curve) {}
+    Ease(FiniteAction* inner, ParameterCurve curve, double parameter)
+        : FiniteAction(inner->duration()), inner_(inner), withParameter_(curve), parameter_(parameter) {}
     void start(Node* target) override {
         FiniteAction::start(target);
         inner_->start(target);
     }
-    void update(double t) override { inner_->update(curve_(t)); }
+    void update(double t) override { inner_->update(curve_ ? curve_(t) : withParameter_(t, parameter_)); }
     void stop() override { inner_->stop(); }
 
 private:
     Ref<FiniteAction> inner_;
-    Curve curve_;
+    Curve curve_ = nullptr;
+    ParameterCurve withParameter_ = nullptr;
+    double parameter_ = 0.0;
 };
 
-FiniteAction* wrap(FiniteAction* a, Ease::Curve curve) {
-    return a ? make<Ease>(a, std::move(curve)) : nullptr;
-}
+FiniteAction* wrap(FiniteAction* a, Ease::Curve curve) { return a ? make<Ease>(a, curve) : nullptr; }
 
 }  // namespace
 
@@ -252,7 +255,7 @@ FiniteAction* easeExponentialOut(FiniteAction* a) { return wrap(a, ease::exponen
 FiniteAction* easeBackInOut(FiniteAction* a) { return wrap(a, ease::backInOut); }
 FiniteAction* easeBounceOut(FiniteAction* a) { return wrap(a, ease::bounceOut); }
 FiniteAction* easeElasticOut(FiniteAction* a, double period) {
-    return wrap(a, [period](double t) { return ease::elasticOut(t, period); });
+    return a ? make<Ease>(a, &ease::elasticOut, period) : nullptr;
 }
 
 }  // namespace act

@@ -42,6 +42,8 @@ private:
     Play play_;
     std::vector<Run> runs_;
     Scheduler* keeper_ = nullptr;  // whose entry owes it the frames since its last account
+    int priority_ = 0;             // that entry's place in the keeper's run order
+    std::uint64_t order_ = 0;
 };
 
 }  // namespace qe

@@ -73,7 +73,11 @@ void Scheduler::account(Entry& e, std::size_t index) {
 }
 
 Scheduler::Entry* Scheduler::entryOwing(const FrameDebt& debt) {
-    for (auto* list : {&entries_, &incoming_})
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), debt, [](const Entry& e, const FrameDebt& d) {
+        return runsBefore(e.priority, e.order, d.priority_, d.order_);
+    });
+    if (it != entries_.end() && !it->dead && it->debt == &debt) return &*it;
+    for (auto* list : {&incoming_, &entries_})
         for (Entry& e : *list)
             if (!e.dead && e.debt == &debt) return &e;
     return nullptr;
@@ -145,6 +149,8 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
     if (o.debt && e.interval <= 0.0 && o.delay <= 0.0 && e.remaining == kRepeatForever) {
         e.debt = o.debt;
         e.debt->keeper_ = this;
+        e.debt->priority_ = e.priority;
+        e.debt->order_ = e.order;
         // Scheduled now, it first runs in the next pass.
         e.owedFrom = pass_ + 1;
     }
@@ -251,6 +257,8 @@ void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* d
     e->debt = debt;
     if (debt) {
         debt->keeper_ = this;
+        debt->priority_ = e->priority;
+        debt->order_ = e->order;
         // Called earlier in this pass, it owes from the next one.
         e->owedFrom = std::max(e->epoch >= epoch_ ? pass_ + 1 : 0, owingFrom(index));
     } else if (updating_ && index != kNoIndex && static_cast<std::ptrdiff_t>(index) > cursor_) {

@@ -109,9 +109,10 @@ ScoutOutcome BoardMoveScout::evaluate(qe::Vec2 direction, BubbleType colour) {
     std::memcpy(&x, &direction.x, sizeof x);
     std::memcpy(&y, &direction.y, sizeof y);
     const std::uint64_t key = (static_cast<std::uint64_t>(x) << 32) | y;
-    auto it = landings_.find(key);
-    if (it == landings_.end()) it = landings_.emplace(key, landing(direction)).first;
-    return outcome(it->second, colour);
+    if (const board::Cell* known = landings_.find(key)) return outcome(*known, colour);
+    const board::Cell cell = landing(direction);
+    landings_.insert(key, cell);
+    return outcome(cell, colour);
 }
 
 ScoutOutcome BoardMoveScout::outcome(board::Cell landing, BubbleType colour) {

@@ -15,7 +15,7 @@ namespace {
 
 struct LandingMemo {
     std::vector<std::uint32_t> key;
-    std::unordered_map<std::uint64_t, board::Cell> landings;
+    BoardMoveScout::LandingTable landings;
 };
 LandingMemo& landingMemo() {
     static LandingMemo memo;
@@ -101,7 +101,7 @@ void BoardMoveScout::takeLandings() {
     }
     LandingMemo& memo = landingMemo();
     if (memo.key == key) {
-        landings_.swap(memo.landings);
+        std::swap(landings_, memo.landings);
         memo.key.clear();
     }
     handsOnLandings_ = true;

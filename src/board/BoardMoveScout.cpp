@@ -126,17 +126,12 @@ ScoutOutcome BoardMoveScout::outcome(board::Cell landing, BubbleType colour) {
     if (!flagsByRow_ || landing.row > lastRow_ || cells_[static_cast<std::size_t>(index(landing.row, landing.col))].occupied ||
         colour == BUBBLE_CLOUD)
         return wholeBoardOutcome(landing, colour);
-    auto kept = std::find_if(kept_.begin(), kept_.end(), [colour](const Kept& k) { return k.colour == colour; });
-    if (kept == kept_.end()) {
-        kept_.push_back({colour, std::vector<ScoutOutcome>(cells_.size()), std::vector<bool>(cells_.size(), false)});
-        kept = kept_.end() - 1;
-    }
-    const auto i = static_cast<std::size_t>(index(landing.row, landing.col));
-    if (!kept->known[i]) {
-        kept->outcomes[i] = quickOutcome(landing, colour);
-        kept->known[i] = true;
-    }
-    return kept->outcomes[i];
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(colour)) << 32 |
+                              static_cast<std::uint32_t>(index(landing.row, landing.col));
+    if (const ScoutOutcome* known = kept_.find(key)) return *known;
+    const ScoutOutcome o = quickOutcome(landing, colour);
+    kept_.insert(key, o);
+    return o;
 }
 
 void BoardMoveScout::fill(board::Cell landing, BubbleType colour, std::vector<int>& group) {

@@ -5,6 +5,7 @@
 
 #include "board/BoardConstants.h"
 #include "board/BubbleType.h"
+#include "board/ScoutTable.h"
 #include "engine/base/Geometry.h"
 
 class BankLayerWalnut;
@@ -46,49 +47,7 @@ public:
         std::int16_t firstCol;
         std::uint8_t cells[16];  // row offset * 4 + column offset
     };
-    // Landings by direction (its bits): an open-addressed table, as a scout is asked for a
-    // few hundred directions and made once a shot.
-    class LandingTable {
-    public:
-        const board::Cell* find(std::uint64_t key) const {
-            if (slots_.empty()) return nullptr;
-            for (std::size_t i = slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-                if (!slots_[i].used) return nullptr;
-                if (slots_[i].key == key) return &slots_[i].cell;
-            }
-        }
-        void insert(std::uint64_t key, board::Cell cell) {
-            if (2 * (size_ + 1) > slots_.size()) grow();
-            std::size_t i = slot(key);
-            while (slots_[i].used) i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = {key, cell, true};
-            ++size_;
-        }
-        void clear() {
-            slots_.clear();
-            size_ = 0;
-        }
-
-    private:
-        struct Slot {
-            std::uint64_t key = 0;
-            board::Cell cell;
-            bool used = false;
-        };
-        std::size_t slot(std::uint64_t key) const {
-            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
-        }
-        void grow() {
-            std::vector<Slot> old;
-            old.swap(slots_);
-            slots_.assign(old.empty() ? 512 : old.size() * 2, Slot{});
-            size_ = 0;
-            for (const Slot& s : old)
-                if (s.used) insert(s.key, s.cell);
-        }
-        std::vector<Slot> slots_;
-        std::size_t size_ = 0;
-    };
+    using LandingTable = ScoutTable<board::Cell>;
     struct TouchSet {
         std::uint32_t top;  // the board top's bits
         bool unshiftedEven;
@@ -190,13 +149,9 @@ private:
     std::vector<int> pending_;
     std::vector<int> group_;
 
-    struct Kept {
-        BubbleType colour;
-        std::vector<ScoutOutcome> outcomes;
-        std::vector<bool> known;
-    };
-    std::vector<Kept> kept_;
-    LandingTable landings_;
+    // Outcomes asked for, by colour and landing cell.
+    ScoutTable<ScoutOutcome> kept_;
+    LandingTable landings_;  // by the direction's bits
     // What the landings depend on: the aim line's geometry and the board's cells. A scout of
     // the board hands its landings to the next scout of the same board (after a swap, say).
     std::vector<std::uint32_t> aimKey_;

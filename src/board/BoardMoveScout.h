@@ -107,6 +107,7 @@ private:
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
     PointTouches touchesAt(qe::Vec2 p) const;
+    unsigned touchedInRow(qe::Vec2 p, int row, float y, unsigned mask) const;
     ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);
     // The shot's fill from the landing cell, marked with the current stamp.
     void fill(board::Cell landing, BubbleType colour, std::vector<int>& group);

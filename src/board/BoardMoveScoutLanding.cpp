@@ -114,8 +114,32 @@ BoardMoveScout::~BoardMoveScout() {
     memo.landings = std::move(landings_);
 }
 
+// The columns of `mask` in row r (centres at height y) that a bubble at p touches: the board's
+// distance test, asked only of the columns that can be in reach.
+unsigned BoardMoveScout::touchedInRow(qe::Vec2 p, int r, float y, unsigned mask) const {
+    const double dy = static_cast<double>(p.y) - y;
+    if (dy >= reach_ || dy <= -reach_) return 0;
+    const float* xs = columnX_[r & 1];
+    // Centres are a column width apart: only a few columns around the point can be in reach
+    // (a column more on each side for safety).
+    const int near = static_cast<int>(std::floor((p.x - xs[0] - reach_) / board::kColumnWidth));
+    const int from = near - 1 < 0 ? 0 : near - 1;
+    const int to = near + 3 > board::kCols - 1 ? board::kCols - 1 : near + 3;
+    if (from > to) return 0;
+    mask &= ((1u << (to + 1)) - 1u) & ~((1u << from) - 1u);
+    unsigned touched = 0;
+    for (; mask != 0; mask &= mask - 1) {
+        const float x = xs[std::countr_zero(mask)];
+        const double dx = static_cast<double>(p.x) - x;
+        if (dx >= reach_ || dx <= -reach_) continue;
+        if (BankLayerWalnut::isContinenteWithBubble(p, board::kBubbleRadius, {x, y}, board::kBubbleRadius))
+            touched |= mask & (~mask + 1u);  // the lowest column left
+    }
+    return touched;
+}
+
 BoardMoveScout::PointTouches BoardMoveScout::touchesAt(qe::Vec2 p) const {
-    // The contact test's rows, columns and distance test, as if every cell held a bubble.
+    // The contact test's rows as if every cell held a bubble.
     PointTouches out;
     out.count = 0;
     const int guess = static_cast<int>((top_ - p.y) / board::kRowHeight);
@@ -123,23 +147,8 @@ BoardMoveScout::PointTouches BoardMoveScout::touchesAt(qe::Vec2 p) const {
     const int last = guess + 2 < board::kRows - 1 ? guess + 2 : board::kRows - 1;
     for (int r = first; r <= last; ++r) {
         const float y = top_ - board::kRowHeight * static_cast<float>(r) - 30.f;
-        const double dy = static_cast<double>(p.y) - y;
-        if (dy >= reach_ || dy <= -reach_) continue;
-        const float* xs = columnX_[r & 1];
-        const int near = static_cast<int>(std::floor((p.x - xs[0] - reach_) / board::kColumnWidth));
-        const int from = near - 1 < 0 ? 0 : near - 1;
-        const int to = near + 3 > board::kCols - 1 ? board::kCols - 1 : near + 3;
-        if (from > to) continue;
-        unsigned mask = ((1u << (to + 1)) - 1u) & ~((1u << from) - 1u);
-        unsigned touched = 0;
-        for (; mask != 0; mask &= mask - 1) {
-            const float x = xs[std::countr_zero(mask)];
-            const double dx = static_cast<double>(p.x) - x;
-            if (dx >= reach_ || dx <= -reach_) continue;
-            if (BankLayerWalnut::isContinenteWithBubble(p, board::kBubbleRadius, {x, y}, board::kBubbleRadius))
-                touched |= 1u << std::countr_zero(mask);
-        }
-        if (touched != 0) out.rows[out.count++] = {static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(touched)};
+        if (const unsigned touched = touchedInRow(p, r, y, (1u << board::kCols) - 1u))
+            out.rows[out.count++] = {static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(touched)};
     }
     return out;
 }
@@ -265,25 +274,8 @@ bool BoardMoveScout::contact(qe::Vec2 p) const {
     const int first = guess - 2 < 0 ? 0 : guess - 2;
     const int last = guess + 2 < contactLast_ ? guess + 2 : contactLast_;
     for (int r = first; r <= last; ++r) {
-        unsigned mask = stops_[static_cast<std::size_t>(r)];
-        if (mask == 0) continue;
-        const float y = rowY_[static_cast<std::size_t>(r)];
-        const double dy = static_cast<double>(p.y) - y;
-        if (dy >= reach_ || dy <= -reach_) continue;
-        const float* xs = columnX_[r & 1];
-        // Centres are a column width apart: only a few columns around the point can be in
-        // reach (a column more on each side for safety).
-        const int near = static_cast<int>(std::floor((p.x - xs[0] - reach_) / board::kColumnWidth));
-        const int from = near - 1 < 0 ? 0 : near - 1;
-        const int to = near + 3 > board::kCols - 1 ? board::kCols - 1 : near + 3;
-        if (from > to) continue;
-        mask &= ((1u << (to + 1)) - 1u) & ~((1u << from) - 1u);
-        for (; mask != 0; mask &= mask - 1) {
-            const float x = xs[std::countr_zero(mask)];
-            const double dx = static_cast<double>(p.x) - x;
-            if (dx >= reach_ || dx <= -reach_) continue;
-            if (BankLayerWalnut::isContinenteWithBubble(p, board::kBubbleRadius, {x, y}, board::kBubbleRadius)) return true;
-        }
+        const unsigned mask = stops_[static_cast<std::size_t>(r)];
+        if (mask != 0 && touchedInRow(p, r, rowY_[static_cast<std::size_t>(r)], mask) != 0) return true;
     }
     return p.y >= rowZero_;
 }

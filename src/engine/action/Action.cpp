@@ -19,25 +19,23 @@ void FiniteAction::start(Node* target) {
     quietBelow_ = -1.0;
 }
 
-double FiniteAction::advance(double dt) {
-    if (first_) {
-        first_ = false;
-        update(0.0 < duration_ ? 0.0 : 1.0);
-        if (duration_ <= 0.0) return dt;
-    }
+double FiniteAction::firstStep(double dt) {
+    first_ = false;
+    update(0.0 < duration_ ? 0.0 : 1.0);
+    if (duration_ <= 0.0) return dt;
     elapsed_ += dt;
-    if (elapsed_ >= duration_ - kTimeEpsilon) {
-        update(1.0);
-        double left = elapsed_ - duration_;
-        elapsed_ = duration_;
-        return left > 0.0 ? left : 0.0;
-    }
+    if (elapsed_ >= duration_ - kTimeEpsilon) return finalStep();
     const double t = elapsed_ / duration_;
     if (!quietAt(t)) update(t);
     return 0.0;
 }
 
-bool FiniteAction::isDone() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }
+double FiniteAction::finalStep() {
+    update(1.0);
+    double left = elapsed_ - duration_;
+    elapsed_ = duration_;
+    return left > 0.0 ? left : 0.0;
+}
 
 void InstantAction::start(Node* target) {
     FiniteAction::start(target);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/Object.h"
+#include "engine/base/Time.h"
 
 namespace qe {
 
@@ -57,8 +58,18 @@ public:
     double elapsed() const { return elapsed_; }
 
     void start(Node* target) override;
-    double advance(double dt) override;
-    bool isDone() const override;
+    double advance(double dt) final { return step(dt); }
+    bool isDone() const final { return finished(); }
+    // The same, for callers that know the action is finite.
+    double step(double dt) {
+        if (first_) return firstStep(dt);
+        elapsed_ += dt;
+        if (elapsed_ >= duration_ - kTimeEpsilon) return finalStep();
+        const double t = elapsed_ / duration_;
+        if (!quietAt(t)) update(t);
+        return 0.0;
+    }
+    bool finished() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }
     // Sets the state at progress t (0 start, 1 end; easings may overshoot in between).
     virtual void update(double t) = 0;
     // An action whose updates change nothing (a delay).
@@ -73,6 +84,8 @@ protected:
     double quietBelow_ = -1.0;
 
 private:
+    double firstStep(double dt);
+    double finalStep();
     double duration_ = 0.0;
     double elapsed_ = 0.0;
     bool first_ = true;

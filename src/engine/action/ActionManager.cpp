@@ -24,6 +24,7 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
     const Index s = allocate();
     Slot& e = slots_[s];
     e.action = action;
+    e.finite = dynamic_cast<FiniteAction*>(action);
     e.target = target;
     e.epoch = epoch_;
     e.paused = paused;
@@ -197,8 +198,10 @@ void ActionManager::update(double dt) {
             // the pass.
             Ref<Node> guard(e.target);
             Action* action = e.action.get();
-            action->advance(dt);
-            if (!slots_[s].dead && action->isDone()) {
+            FiniteAction* finite = e.finite;
+            if (finite) finite->step(dt);
+            else action->advance(dt);
+            if (!slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
                 retire(s, slots_[s].target->actions_);
                 stopChain(s, false);
             }

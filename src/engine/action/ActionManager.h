@@ -17,6 +17,7 @@
 namespace qe {
 
 class Action;
+class FiniteAction;
 class Node;
 
 class ActionManager {
@@ -50,6 +51,7 @@ private:
     // What the frame's walk reads, kept small; the other links lie apart in Links.
     struct Slot {
         Ref<Action> action;
+        FiniteAction* finite = nullptr;  // the action when finite: stepped without a virtual call
         Node* target = nullptr;
         Index next = kNone;      // run order
         std::uint32_t epoch = 0;  // the frame count when it was run

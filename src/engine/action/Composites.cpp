@@ -43,23 +43,27 @@ public:
     void update(double t) override {
         const double e = t * duration();
         while (current_ < steps_.size()) {
-            FiniteAction* step = steps_[current_].action.get();
             if (!started_) {
-                step->start(target());
+                const Step& s = steps_[current_];
+                s.action->start(target());
                 started_ = true;
+                step_ = s.action.get();
+                begin_ = current_ == 0 ? 0.0 : steps_[current_ - 1].end;
+                end_ = s.end;
+                stepDuration_ = step_->duration();
+                idle_ = step_->idle();
             }
-            const double begin = current_ == 0 ? 0.0 : steps_[current_ - 1].end;
-            if (t >= 1.0 || e >= steps_[current_].end - kTimeEpsilon) {
-                step->update(1.0);
+            if (t >= 1.0 || e >= end_ - kTimeEpsilon) {
+                step_->update(1.0);
                 if (stopped_) return;  // the step ended this sequence (e.g. removed its node)
-                step->stop();
+                step_->stop();
                 ++current_;
                 started_ = false;
                 continue;
             }
-            step->update(step->duration() > 0.0 ? (e - begin) / step->duration() : 1.0);
+            step_->update(stepDuration_ > 0.0 ? (e - begin_) / stepDuration_ : 1.0);
             // Waiting on a delay: nothing happens until its end.
-            quietBelow_ = step->idle() ? steps_[current_].end - kTimeEpsilon : -1.0;
+            quietBelow_ = idle_ ? end_ - kTimeEpsilon : -1.0;
             return;
         }
     }
@@ -77,6 +81,12 @@ private:
     };
     SmallList<Step> steps_;
     std::size_t current_ = 0;
+    // The started step, where it begins and ends in the sequence, its length.
+    FiniteAction* step_ = nullptr;
+    double begin_ = 0.0;
+    double end_ = 0.0;
+    double stepDuration_ = 0.0;
+    bool idle_ = false;
     bool started_ = false;
     bool stopped_ = false;
 };

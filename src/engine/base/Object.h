@@ -37,8 +37,11 @@ protected:
     virtual ~Object();
 
 private:
+    friend class Scheduler;
     void releaseLast();
     int refs_ = 1;
+    // A scheduler has held a callback of it (and may still): the others need no search.
+    bool scheduled_ = false;
 };
 
 // Intrusive smart handle: holds one reference while it points at an object.

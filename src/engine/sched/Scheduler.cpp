@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/base/EntryList.h"
+#include "engine/base/Object.h"
 #include "engine/base/Time.h"
 
 namespace qe {
@@ -117,6 +118,8 @@ void Scheduler::markDead(Entry& e) {
 
 // ---- entries ----
 
+bool Scheduler::mayHave(const Object* target) { return target == nullptr || target->scheduled_; }
+
 Scheduler::Entry* Scheduler::findLive(const Object* target, std::string_view key) {
     if (!mayHave(target)) return nullptr;
     for (auto* list : {&entries_, &incoming_})
@@ -134,7 +137,7 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
         markDead(*old);
         dirty_ = true;
     }
-    targets_.insert(target);
+    if (target) target->scheduled_ = true;
     Entry e;
     e.target = target;
     e.key = key;
@@ -279,11 +282,6 @@ bool Scheduler::isTargetPaused(const Object* target) const {
 void Scheduler::compact() {
     dropDeadEntries(entries_, updating_, dirty_, [this] { mergeIncoming(); });
     calledStale_ = true;
-    // Targets whose entries are gone stay known until they are many.
-    if (targets_.size() <= 2 * (entries_.size() + incoming_.size()) + 64) return;
-    targets_.clear();
-    for (const auto* list : {&entries_, &incoming_})
-        for (const Entry& e : *list) targets_.insert(e.target);
 }
 
 void Scheduler::mergeIncoming() {

@@ -17,7 +17,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/sched/FrameDebt.h"
@@ -116,16 +115,14 @@ private:
 
     std::vector<Entry> entries_;   // sorted by (priority, order)
     std::vector<Entry> incoming_;  // added while updating, merged afterwards
-    // Every target of an entry in either list (and maybe more): most nodes schedule nothing,
-    // and their pauses and clean-ups need not look through the lists.
-    std::unordered_set<const Object*> targets_;
     std::uint64_t pass_ = 0;              // update passes run (the current one while updating)
     std::ptrdiff_t cursor_ = -1;          // while updating: the entry whose turn it is
     std::vector<ClockRun> clock_;
     std::vector<std::size_t> called_;     // the entries without a debt, in run order
     bool calledStale_ = true;
     std::vector<std::size_t> late_;       // stopped owing during a pass before their turn
-    bool mayHave(const Object* target) const { return targets_.count(target) != 0; }
+    // Most nodes schedule nothing: their pauses and clean-ups need not look through the lists.
+    static bool mayHave(const Object* target);
     std::uint64_t nextOrder_ = 0;
     std::uint64_t epoch_ = 0;
     bool updating_ = false;

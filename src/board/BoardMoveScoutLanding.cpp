@@ -185,13 +185,18 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
         // The board's rows follow from its top and row parity: what each point touches is
         // kept for them, and the march asks only which touched cells stop it.
         const std::uint32_t top = std::bit_cast<std::uint32_t>(top_);
-        auto set = std::find_if(path.touchSets.begin(), path.touchSets.end(),
-                                [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
-        if (set == path.touchSets.end()) {
-            if (path.touchSets.size() >= kMaxTouchSets) path.touchSets.erase(path.touchSets.begin());
-            path.touchSets.push_back({top, unshifted_[0], {}, {}});
-            set = path.touchSets.end() - 1;
+        // The latest board top comes first: a scout asks it of every direction.
+        auto& sets = path.touchSets;
+        auto found = std::find_if(sets.begin(), sets.end(),
+                                  [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
+        if (found == sets.end()) {
+            if (sets.size() >= kMaxTouchSets) sets.pop_back();
+            sets.insert(sets.begin(), TouchSet{top, unshifted_[0], {}, {}});
+            sets.front().points.reserve(path.points.size());
+        } else if (found != sets.begin()) {
+            std::rotate(sets.begin(), found, found + 1);
         }
+        const auto set = sets.begin();
         for (; k < limit; ++k) {
             p = pointAt(path, k, width_);
             if (set->points.size() <= k) set->points.resize(k + 1, PointTouches{kUnknown, {}});

@@ -18,6 +18,7 @@
 namespace qe {
 
 class Node;
+class FiniteAction;
 
 class Action : public Object {
 public:
@@ -34,6 +35,9 @@ public:
     // The target is being destroyed: the action is dropped without stop() and must let go of
     // it (the default forgets the pointer).
     virtual void targetDestroyed();
+
+    // The action as a finite one, or nullptr.
+    virtual FiniteAction* asFinite() { return nullptr; }
 
     Node* target() const { return target_; }
     int tag() const { return tag_; }
@@ -58,6 +62,7 @@ public:
     double elapsed() const { return elapsed_; }
 
     void start(Node* target) override;
+    FiniteAction* asFinite() final { return this; }
     double advance(double dt) final { return step(dt); }
     bool isDone() const final { return finished(); }
     // The same, for callers that know the action is finite.

@@ -24,7 +24,7 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
     const Index s = allocate();
     Slot& e = slots_[s];
     e.action = action;
-    e.finite = dynamic_cast<FiniteAction*>(action);
+    e.finite = action->asFinite();
     e.target = target;
     e.epoch = epoch_;
     e.paused = paused;

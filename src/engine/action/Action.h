@@ -65,13 +65,19 @@ public:
     FiniteAction* asFinite() final { return this; }
     double advance(double dt) final { return step(dt); }
     bool isDone() const final { return finished(); }
-    // The same, for callers that know the action is finite.
-    double step(double dt) {
-        if (first_) return firstStep(dt);
+    // The same, for callers that know the action is finite, in two halves: tick adds the
+    // frame's time and says whether that was all (a quiet frame, which touches no node), and
+    // finish then does the rest.
+    double step(double dt) { return tick(dt) ? 0.0 : finish(dt); }
+    bool tick(double dt) {
+        if (first_) return false;
         elapsed_ += dt;
+        return elapsed_ < duration_ - kTimeEpsilon && quietAt(elapsed_ / duration_);
+    }
+    double finish(double dt) {
+        if (first_) return firstStep(dt);
         if (elapsed_ >= duration_ - kTimeEpsilon) return finalStep();
-        const double t = elapsed_ / duration_;
-        if (!quietAt(t)) update(t);
+        update(elapsed_ / duration_);
         return 0.0;
     }
     bool finished() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }

@@ -195,13 +195,18 @@ void ActionManager::update(double dt) {
         if (!e.dead && !e.paused && static_cast<std::int32_t>(e.epoch - epoch_) < 0) {
             // Keep the node alive while the action runs: a removeSelf step may drop the node's
             // last other reference. The slot keeps the action: slots are let go only after
-            // the pass.
-            Ref<Node> guard(e.target);
+            // the pass. A quiet frame of a finite action runs nothing.
             Action* action = e.action.get();
             FiniteAction* finite = e.finite;
-            if (finite) finite->step(dt);
-            else action->advance(dt);
-            if (!slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
+            bool ran = true;
+            if (finite && finite->tick(dt)) {
+                ran = false;
+            } else {
+                Ref<Node> guard(e.target);
+                if (finite) finite->finish(dt);
+                else action->advance(dt);
+            }
+            if (ran && !slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
                 retire(s, slots_[s].target->actions_);
                 stopChain(s, false);
             }

@@ -41,6 +41,7 @@
 #include "board/BoardReach.h"
 #include "board/BoardSceneCalls.h"
 #include "board/BoardState.h"
+#include "board/SnapOrder.h"
 #include "board/WithHiLayerInter.h"
 #include "engine/input/TouchListener.h"
 #include "engine/node/Layer.h"
@@ -198,6 +199,8 @@ public:
     // the nearest cell to the point among the 4 × 4 around the row and column guessed, or
     // anywhere when all of those are taken, never a taken one ({0, 0} when all are).
     board::Cell nearestFreeCell(qe::Vec2 point, const std::function<bool(int row, int col)>& taken) const;
+    // Those candidates, nearest first; the first one not taken is the snap.
+    board::SnapOrder snapOrder(qe::Vec2 point) const;
     void correctPopularPosition(BlackboardBlack* bubble, bool mainShot, bool leftSide);
     board::Cell correctPopularPosition2(qe::Vec2 point);
     void CasaTheBubble(int row, int col, bool unused, int force, BlackboardBlack* shotBubble);

@@ -211,33 +211,59 @@ board::Cell BankLayerWalnut::snapCell(qe::Vec2 p, bool* flag) const {
     return best;
 }
 
-board::Cell BankLayerWalnut::nearestFreeCell(qe::Vec2 p, const std::function<bool(int, int)>& taken) const {
+board::SnapOrder BankLayerWalnut::snapOrder(qe::Vec2 p) const {
     const qe::Vec2 guess = getRowAndColChamarPacote(p);
     auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
     // The guess may lie anywhere; the candidates stay inside the grid.
-    const int firstRow = clampTo(static_cast<int>(guess.x) - 1, board::kRows - 1);
-    const int firstCol = clampTo(static_cast<int>(guess.y) - 1, board::kCols - 1);
+    board::SnapOrder order;
+    order.count = 0;
+    order.firstRow = static_cast<std::int16_t>(clampTo(static_cast<int>(guess.x) - 1, board::kRows - 1));
+    order.firstCol = static_cast<std::int16_t>(clampTo(static_cast<int>(guess.y) - 1, board::kCols - 1));
+    double distance[16];
+    for (int r = order.firstRow; r <= order.firstRow + 3 && r < board::kRows; ++r)
+        for (int c = order.firstCol; c <= order.firstCol + 3 && c < board::kCols; ++c) {
+            if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) continue;
+            const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
+            const double dx = static_cast<double>(p.x) - centre.x;
+            const double dy = static_cast<double>(p.y) - centre.y;
+            const double d = dx * dx + dy * dy;
+            // Insertion after every candidate not farther: a tie keeps the order looked at.
+            int i = order.count;
+            while (i > 0 && distance[i - 1] > d) {
+                distance[i] = distance[i - 1];
+                order.cells[i] = order.cells[i - 1];
+                --i;
+            }
+            distance[i] = d;
+            order.cells[i] = static_cast<std::uint8_t>((r - order.firstRow) * 4 + (c - order.firstCol));
+            ++order.count;
+        }
+    return order;
+}
+
+board::Cell BankLayerWalnut::nearestFreeCell(qe::Vec2 p, const std::function<bool(int, int)>& taken) const {
+    const board::SnapOrder order = snapOrder(p);
+    for (std::uint8_t i = 0; i < order.count; ++i) {
+        const int r = order.firstRow + order.cells[i] / 4;
+        const int c = order.firstCol + order.cells[i] % 4;
+        if (!taken(r, c)) return {r, c};
+    }
+    // Every nearby cell is taken: the nearest free cell anywhere, never an occupied one.
     board::Cell best{-1, -1};
     double bestDistance = 0.0;
-    auto consider = [&](int r, int c) {
-        if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) return;
-        if (taken(r, c)) return;
-        const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
-        const double dx = static_cast<double>(p.x) - centre.x;
-        const double dy = static_cast<double>(p.y) - centre.y;
-        const double d = dx * dx + dy * dy;
-        if (best.row < 0 || d < bestDistance) {
-            best = {r, c};
-            bestDistance = d;
+    for (int r = 0; r < board::kRows; ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) continue;
+            if (taken(r, c)) continue;
+            const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
+            const double dx = static_cast<double>(p.x) - centre.x;
+            const double dy = static_cast<double>(p.y) - centre.y;
+            const double d = dx * dx + dy * dy;
+            if (best.row < 0 || d < bestDistance) {
+                best = {r, c};
+                bestDistance = d;
+            }
         }
-    };
-    for (int r = firstRow; r <= firstRow + 3 && r < board::kRows; ++r)
-        for (int c = firstCol; c <= firstCol + 3 && c < board::kCols; ++c) consider(r, c);
-    if (best.row < 0) {
-        // Every nearby cell is taken: the nearest free cell anywhere, never an occupied one.
-        for (int r = 0; r < board::kRows; ++r)
-            for (int c = 0; c < board::kCols; ++c) consider(r, c);
-    }
     if (best.row < 0) best = {0, 0};
     return best;
 }

@@ -27,7 +27,6 @@ BoardMoveScout::BoardMoveScout(BankLayerWalnut* board) : board_(board) {
     start_ = board->shot.readyBubble ? board->shot.readyBubble->position() : board::kLauncher;
     width_ = board->settings.visibleWidth;
     top_ = board->boardTop();
-    boardTop_ = top_;
     unshifted_[0] = board->rowUnshifted(0);
     unshifted_[1] = board->rowUnshifted(1);
     rowZero_ = board->rowZeroHeight();

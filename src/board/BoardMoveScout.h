@@ -6,6 +6,7 @@
 #include "board/BoardConstants.h"
 #include "board/BubbleType.h"
 #include "board/ScoutTable.h"
+#include "board/SnapOrder.h"
 #include "engine/base/Geometry.h"
 
 class BankLayerWalnut;
@@ -39,20 +40,12 @@ public:
         std::uint8_t count;
         RowTouch rows[5];
     };
-    // The cells a shot stopped at a point snaps to, nearest first (the board's candidates and
-    // ties), whatever stands in them.
-    struct SnapOrder {
-        std::uint8_t count;
-        std::int16_t firstRow;
-        std::int16_t firstCol;
-        std::uint8_t cells[16];  // row offset * 4 + column offset
-    };
     using LandingTable = ScoutTable<board::Cell>;
     struct TouchSet {
         std::uint32_t top;  // the board top's bits
         bool unshiftedEven;
         std::vector<PointTouches> points;
-        std::vector<SnapOrder> snaps;
+        std::vector<board::SnapOrder> snaps;
     };
 
     explicit BoardMoveScout(BankLayerWalnut* board);
@@ -96,11 +89,8 @@ private:
     // The copy's lowest stopping row, marks and groups, once its cells and stops are set.
     void indexCopy();
     void findGroups();
-    // The board's nearest free cell to a point (nearestFreeCell) on the copy's cells, with
-    // the board's geometry kept here.
-    board::Cell nearestFree(qe::Vec2 p) const;
-    SnapOrder snapOrder(qe::Vec2 p) const;
-    board::Cell firstFree(const SnapOrder& order, qe::Vec2 p) const;
+    // The board's nearest free cell to a point (nearestFreeCell) on the copy's cells.
+    board::Cell firstFree(const board::SnapOrder& order, qe::Vec2 p) const;
     bool taken(int row, int col) const;
     // The whole-copy resolution of a shot; `after`, when given, gets the copy it leaves.
     ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
@@ -132,7 +122,6 @@ private:
     float width_ = 0.f;
     float top_ = 0.f;
     float rowZero_ = 0.f;
-    float boardTop_ = 0.f;              // the board's own, unshifted
     bool unshifted_[2] = {false, false};  // the board's rowUnshifted by the row's parity
     std::vector<float> rowY_;
     float columnX_[2][board::kCols] = {};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
 #include "board/BankLayerWalnut.h"
@@ -22,11 +21,7 @@ LandingMemo& landingMemo() {
     return memo;
 }
 
-void addFloat(std::vector<std::uint32_t>& key, float f) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    key.push_back(bits);
-}
+void addFloat(std::vector<std::uint32_t>& key, float f) { key.push_back(std::bit_cast<std::uint32_t>(f)); }
 
 // The aim line's points depend on its start, the wall and the direction alone, not on the
 // board: each line is kept, as far as a march has needed it.
@@ -85,7 +80,7 @@ inline qe::Vec2 pointAt(AimPath& path, std::size_t k, float width) {
 
 void BoardMoveScout::takeLandings() {
     std::vector<std::uint32_t>& key = aimKey_;
-    for (float f : {start_.x, start_.y, width_, top_, rowZero_, boardTop_}) addFloat(key, f);
+    for (float f : {start_.x, start_.y, width_, top_, rowZero_}) addFloat(key, f);
     key.push_back(static_cast<std::uint32_t>(unshifted_[0]) | static_cast<std::uint32_t>(unshifted_[1]) << 1);
     key.push_back(static_cast<std::uint32_t>(lastRow_));
     for (float y : rowY_) addFloat(key, y);
@@ -208,13 +203,14 @@ board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
             if (stopped || p.y >= rowZero_) break;
         }
         const std::size_t at = k < limit ? k : limit - 1;
-        if (set->snaps.size() <= at) set->snaps.resize(at + 1, SnapOrder{kUnknown, 0, 0, {}});
-        SnapOrder& order = set->snaps[at];
-        if (order.count == kUnknown) order = snapOrder(p);
+        if (set->snaps.size() <= at) set->snaps.resize(at + 1, board::SnapOrder{kUnknown, 0, 0, {}});
+        board::SnapOrder& order = set->snaps[at];
+        if (order.count == kUnknown) order = board_->snapOrder(p);
         return firstFree(order, p);
     }
+    // The copy's rows stand shift_ higher than the board's.
     p.y -= shift_;
-    return nearestFree(p);
+    return firstFree(board_->snapOrder(p), p);
 }
 
 bool BoardMoveScout::taken(int row, int col) const {
@@ -224,44 +220,7 @@ bool BoardMoveScout::taken(int row, int col) const {
     return b != nullptr && b->getSubType() != BUBBLE_SUB_GHOST;
 }
 
-board::Cell BoardMoveScout::nearestFree(qe::Vec2 p) const { return firstFree(snapOrder(p), p); }
-
-// The board's candidates, in its order, by its distances (nearestFreeCell): sorted nearest
-// first, a tie going to the one the board looks at first.
-BoardMoveScout::SnapOrder BoardMoveScout::snapOrder(qe::Vec2 p) const {
-    const int guessRow = static_cast<int>((boardTop_ - p.y) / board::kRowHeight);
-    const int guessCol = static_cast<int>((p.x - 30.f * static_cast<float>(guessRow % 2)) / board::kGuessColumnWidth);
-    auto clampTo = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
-    SnapOrder order;
-    order.count = 0;
-    order.firstRow = static_cast<std::int16_t>(clampTo(guessRow - 1, board::kRows - 1));
-    order.firstCol = static_cast<std::int16_t>(clampTo(guessCol - 1, board::kCols - 1));
-    double distance[16];
-    for (int r = order.firstRow; r <= order.firstRow + 3 && r < board::kRows; ++r) {
-        const bool unshifted = unshifted_[r & 1];
-        const float y = boardTop_ - board::kRowHeight * static_cast<float>(r) - 30.f;
-        for (int c = order.firstCol; c <= order.firstCol + 3 && c < board::kCols; ++c) {
-            if (c == board::kCols - 1 && r != 0 && !unshifted) continue;
-            const float x = (unshifted ? 0.f : 30.f) + static_cast<float>(2 * c + 1) * 30.f;
-            const double dx = static_cast<double>(p.x) - x;
-            const double dy = static_cast<double>(p.y) - y;
-            const double d = dx * dx + dy * dy;
-            // Insertion after every candidate not farther: ties keep the board's order.
-            int i = order.count;
-            while (i > 0 && distance[i - 1] > d) {
-                distance[i] = distance[i - 1];
-                order.cells[i] = order.cells[i - 1];
-                --i;
-            }
-            distance[i] = d;
-            order.cells[i] = static_cast<std::uint8_t>((r - order.firstRow) * 4 + (c - order.firstCol));
-            ++order.count;
-        }
-    }
-    return order;
-}
-
-board::Cell BoardMoveScout::firstFree(const SnapOrder& order, qe::Vec2 p) const {
+board::Cell BoardMoveScout::firstFree(const board::SnapOrder& order, qe::Vec2 p) const {
     for (std::uint8_t i = 0; i < order.count; ++i) {
         const int r = order.firstRow + order.cells[i] / 4;
         const int c = order.firstCol + order.cells[i] % 4;

@@ -23,11 +23,8 @@ double FiniteAction::firstStep(double dt) {
     first_ = false;
     update(0.0 < duration_ ? 0.0 : 1.0);
     if (duration_ <= 0.0) return dt;
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - kTimeEpsilon) return finalStep();
-    const double t = elapsed_ / duration_;
-    if (!quietAt(t)) update(t);
-    return 0.0;
+    // The first frame's time then counts as any frame's.
+    return step(dt);
 }
 
 double FiniteAction::finalStep() {

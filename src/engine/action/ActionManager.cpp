@@ -198,17 +198,14 @@ void ActionManager::update(double dt) {
             // the pass. A quiet frame of a finite action runs nothing.
             Action* action = e.action.get();
             FiniteAction* finite = e.finite;
-            bool ran = true;
-            if (finite && finite->tick(dt)) {
-                ran = false;
-            } else {
+            if (!finite || !finite->tick(dt)) {
                 Ref<Node> guard(e.target);
                 if (finite) finite->finish(dt);
                 else action->advance(dt);
-            }
-            if (ran && !slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
-                retire(s, slots_[s].target->actions_);
-                stopChain(s, false);
+                if (!slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
+                    retire(s, slots_[s].target->actions_);
+                    stopChain(s, false);
+                }
             }
         }
         if (s == last) break;

@@ -72,10 +72,7 @@ std::optional<Skeleton::Entry> Skeleton::entryFor(int track, std::string_view na
 
 bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
     std::optional<Entry> e = entryFor(track, name, loop, 0.f);
-    if (!e) {
-        settle();
-        return false;
-    }
+    if (!e) return false;
     // Replacing the only track that plays: the frames owed would only have moved it on, and
     // left the set-up pose once it had an entry.
     if ((busy_ & ~(1u << track)) == 0 && tracks_[track].current && owed_.owed()) {

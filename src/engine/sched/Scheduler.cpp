@@ -52,17 +52,15 @@ std::size_t Scheduler::indexOf(const Entry& e) const {
     return kNoIndex;
 }
 
-std::uint64_t Scheduler::owingFrom(std::size_t index) const {
-    // An entry whose turn in this pass is still to come owes this pass.
-    if (updating_ && index != kNoIndex && static_cast<std::ptrdiff_t>(index) > cursor_) return pass_;
-    return pass_ + 1;
+std::uint64_t Scheduler::lastPassHad(std::size_t index) const {
+    // This pass too, once the entry's turn in it has come.
+    const bool hadTurn = !updating_ || (index != kNoIndex && static_cast<std::ptrdiff_t>(index) <= cursor_);
+    return hadTurn ? pass_ : pass_ - 1;
 }
 
 void Scheduler::account(Entry& e, std::size_t index) {
     if (!e.debt || e.dead || e.paused) return;
-    // The passes it has had its turn in: this one too once its turn has come.
-    const bool hadTurn = !updating_ || (index != kNoIndex && static_cast<std::ptrdiff_t>(index) <= cursor_);
-    const std::uint64_t upto = hadTurn ? pass_ : pass_ - 1;
+    const std::uint64_t upto = lastPassHad(index);
     if (e.owedFrom > upto) return;
     for (const ClockRun& r : clock_) {
         const std::uint64_t from = std::max(e.owedFrom, r.first);
@@ -91,10 +89,7 @@ void Scheduler::collect(FrameDebt& debt) {
 bool Scheduler::owes(const FrameDebt& debt) const {
     auto* self = const_cast<Scheduler*>(this);
     const Entry* e = self->entryOwing(debt);
-    if (!e || e->paused) return false;
-    const std::size_t index = indexOf(*e);
-    const bool hadTurn = !updating_ || (index != kNoIndex && static_cast<std::ptrdiff_t>(index) <= cursor_);
-    return e->owedFrom <= (hadTurn ? pass_ : pass_ - 1);
+    return e && !e->paused && e->owedFrom <= lastPassHad(indexOf(*e));
 }
 
 void Scheduler::forget(FrameDebt& debt) {
@@ -244,7 +239,7 @@ void Scheduler::resumeTarget(Object* target) {
         for (Entry& e : *list)
             if (e.target == target && e.paused) {
                 e.paused = false;
-                if (e.debt) e.owedFrom = std::max(e.owedFrom, owingFrom(indexOf(e)));
+                if (e.debt) e.owedFrom = std::max(e.owedFrom, lastPassHad(indexOf(e)) + 1);
             }
 }
 
@@ -256,19 +251,18 @@ void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* d
         account(*e, index);
         e->debt->keeper_ = nullptr;
     }
-    const bool wasCalled = e->debt == nullptr;
+    // Whether it is called in the passes is decided before each pass.
+    if ((e->debt == nullptr) != (debt == nullptr)) calledStale_ = true;
     e->debt = debt;
     if (debt) {
         debt->keeper_ = this;
         debt->priority_ = e->priority;
         debt->order_ = e->order;
         // Called earlier in this pass, it owes from the next one.
-        e->owedFrom = std::max(e->epoch >= epoch_ ? pass_ + 1 : 0, owingFrom(index));
-    } else if (updating_ && index != kNoIndex && static_cast<std::ptrdiff_t>(index) > cursor_) {
-        late_.push_back(index);
+        e->owedFrom = std::max(e->epoch >= epoch_ ? pass_ + 1 : 0, lastPassHad(index) + 1);
+    } else if (index != kNoIndex && lastPassHad(index) < pass_) {
+        late_.push_back(index);  // its turn in this pass is still to come
     }
-    if (wasCalled != (debt == nullptr) && !updating_) calledStale_ = true;
-    if (updating_) calledStale_ = true;
 }
 
 bool Scheduler::isTargetPaused(const Object* target) const {

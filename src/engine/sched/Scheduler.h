@@ -97,8 +97,8 @@ private:
 
     // Accounts to an entry's debt the passes it would have run in, up to now.
     void account(Entry& e, std::size_t index);
-    // The pass from which an entry that starts owing now owes.
-    std::uint64_t owingFrom(std::size_t index) const;
+    // The last pass in which the entry at index (kNoIndex: not in entries_) has had its turn.
+    std::uint64_t lastPassHad(std::size_t index) const;
     std::size_t indexOf(const Entry& e) const;
     Entry* entryOwing(const FrameDebt& debt);
     void markDead(Entry& e);

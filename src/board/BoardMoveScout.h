@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/BoardConstants.h"
@@ -41,11 +42,23 @@ public:
         RowTouch rows[5];
     };
     using LandingTable = ScoutTable<board::Cell>;
+    // The points of an aim line folded into the first point touching each cell, row by row
+    // in the order the rows are first touched, for one board top and row parity.
+    static constexpr std::uint16_t kNoPoint = 0xFFFF;
+    struct FirstTouch {
+        std::uint16_t row;
+        std::uint16_t first;  // the first point touching any of the row's cells
+        std::uint16_t mask;   // the cells touched
+        std::uint16_t at[board::kCols];
+    };
     struct TouchSet {
         std::uint32_t top;  // the board top's bits
         bool unshiftedEven;
-        std::vector<PointTouches> points;
-        std::vector<board::SnapOrder> snaps;
+        std::uint16_t from = 0;  // the points folded in: [from, to)
+        std::uint16_t to = 0;
+        std::uint16_t topAt = kNoPoint;  // the first point at the top, once folded
+        std::vector<FirstTouch> rows;
+        std::vector<std::pair<std::uint16_t, board::SnapOrder>> snaps;  // by point
     };
 
     explicit BoardMoveScout(BankLayerWalnut* board);
@@ -97,6 +110,10 @@ private:
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
     PointTouches touchesAt(qe::Vec2 p) const;
+    // Folds the k-th point in; says whether it touches a cell that stops the line.
+    bool fold(TouchSet& set, std::uint16_t k, qe::Vec2 p) const;
+    // The first folded point touching a cell that stops the line, or kNoPoint.
+    std::uint16_t firstStop(const TouchSet& set) const;
     unsigned touchedInRow(qe::Vec2 p, int row, float y, unsigned mask) const;
     ScoutOutcome quickOutcome(board::Cell landing, BubbleType colour);
     // The shot's fill from the landing cell, marked with the current stamp.

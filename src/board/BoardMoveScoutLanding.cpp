@@ -34,7 +34,6 @@ struct AimPath {
 };
 
 constexpr std::size_t kMaxTouchSets = 8;
-constexpr std::uint8_t kUnknown = 0xFF;
 
 struct AimKey {
     std::uint32_t bits[5];
@@ -148,69 +147,111 @@ BoardMoveScout::PointTouches BoardMoveScout::touchesAt(qe::Vec2 p) const {
     return out;
 }
 
+bool BoardMoveScout::fold(TouchSet& set, std::uint16_t k, qe::Vec2 p) const {
+    const PointTouches t = touchesAt(p);
+    bool stops = false;
+    for (std::uint8_t i = 0; i < t.count; ++i) {
+        const RowTouch& touch = t.rows[i];
+        // The row is one of the latest touched, unless the points are folded in from below.
+        auto row = std::find_if(set.rows.rbegin(), set.rows.rend(), [&](const FirstTouch& e) { return e.row == touch.row; });
+        FirstTouch* e = nullptr;
+        if (row == set.rows.rend()) {
+            e = &set.rows.emplace_back(FirstTouch{touch.row, k, 0, {}});
+        } else {
+            e = &*row;
+            e->first = std::min(e->first, k);
+        }
+        for (unsigned m = touch.mask; m != 0; m &= m - 1) {
+            const unsigned bit = m & (~m + 1u);
+            std::uint16_t& at = e->at[std::countr_zero(m)];
+            if ((e->mask & bit) == 0 || at > k) at = k;
+        }
+        e->mask = static_cast<std::uint16_t>(e->mask | touch.mask);
+        stops = stops || (touch.row <= contactLast_ && (stops_[touch.row] & touch.mask) != 0);
+    }
+    if (p.y >= rowZero_) set.topAt = std::min(set.topAt, k);
+    return stops;
+}
+
+std::uint16_t BoardMoveScout::firstStop(const TouchSet& set) const {
+    std::uint16_t best = kNoPoint;
+    for (const FirstTouch& e : set.rows) {
+        if (e.first >= best) break;  // the rows lie in the order they are first touched
+        if (e.row > contactLast_) continue;
+        for (unsigned m = stops_[e.row] & e.mask; m != 0; m &= m - 1) best = std::min(best, e.at[std::countr_zero(m)]);
+    }
+    return best;
+}
+
 board::Cell BoardMoveScout::landing(qe::Vec2 direction) const {
     AimPath& path = aimPath(start_, width_, direction);
     const std::size_t limit = board::kMarchLimit;
-    std::size_t k = 0;
-    if (direction.y > 0.f) {
-        // A rising line: the points out of reach below the lowest stopping row and below the
-        // top cannot end the march; the first one that can is found by halving.
-        auto outOfReach = [this, &path](std::size_t i) {
-            const qe::Vec2 q = pointAt(path, i, width_);
-            return static_cast<double>(q.y) - lowestStop_ <= -reach_ && !(q.y >= rowZero_);
-        };
+    // A rising line: the points out of reach below the lowest stopping row and below the top
+    // cannot end the march.
+    const bool rising = direction.y > 0.f;
+    auto outOfReach = [this, &path](std::size_t i) {
+        const qe::Vec2 q = pointAt(path, i, width_);
+        return static_cast<double>(q.y) - lowestStop_ <= -reach_ && !(q.y >= rowZero_);
+    };
+    // The first point that can end it, found by halving below `below`.
+    auto firstInReach = [&](std::size_t below) {
         std::size_t hi = 1;
-        while (hi < limit - 1 && outOfReach(hi)) hi = std::min(hi * 2, limit - 1);
+        while (hi < below && outOfReach(hi)) hi = std::min(hi * 2, below);
         std::size_t lo = 0;
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
             if (outOfReach(mid)) lo = mid + 1;
             else hi = mid;
         }
-        k = lo;
-    }
-    qe::Vec2 p = pointAt(path, k, width_);
+        return lo;
+    };
     if (derived_) {
         // A copy's rows stand where the board's do not: tested afresh.
+        std::size_t k = rising ? firstInReach(limit - 1) : 0;
+        qe::Vec2 p = pointAt(path, k, width_);
         for (; k < limit; ++k) {
             p = pointAt(path, k, width_);
             if (contact(p)) break;
         }
-    } else {
-        // The board's rows follow from its top and row parity: what each point touches is
-        // kept for them, and the march asks only which touched cells stop it.
-        const std::uint32_t top = std::bit_cast<std::uint32_t>(top_);
-        // The latest board top comes first: a scout asks it of every direction.
-        auto& sets = path.touchSets;
-        auto found = std::find_if(sets.begin(), sets.end(),
-                                  [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
-        if (found == sets.end()) {
-            if (sets.size() >= kMaxTouchSets) sets.pop_back();
-            sets.insert(sets.begin(), TouchSet{top, unshifted_[0], {}, {}});
-            sets.front().points.reserve(path.points.size());
-        } else if (found != sets.begin()) {
-            std::rotate(sets.begin(), found, found + 1);
-        }
-        const auto set = sets.begin();
-        for (; k < limit; ++k) {
-            p = pointAt(path, k, width_);
-            if (set->points.size() <= k) set->points.resize(k + 1, PointTouches{kUnknown, {}});
-            PointTouches& t = set->points[k];
-            if (t.count == kUnknown) t = touchesAt(p);
-            bool stopped = false;
-            for (std::uint8_t i = 0; i < t.count && !stopped; ++i)
-                stopped = t.rows[i].row <= contactLast_ && (stops_[t.rows[i].row] & t.rows[i].mask) != 0;
-            if (stopped || p.y >= rowZero_) break;
-        }
-        const std::size_t at = k < limit ? k : limit - 1;
-        if (set->snaps.size() <= at) set->snaps.resize(at + 1, board::SnapOrder{kUnknown, 0, 0, {}});
-        board::SnapOrder& order = set->snaps[at];
-        if (order.count == kUnknown) order = board_->snapOrder(p);
-        return firstFree(order, p);
+        // The copy's rows stand shift_ higher than the board's.
+        p.y -= shift_;
+        return firstFree(board_->snapOrder(p), p);
     }
-    // The copy's rows stand shift_ higher than the board's.
-    p.y -= shift_;
-    return firstFree(board_->snapOrder(p), p);
+    // The board's rows follow from its top and row parity: what the points touch is kept for
+    // them, and the march asks only which touched cells stop it.
+    const std::uint32_t top = std::bit_cast<std::uint32_t>(top_);
+    // The latest board top comes first: a scout asks it of every direction.
+    auto& sets = path.touchSets;
+    auto found = std::find_if(sets.begin(), sets.end(),
+                              [&](const TouchSet& t) { return t.top == top && t.unshiftedEven == unshifted_[0]; });
+    if (found == sets.end()) {
+        if (sets.size() >= kMaxTouchSets) sets.pop_back();
+        sets.insert(sets.begin(), TouchSet{top, unshifted_[0], 0, 0, kNoPoint, {}, {}});
+    } else if (found != sets.begin()) {
+        std::rotate(sets.begin(), found, found + 1);
+    }
+    TouchSet& set = sets.front();
+    // The points before the first in reach touch no cell that stops this board's line and are
+    // not at the top, so folding in more of them changes nothing here; the ones missing
+    // between it and the folded points are folded in.
+    if (set.to == set.from) {
+        set.from = set.to = static_cast<std::uint16_t>(rising ? firstInReach(limit - 1) : 0);
+    } else if (set.from > 0 && !(rising && outOfReach(set.from - 1u))) {
+        const std::size_t lo = rising ? firstInReach(set.from - 1u) : 0;
+        for (std::size_t k = lo; k < set.from; ++k) fold(set, static_cast<std::uint16_t>(k), pointAt(path, k, width_));
+        set.from = static_cast<std::uint16_t>(lo);
+        std::sort(set.rows.begin(), set.rows.end(), [](const FirstTouch& a, const FirstTouch& b) { return a.first < b.first; });
+    }
+    std::uint16_t at = std::min(firstStop(set), set.topAt);
+    while (at == kNoPoint && set.to < limit) {
+        const std::uint16_t k = set.to++;
+        if (fold(set, k, pointAt(path, k, width_)) || set.topAt == k) at = k;
+    }
+    if (at == kNoPoint) at = static_cast<std::uint16_t>(limit - 1);
+    const qe::Vec2 p = pointAt(path, at, width_);
+    auto snap = std::find_if(set.snaps.begin(), set.snaps.end(), [at](const auto& s) { return s.first == at; });
+    if (snap == set.snaps.end()) snap = set.snaps.insert(set.snaps.end(), {at, board_->snapOrder(p)});
+    return firstFree(snap->second, p);
 }
 
 bool BoardMoveScout::taken(int row, int col) const {

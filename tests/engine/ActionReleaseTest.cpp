@@ -20,6 +20,16 @@ struct HoldingAction : FiniteAction {
     Ref<Node> held;
 };
 
+// An action of the game's own, which takes its node off the stage and goes on using it.
+struct LeavingAction : FiniteAction {
+    LeavingAction() : FiniteAction(1.0) {}
+    bool init() { return true; }
+    void update(double) override {
+        target()->removeFromParent();
+        target()->setPosition({1.f, 2.f});
+    }
+};
+
 // Letting go of the held node frees it, and its clean-up reaches the action list again while
 // the outer call is still inside the action: the action must outlive that call.
 TEST_F(EngineTest, AnActionLettingGoOfTheLastReferenceToANodeOutlivesItsOwnCall) {
@@ -45,6 +55,21 @@ TEST_F(EngineTest, AnActionLettingGoOfTheLastReferenceToANodeOutlivesItsOwnCall)
         EXPECT_EQ(director().actions().size(), 0u);
         target = nullptr;
     }
+}
+
+// Whatever an action does, its node outlives the step (a use after it is freed fails under the
+// sanitizer): only the engine's own actions that change nothing but their node run without
+// holding it.
+TEST_F(EngineTest, AnActionOfUnknownKindKeepsItsNodeAliveThroughItsStep) {
+    bool gone = false;
+    auto* node = create<GoneProbe>();
+    node->gone = &gone;
+    scene->addChild(node);
+    director().step();  // the pool lets go: the stage holds the only reference
+    node->runAction(create<LeavingAction>());
+    director().step();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(director().actions().size(), 0u);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ public:
 
     // The action as a finite one, or nullptr.
     virtual FiniteAction* asFinite() { return nullptr; }
+    // The action may run code from outside (a call) or remove its node, either of which may
+    // free the node.
+    bool runsCode() const { return runsCode_; }
 
     Node* target() const { return target_; }
     int tag() const { return tag_; }
@@ -49,6 +52,9 @@ public:
 
 protected:
     Node* target_ = nullptr;
+    // For actions that only change their node (and composites of such actions).
+    void changesOnlyItsNode() { runsCode_ = false; }
+    bool runsCode_ = true;
 
 private:
     friend class ActionManager;

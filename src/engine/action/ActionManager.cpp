@@ -193,13 +193,13 @@ void ActionManager::update(double dt) {
         const Slot& e = slots_[s];
         // Run before this frame began (the count may wrap around).
         if (!e.dead && !e.paused && static_cast<std::int32_t>(e.epoch - epoch_) < 0) {
-            // Keep the node alive while the action runs: a removeSelf step may drop the node's
-            // last other reference. The slot keeps the action: slots are let go only after
-            // the pass. A quiet frame of a finite action runs nothing.
+            // Keep the node alive while the action runs code: a call or a removeSelf step may
+            // drop the node's last other reference. The slot keeps the action: slots are let go
+            // only after the pass. A quiet frame of a finite action runs nothing.
             Action* action = e.action.get();
             FiniteAction* finite = e.finite;
             if (!finite || !finite->tick(dt)) {
-                Ref<Node> guard(e.target);
+                Ref<Node> guard(action->runsCode() ? e.target : nullptr);
                 if (finite) finite->finish(dt);
                 else action->advance(dt);
                 if (!slots_[s].dead && (finite ? finite->finished() : action->isDone())) {

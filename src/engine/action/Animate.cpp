@@ -11,7 +11,7 @@ namespace {
 
 class Animate final : public FiniteAction {
 public:
-    explicit Animate(Animation* a) : FiniteAction(a->duration() * a->loops()), anim_(a) {}
+    explicit Animate(Animation* a) : FiniteAction(a->duration() * a->loops()), anim_(a) { changesOnlyItsNode(); }
 
     void start(Node* target) override {
         FiniteAction::start(target);

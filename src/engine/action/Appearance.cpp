@@ -17,7 +17,7 @@ std::uint8_t mixByte(int a, int b, double t) {
 
 class Fade final : public FiniteAction {
 public:
-    Fade(double d, std::uint8_t to) : FiniteAction(d), to_(to) {}
+    Fade(double d, std::uint8_t to) : FiniteAction(d), to_(to) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         from_ = target->opacity();
@@ -32,7 +32,7 @@ private:
 // Reads the opacity to fade from at its first update, as a fade that starts a sequence does.
 class FadeOutThenHide final : public FiniteAction {
 public:
-    explicit FadeOutThenHide(double d) : FiniteAction(d) {}
+    explicit FadeOutThenHide(double d) : FiniteAction(d) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         begun_ = false;
@@ -53,7 +53,7 @@ private:
 
 class Tint final : public FiniteAction {
 public:
-    Tint(double d, int r, int g, int b, bool relative) : FiniteAction(d), r_(r), g_(g), b_(b), relative_(relative) {}
+    Tint(double d, int r, int g, int b, bool relative) : FiniteAction(d), r_(r), g_(g), b_(b), relative_(relative) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         Color3 c = target->color();
@@ -75,7 +75,7 @@ private:
 
 class Progress final : public FiniteAction {
 public:
-    Progress(double d, float from, float to, bool hasFrom) : FiniteAction(d), from_(from), to_(to), hasFrom_(hasFrom) {}
+    Progress(double d, float from, float to, bool hasFrom) : FiniteAction(d), from_(from), to_(to), hasFrom_(hasFrom) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         bar_ = dynamic_cast<PercentTarget*>(target);

@@ -26,10 +26,12 @@ class Sequence final : public FiniteAction {
 public:
     explicit Sequence(std::span<FiniteAction* const> steps) {
         steps_.reserve(steps.size());
+        changesOnlyItsNode();
         double end = 0.0;
         for (FiniteAction* s : steps) {
             if (!s) continue;
             end += s->duration();
+            runsCode_ = runsCode_ || s->runsCode();
             steps_.push_back({s, end});
         }
         setDuration(end);
@@ -95,7 +97,11 @@ class Spawn final : public FiniteAction {
 public:
     explicit Spawn(std::span<FiniteAction* const> parts) : parts_(collect(parts)) {
         double d = 0.0;
-        for (auto& p : parts_) d = std::max(d, p->duration());
+        changesOnlyItsNode();
+        for (auto& p : parts_) {
+            d = std::max(d, p->duration());
+            runsCode_ = runsCode_ || p->runsCode();
+        }
         setDuration(d);
     }
     void start(Node* target) override {
@@ -134,7 +140,9 @@ private:
 
 class Repeat final : public FiniteAction {
 public:
-    Repeat(FiniteAction* inner, unsigned times) : FiniteAction(inner->duration() * times), inner_(inner), times_(times) {}
+    Repeat(FiniteAction* inner, unsigned times) : FiniteAction(inner->duration() * times), inner_(inner), times_(times) {
+        runsCode_ = inner->runsCode();
+    }
     void start(Node* target) override {
         FiniteAction::start(target);
         done_ = 0;
@@ -172,7 +180,7 @@ private:
 
 class RepeatForever final : public Action {
 public:
-    explicit RepeatForever(FiniteAction* inner) : inner_(inner) {}
+    explicit RepeatForever(FiniteAction* inner) : inner_(inner) { runsCode_ = inner->runsCode(); }
     void start(Node* target) override {
         Action::start(target);
         elapsed_ = 0.0;
@@ -218,9 +226,13 @@ public:
     // A curve of the progress, or one with a parameter (elastic's period).
     using Curve = double (*)(double t);
     using ParameterCurve = double (*)(double t, double parameter);
-    Ease(FiniteAction* inner, Curve curve) : FiniteAction(inner->duration()), inner_(inner), curve_(curve) {}
+    Ease(FiniteAction* inner, Curve curve) : FiniteAction(inner->duration()), inner_(inner), curve_(curve) {
+        runsCode_ = inner->runsCode();
+    }
     Ease(FiniteAction* inner, ParameterCurve curve, double parameter)
-        : FiniteAction(inner->duration()), inner_(inner), withParameter_(curve), parameter_(parameter) {}
+        : FiniteAction(inner->duration()), inner_(inner), withParameter_(curve), parameter_(parameter) {
+        runsCode_ = inner->runsCode();
+    }
     void start(Node* target) override {
         FiniteAction::start(target);
         inner_->start(target);

@@ -20,7 +20,7 @@ private:
 
 class SetVisible final : public InstantAction {
 public:
-    explicit SetVisible(int mode) : mode_(mode) {}
+    explicit SetVisible(int mode) : mode_(mode) { changesOnlyItsNode(); }
 
 protected:
     void execute() override { target()->setVisible(mode_ == 2 ? !target()->isVisible() : mode_ == 1); }
@@ -31,7 +31,7 @@ private:
 
 class Place final : public InstantAction {
 public:
-    explicit Place(Vec2 p) : p_(p) {}
+    explicit Place(Vec2 p) : p_(p) { changesOnlyItsNode(); }
 
 protected:
     void execute() override { target()->setPosition(p_); }

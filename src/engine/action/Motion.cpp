@@ -16,7 +16,7 @@ Vec3 mix(Vec3 a, Vec3 b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t),
 
 class Delay final : public FiniteAction {
 public:
-    explicit Delay(double d) : FiniteAction(d) {}
+    explicit Delay(double d) : FiniteAction(d) { changesOnlyItsNode(); }
     void update(double) override {}
     bool idle() const override { return true; }
 };
@@ -27,7 +27,7 @@ template <class P>
 class Tween final : public FiniteAction {
 public:
     using Value = decltype(P::get(std::declval<const Node*>()));
-    Tween(double d, Value v, bool relative) : FiniteAction(d), value_(v), relative_(relative) {}
+    Tween(double d, Value v, bool relative) : FiniteAction(d), value_(v), relative_(relative) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         from_ = P::get(target);
@@ -60,7 +60,7 @@ struct Rotation3D {
 
 class Rotate final : public FiniteAction {
 public:
-    Rotate(double d, float deg, bool relative) : FiniteAction(d), value_(deg), relative_(relative) {}
+    Rotate(double d, float deg, bool relative) : FiniteAction(d), value_(deg), relative_(relative) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         from_ = target->rotation();
@@ -89,7 +89,7 @@ private:
 class Bezier final : public FiniteAction {
 public:
     Bezier(double d, Vec2 c1, Vec2 c2, Vec2 end, bool relative)
-        : FiniteAction(d), c1_(c1), c2_(c2), end_(end), relative_(relative) {}
+        : FiniteAction(d), c1_(c1), c2_(c2), end_(end), relative_(relative) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         from_ = target->position();
@@ -117,7 +117,7 @@ private:
 class Jump final : public FiniteAction {
 public:
     Jump(double d, Vec2 v, float height, int jumps, bool relative)
-        : FiniteAction(d), value_(v), height_(height), jumps_(jumps < 1 ? 1 : jumps), relative_(relative) {}
+        : FiniteAction(d), value_(v), height_(height), jumps_(jumps < 1 ? 1 : jumps), relative_(relative) { changesOnlyItsNode(); }
     void start(Node* target) override {
         FiniteAction::start(target);
         from_ = target->position();

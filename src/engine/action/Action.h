@@ -78,7 +78,9 @@ public:
     bool tick(double dt) {
         if (first_) return false;
         elapsed_ += dt;
-        return elapsed_ < duration_ - kTimeEpsilon && quietAt(elapsed_ / duration_);
+        // Well below the quiet bound the progress times the duration is below it too, so the
+        // test needs no division; a frame closer to the bound is updated, which changes nothing.
+        return elapsed_ < quietBelow_ - kQuietMargin && elapsed_ < duration_ - kTimeEpsilon;
     }
     double finish(double dt) {
         if (first_) return firstStep(dt);
@@ -99,6 +101,8 @@ protected:
     void setDuration(double d) { duration_ = d < 0.0 ? 0.0 : d; }
     // Updates at a time into the action (progress times duration) below this change nothing.
     double quietBelow_ = -1.0;
+    // Far more than the rounding between a time and its progress times the duration.
+    static constexpr double kQuietMargin = 1e-9;
 
 private:
     double firstStep(double dt);

@@ -343,8 +343,7 @@ void BankLayerWalnut::CasaTheBubble(int row, int col, bool, int force, Blackboar
             const float d = away.length();
             if (d <= 0.f || d >= 244.f) continue;
             const qe::Vec2 offset = away / d * ((4.f - d / 60.f) * (7.f - d / 120.f));
-            b->runAction(qe::act::sequence({qe::act::easeQuarticOut(qe::act::moveBy(0.25, offset)),
-                                            qe::act::easeElasticOut(qe::act::moveBy(0.9666667, -offset), 0.3)}));
+            b->runAction(qe::act::pushAndSpringBack(0.25, offset, 0.9666667, 0.3));
         }
 }
 

@@ -148,6 +148,33 @@ TEST_F(ActionTest, FadeOutThenHideIsItsSequence) {
     EXPECT_FALSE(one->isVisible());
 }
 
+// Bit for bit, frame by frame: with uneven frames, a frame longer than the push, a node moved
+// between the run and the first frame, and a second push run on the node half way.
+TEST_F(ActionTest, PushAndSpringBackIsItsSequence) {
+    const Vec2 offset{3.7f, -1.3f};
+    auto pair = [](Vec2 by) {
+        return act::sequence({act::easeQuarticOut(act::moveBy(0.25, by)), act::easeElasticOut(act::moveBy(0.9666667, -by), 0.3)});
+    };
+    for (double longFrame : {1.0 / 60, 0.3, 2.0}) {
+        SCOPED_TRACE(longFrame);
+        Node* one = addNode(10, 10);
+        Node* two = addNode(10, 10);
+        one->runAction(act::pushAndSpringBack(0.25, offset, 0.9666667, 0.3));
+        two->runAction(pair(offset));
+        one->setPosition({101.5f, 47.25f});
+        two->setPosition({101.5f, 47.25f});
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 20) {
+                one->runAction(act::pushAndSpringBack(0.25, -offset, 0.9666667, 0.3));
+                two->runAction(pair(-offset));
+            }
+            director().step(frame == 3 ? longFrame : frame % 2 ? 1.0 / 60 : 1.0 / 50);
+            ASSERT_EQ(one->position(), two->position()) << "frame " << frame;
+        }
+        EXPECT_EQ(one->runningActionCount(), 0u);
+    }
+}
+
 TEST_F(ActionTest, ChainedDelaysLandOnTheExactSum) {
     // 0.3 + 0.3 + 0.4 is not a whole number of frames apart at each step; the call must still
     // come in the frame that reaches 1.0, not later.

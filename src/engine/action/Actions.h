@@ -43,6 +43,10 @@ FiniteAction* removeSelf(bool cleanup = true);
 FiniteAction* delay(double duration);
 FiniteAction* moveTo(double duration, Vec2 position);
 FiniteAction* moveBy(double duration, Vec2 delta);
+// A push by the offset and back, as one action: the same as
+// sequence({easeQuarticOut(moveBy(out, offset)), easeElasticOut(moveBy(back, -offset), period)}),
+// made more cheaply.
+FiniteAction* pushAndSpringBack(double out, Vec2 offset, double back, double period = 0.3);
 FiniteAction* scaleTo(double duration, float scale);
 FiniteAction* scaleTo(double duration, float scaleX, float scaleY);
 FiniteAction* scaleBy(double duration, float factor);

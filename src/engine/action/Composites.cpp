@@ -5,6 +5,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/Easing.h"
+#include "engine/action/StepWalk.h"
 #include "engine/base/SmallBlocks.h"
 #include "engine/base/Time.h"
 
@@ -22,7 +23,7 @@ SmallList<Ref<FiniteAction>> collect(std::span<FiniteAction* const> list) {
     return out;
 }
 
-class Sequence final : public FiniteAction {
+class Sequence final : public StepWalk<Sequence> {
 public:
     explicit Sequence(std::span<FiniteAction* const> steps) {
         steps_.reserve(steps.size());
@@ -38,37 +39,10 @@ public:
     }
     void start(Node* target) override {
         FiniteAction::start(target);
-        current_ = 0;
-        started_ = false;
+        restart();
         stopped_ = false;
     }
-    void update(double t) override {
-        const double e = t * duration();
-        while (current_ < steps_.size()) {
-            if (!started_) {
-                const Step& s = steps_[current_];
-                s.action->start(target());
-                started_ = true;
-                step_ = s.action.get();
-                begin_ = current_ == 0 ? 0.0 : steps_[current_ - 1].end;
-                end_ = s.end;
-                stepDuration_ = step_->duration();
-                idle_ = step_->idle();
-            }
-            if (t >= 1.0 || e >= end_ - kTimeEpsilon) {
-                step_->update(1.0);
-                if (stopped_) return;  // the step ended this sequence (e.g. removed its node)
-                step_->stop();
-                ++current_;
-                started_ = false;
-                continue;
-            }
-            step_->update(stepDuration_ > 0.0 ? (e - begin_) / stepDuration_ : 1.0);
-            // Waiting on a delay: nothing happens until its end.
-            quietBelow_ = idle_ ? end_ - kTimeEpsilon : -1.0;
-            return;
-        }
-    }
+    void update(double t) override { walk(t); }
     void stop() override {
         if (stopped_) return;
         stopped_ = true;
@@ -76,20 +50,35 @@ public:
     }
 
 private:
+    friend class StepWalk<Sequence>;
+    std::size_t stepCount() const { return steps_.size(); }
+    double stepEnd(std::size_t i) const { return steps_[i].end; }
+    double stepLength(std::size_t i) const { return steps_[i].action->duration(); }
+    void startStep(std::size_t i) {
+        step_ = steps_[i].action.get();
+        step_->start(target());
+        idle_ = step_->idle();
+    }
+    bool endStep() {
+        step_->update(1.0);
+        if (stopped_) return false;  // the step ended this sequence (e.g. removed its node)
+        step_->stop();
+        return true;
+    }
+    void stepAt(double t) {
+        step_->update(t);
+        // Waiting on a delay: nothing happens until its end.
+        quietBelow_ = idle_ ? end_ - kTimeEpsilon : -1.0;
+    }
+
     // Each step with the sequence time at which it ends.
     struct Step {
         Ref<FiniteAction> action;
         double end;
     };
     SmallList<Step> steps_;
-    std::size_t current_ = 0;
-    // The started step, where it begins and ends in the sequence, its length.
-    FiniteAction* step_ = nullptr;
-    double begin_ = 0.0;
-    double end_ = 0.0;
-    double stepDuration_ = 0.0;
+    FiniteAction* step_ = nullptr;  // the started step
     bool idle_ = false;
-    bool started_ = false;
     bool stopped_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
+#include "engine/action/StepWalk.h"
 #include "engine/node/Node.h"
 
 namespace qe {
@@ -86,6 +88,50 @@ private:
     bool relative_;
 };
 
+// A move by an offset and back as one action: the same as the sequence of the two eased
+// moves, frame by frame, without their four objects.
+class PushAndSpringBack final : public StepWalk<PushAndSpringBack> {
+public:
+    PushAndSpringBack(double out, Vec2 offset, double back, double period)
+        : offset_(offset), period_(period) {
+        changesOnlyItsNode();
+        lengths_[0] = out < 0.0 ? 0.0 : out;
+        lengths_[1] = back < 0.0 ? 0.0 : back;
+        ends_[0] = 0.0 + lengths_[0];
+        ends_[1] = ends_[0] + lengths_[1];
+        setDuration(ends_[1]);
+    }
+    void start(Node* target) override {
+        FiniteAction::start(target);
+        restart();
+    }
+    void update(double t) override { walk(t); }
+
+private:
+    friend class StepWalk<PushAndSpringBack>;
+    std::size_t stepCount() const { return 2; }
+    double stepEnd(std::size_t i) const { return ends_[i]; }
+    double stepLength(std::size_t i) const { return lengths_[i]; }
+    void startStep(std::size_t i) {
+        from_ = target()->position();
+        to_ = from_ + (i == 0 ? offset_ : -offset_);
+    }
+    bool endStep() {
+        stepAt(1.0);
+        return true;
+    }
+    void stepAt(double t) {
+        const double eased = current_ == 0 ? ease::quarticOut(t) : ease::elasticOut(t, period_);
+        target()->setPosition(mix(from_, to_, eased));
+    }
+
+    Vec2 offset_;
+    double period_;
+    double lengths_[2] = {};
+    double ends_[2] = {};
+    Vec2 from_, to_;
+};
+
 class Bezier final : public FiniteAction {
 public:
     Bezier(double d, Vec2 c1, Vec2 c2, Vec2 end, bool relative)
@@ -148,6 +194,9 @@ namespace act {
 FiniteAction* delay(double d) { return make<Delay>(d); }
 FiniteAction* moveTo(double d, Vec2 p) { return make<Tween<Position>>(d, p, false); }
 FiniteAction* moveBy(double d, Vec2 v) { return make<Tween<Position>>(d, v, true); }
+FiniteAction* pushAndSpringBack(double out, Vec2 offset, double back, double period) {
+    return make<PushAndSpringBack>(out, offset, back, period);
+}
 FiniteAction* scaleTo(double d, float s) { return make<Tween<Scaling>>(d, Vec2{s, s}, false); }
 FiniteAction* scaleTo(double d, float sx, float sy) { return make<Tween<Scaling>>(d, Vec2{sx, sy}, false); }
 FiniteAction* scaleBy(double d, float f) { return make<Tween<Scaling>>(d, Vec2{f, f}, true); }

@@ -1,5 +1,6 @@
 #include "board/BankLayerWalnut.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/Actions.h"
@@ -20,11 +21,14 @@ std::string dotFrame(int type, bool light) {
 }  // namespace
 
 void BankLayerWalnut::hideAimDots(int line, bool stopActions) {
-    for (auto& dot : pools.aimDots[line]) {
+    for (int i = 0; i < pools.aimDotsUsed[line]; ++i) {
+        qe::Sprite* dot = pools.aimDots[line][i].get();
         if (!dot) continue;
         if (stopActions) dot->stopAllActions();
         dot->setVisible(false);
     }
+    // Running animations may show their dots again.
+    if (stopActions) pools.aimDotsUsed[line] = 0;
 }
 
 void BankLayerWalnut::setLineHide() {
@@ -156,6 +160,7 @@ void BankLayerWalnut::drawLine(int line, qe::Vec2 direction, bool sideLine) {
         dot->setVisible(true);
         pools.aimDotPositions[line][j] = p;
         ++j;
+        pools.aimDotsUsed[line] = std::max(pools.aimDotsUsed[line], j);
     }
     if (j > 0) {
         pools.aimDots[line][j - 1]->setVisible(false);
@@ -233,8 +238,12 @@ void BankLayerWalnut::updateLine(BubbleType type, bool toolAware) {
                                    : dotFrame(type, shot.superSightOn);
     shot.aimColour = bubble_kind::isColour(type) ? type : BUBBLE_RED;
     qe::SpriteFrame* look = qe::SpriteFrameCache::instance().frame(frame);
-    for (auto& line : pools.aimDots)
-        for (auto& dot : line)
-            if (dot) dot->setFrame(look);
+    // The dots hold the frame they show, so the same pointer is the same frame.
+    if (look == nullptr || look != pools.aimDotsLook) {
+        for (auto& line : pools.aimDots)
+            for (auto& dot : line)
+                if (dot) dot->setFrame(look);
+        pools.aimDotsLook = look;
+    }
     if (scene_) scene_->updateArrowVela(type, gray);
 }

@@ -72,6 +72,8 @@ void BankLayerWalnut::ModeloReadyPaoPao() {
             dot->setVisible(false);
             addChild(dot.get(), 2);
         }
+    pools.aimDotsUsed[0] = pools.aimDotsUsed[1] = pools.aimDotsUsed[2] = 0;
+    pools.aimDotsLook = nullptr;
     shot.aimColour = dotColour;
     BlackboardBlack* ready = makeQueueBubble(type, board::kLauncher);
     ready->setVisible(false);

@@ -310,6 +310,11 @@ struct BoardPools {
     qe::Ref<qe::Sprite> topLight;
     qe::Ref<qe::Sprite> aimDots[3][board::kAimDots];
     qe::Vec2 aimDotPositions[3][board::kAimDots];
+    // Each line's dots from this one on have been neither shown nor animated since the line
+    // was last hidden with its animations stopped.
+    int aimDotsUsed[3] = {};
+    // The frame every dot shows (null: not known).
+    qe::SpriteFrame* aimDotsLook = nullptr;
     qe::Ref<BoardLayout> feverLayout;
     qe::Ref<qe::Node> introHolder;
     qe::Ref<qe::Node> turnHolder;

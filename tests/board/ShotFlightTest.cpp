@@ -141,6 +141,42 @@ TEST_F(ShotFlight, TheLongAimLineRunsPastItsBouncesToTheLandingCell) {
     EXPECT_EQ(host->count("scene updateArrowVela 1 1"), 1);
 }
 
+// A shorter aim hides the dots the longer one showed, while the dots march; the shot hides
+// every dot for good.
+TEST_F(ShotFlight, EveryDotALongerAimShowedIsHiddenByAShorterAimAndByTheShot) {
+    fillRows(0, 1, 3);
+    props.bubbleOrder[0] = std::vector<int>(30, 1);
+    BoardPlayHost* host = makeHost(3);
+    BankLayerWalnut* board = host->board();
+    finishIntro(board);
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& line : board->pools.aimDots)
+            for (const auto& dot : line) n += dot->isVisible() ? 1 : 0;
+        return n;
+    };
+    auto lastShown = [&] {
+        int last = -1;
+        for (int i = 0; i < board::kAimDots; ++i)
+            if (board->pools.aimDots[0][i]->isVisible()) last = i;
+        return last;
+    };
+    const qe::Vec2 along = board::kLauncher + qe::Vec2{0.85f, std::sqrt(1.f - 0.85f * 0.85f)} * 300.f;
+    const qe::Vec2 straight = board::kLauncher + qe::Vec2{0.f, 300.f};
+    input().touchBegan(along);
+    run(0.3);
+    const int longLine = lastShown();
+    input().touchMoved(straight);
+    run(0.3);
+    const int shortLine = lastShown();
+    ASSERT_LT(shortLine, longLine);
+    for (int i = shortLine + 1; i < board::kAimDots; ++i) EXPECT_FALSE(board->pools.aimDots[0][i]->isVisible()) << i;
+    input().touchEnded(straight);
+    EXPECT_EQ(shown(), 0);
+    run(1.5);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(ShotFlight, ATouchDuringTheIntroFinishesItInsteadOfAiming) {
     fillRows(0, 14, 3);
     BoardPlayHost* host = makeHost(3);

@@ -113,6 +113,10 @@ public:
 
     // ---- geometry ----
     qe::Vec2 getPointByResponderAndAcertar(int row, int col) const;
+    // The centres' height of a row under a board top, and a column's centre in a row shifted
+    // or not.
+    static float rowCentreY(float top, int row) { return top - board::kRowHeight * static_cast<float>(row) - 30.f; }
+    static float columnCentreX(bool unshifted, int col) { return (unshifted ? 0.f : 30.f) + static_cast<float>(2 * col + 1) * 30.f; }
     // The first guess of the cell under a point, as (row, column); not bounded to the grid.
     qe::Vec2 getRowAndColChamarPacote(qe::Vec2 point) const;
     int getMaxRow() const;

@@ -121,13 +121,13 @@ bool BankLayerWalnut::touchesNear(qe::Vec2 p, Stops stops) const {
     const float top = boardTop();
     const double reach = static_cast<double>(board::kBubbleRadius) + board::kBubbleRadius;
     for (int r = first; r <= last; ++r) {
-        const float y = top - board::kRowHeight * static_cast<float>(r) - 30.f;
+        const float y = rowCentreY(top, r);
         const double dy = static_cast<double>(p.y) - y;
         if (dy * dy >= reach * reach) continue;
-        const float shift = rowUnshifted(r) ? 0.f : 30.f;
+        const bool unshifted = rowUnshifted(r);
         for (int c = 0; c < board::kCols; ++c) {
             if (!stops(r, c)) continue;
-            const qe::Vec2 centre{shift + static_cast<float>(2 * c + 1) * 30.f, y};
+            const qe::Vec2 centre{columnCentreX(unshifted, c), y};
             if (isContinenteWithBubble(p, board::kBubbleRadius, centre, board::kBubbleRadius)) return true;
         }
     }

@@ -16,12 +16,10 @@ bool BankLayerWalnut::rowUnshifted(int row) const { return ((row & 1) ^ (grid.ro
 
 float BankLayerWalnut::boardTop() const { return grid.boardOffsetY + board::kBoardTop + tallShift(); }
 
-float BankLayerWalnut::rowZeroHeight() const { return boardTop() - 30.f; }
+float BankLayerWalnut::rowZeroHeight() const { return rowCentreY(boardTop(), 0); }
 
 qe::Vec2 BankLayerWalnut::getPointByResponderAndAcertar(int row, int col) const {
-    const float x = (rowUnshifted(row) ? 0.f : 30.f) + static_cast<float>(2 * col + 1) * 30.f;
-    const float y = boardTop() - board::kRowHeight * static_cast<float>(row) - 30.f;
-    return {x, y};
+    return {columnCentreX(rowUnshifted(row), col), rowCentreY(boardTop(), row)};
 }
 
 qe::Vec2 BankLayerWalnut::getRowAndColChamarPacote(qe::Vec2 point) const {

@@ -32,15 +32,6 @@ struct ScoutOutcome {
 // kept: asking again for a direction or for a cell and colour costs nothing.
 class BoardMoveScout {
 public:
-    // The cells a point of an aim line touches, whatever stands in them, by row.
-    struct RowTouch {
-        std::uint16_t row;
-        std::uint16_t mask;
-    };
-    struct PointTouches {
-        std::uint8_t count;
-        RowTouch rows[5];
-    };
     using LandingTable = ScoutTable<board::Cell>;
     // The points of an aim line folded into the first point touching each cell, row by row
     // in the order the rows are first touched, for one board top and row parity.
@@ -109,8 +100,8 @@ private:
     ScoutOutcome resolve(board::Cell landing, BubbleType colour, std::vector<Cell>* after) const;
     // The aim line's contact test at a point (the board's, on the copy).
     bool contact(qe::Vec2 p) const;
-    PointTouches touchesAt(qe::Vec2 p) const;
-    // Folds the k-th point in; says whether it touches a cell that stops the line.
+    // Folds the k-th point in (the cells it touches, whatever stands in them); says whether it
+    // touches a cell that stops the line.
     bool fold(TouchSet& set, std::uint16_t k, qe::Vec2 p) const;
     // The first folded point touching a cell that stops the line, or kNoPoint.
     std::uint16_t firstStop(const TouchSet& set) const;

@@ -29,7 +29,7 @@ struct AimPath {
     std::vector<qe::Vec2> points;  // after each step
     qe::Vec2 p;                    // where the line stands, to go on from
     qe::Vec2 d;
-    // What each point touches for a board top, found when a march first needs it.
+    // The first point touching each cell, for a board top, as far as the marches have needed.
     std::vector<BoardMoveScout::TouchSet> touchSets;
 };
 
@@ -132,42 +132,31 @@ unsigned BoardMoveScout::touchedInRow(qe::Vec2 p, int r, float y, unsigned mask)
     return touched;
 }
 
-BoardMoveScout::PointTouches BoardMoveScout::touchesAt(qe::Vec2 p) const {
-    // The contact test's rows as if every cell held a bubble.
-    PointTouches out;
-    out.count = 0;
+bool BoardMoveScout::fold(TouchSet& set, std::uint16_t k, qe::Vec2 p) const {
+    // The contact test's rows, as if every cell held a bubble.
     const int guess = static_cast<int>((top_ - p.y) / board::kRowHeight);
     const int first = guess - 2 < 0 ? 0 : guess - 2;
     const int last = guess + 2 < board::kRows - 1 ? guess + 2 : board::kRows - 1;
-    for (int r = first; r <= last; ++r) {
-        const float y = top_ - board::kRowHeight * static_cast<float>(r) - 30.f;
-        if (const unsigned touched = touchedInRow(p, r, y, (1u << board::kCols) - 1u))
-            out.rows[out.count++] = {static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(touched)};
-    }
-    return out;
-}
-
-bool BoardMoveScout::fold(TouchSet& set, std::uint16_t k, qe::Vec2 p) const {
-    const PointTouches t = touchesAt(p);
     bool stops = false;
-    for (std::uint8_t i = 0; i < t.count; ++i) {
-        const RowTouch& touch = t.rows[i];
+    for (int r = first; r <= last; ++r) {
+        const unsigned touched = touchedInRow(p, r, BankLayerWalnut::rowCentreY(top_, r), (1u << board::kCols) - 1u);
+        if (touched == 0) continue;
         // The row is one of the latest touched, unless the points are folded in from below.
-        auto row = std::find_if(set.rows.rbegin(), set.rows.rend(), [&](const FirstTouch& e) { return e.row == touch.row; });
+        auto row = std::find_if(set.rows.rbegin(), set.rows.rend(), [r](const FirstTouch& e) { return e.row == r; });
         FirstTouch* e = nullptr;
         if (row == set.rows.rend()) {
-            e = &set.rows.emplace_back(FirstTouch{touch.row, k, 0, {}});
+            e = &set.rows.emplace_back(FirstTouch{static_cast<std::uint16_t>(r), k, 0, {}});
         } else {
             e = &*row;
             e->first = std::min(e->first, k);
         }
-        for (unsigned m = touch.mask; m != 0; m &= m - 1) {
+        for (unsigned m = touched; m != 0; m &= m - 1) {
             const unsigned bit = m & (~m + 1u);
             std::uint16_t& at = e->at[std::countr_zero(m)];
             if ((e->mask & bit) == 0 || at > k) at = k;
         }
-        e->mask = static_cast<std::uint16_t>(e->mask | touch.mask);
-        stops = stops || (touch.row <= contactLast_ && (stops_[touch.row] & touch.mask) != 0);
+        e->mask = static_cast<std::uint16_t>(e->mask | touched);
+        stops = stops || (r <= contactLast_ && (stops_[static_cast<std::size_t>(r)] & touched) != 0);
     }
     if (p.y >= rowZero_) set.topAt = std::min(set.topAt, k);
     return stops;

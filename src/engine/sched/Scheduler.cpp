@@ -102,12 +102,21 @@ void Scheduler::forget(FrameDebt& debt) {
             }
 }
 
-void Scheduler::markDead(Entry& e) {
+void Scheduler::bindDebt(Entry& e, std::size_t index, FrameDebt* debt) {
     if (e.debt) {
-        account(e, indexOf(e));
+        account(e, index);
         e.debt->keeper_ = nullptr;
-        e.debt = nullptr;
     }
+    e.debt = debt;
+    if (debt) {
+        debt->keeper_ = this;
+        debt->priority_ = e.priority;
+        debt->order_ = e.order;
+    }
+}
+
+void Scheduler::markDead(Entry& e) {
+    bindDebt(e, indexOf(e), nullptr);
     e.dead = true;
 }
 
@@ -145,10 +154,7 @@ void Scheduler::schedule(Object* target, std::string_view key, Fn fn, const Opti
     e.epoch = epoch_;
     e.paused = o.paused;
     if (o.debt && e.interval <= 0.0 && o.delay <= 0.0 && e.remaining == kRepeatForever) {
-        e.debt = o.debt;
-        e.debt->keeper_ = this;
-        e.debt->priority_ = e.priority;
-        e.debt->order_ = e.order;
+        bindDebt(e, kNoIndex, o.debt);
         // Scheduled now, it first runs in the next pass.
         e.owedFrom = pass_ + 1;
     }
@@ -247,17 +253,10 @@ void Scheduler::setDebt(const Object* target, std::string_view key, FrameDebt* d
     Entry* e = findLive(target, key);
     if (!e || e->debt == debt || e->interval > 0.0 || e->untilNext > 0.0 || e->remaining != kRepeatForever) return;
     const std::size_t index = indexOf(*e);
-    if (e->debt) {
-        account(*e, index);
-        e->debt->keeper_ = nullptr;
-    }
     // Whether it is called in the passes is decided before each pass.
     if ((e->debt == nullptr) != (debt == nullptr)) calledStale_ = true;
-    e->debt = debt;
+    bindDebt(*e, index, debt);
     if (debt) {
-        debt->keeper_ = this;
-        debt->priority_ = e->priority;
-        debt->order_ = e->order;
         // Called earlier in this pass, it owes from the next one.
         e->owedFrom = std::max(e->epoch >= epoch_ ? pass_ + 1 : 0, lastPassHad(index) + 1);
     } else if (index != kNoIndex && lastPassHad(index) < pass_) {

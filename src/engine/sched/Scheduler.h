@@ -101,6 +101,8 @@ private:
     std::uint64_t lastPassHad(std::size_t index) const;
     std::size_t indexOf(const Entry& e) const;
     Entry* entryOwing(const FrameDebt& debt);
+    // Gives the entry the debt (nullptr: none), first accounting to the one it had.
+    void bindDebt(Entry& e, std::size_t index, FrameDebt* debt);
     void markDead(Entry& e);
     void flushDebts();
     friend class FrameDebt;

@@ -51,7 +51,7 @@ void BankLayerWalnut::setBoardTrabalhoTrabalharDisvisible() {
             BlackboardBlack* b = grid.cells[r][c].get();
             if (b == nullptr) continue;
             // Most shots find the shadows already faded out and hidden: nothing to run then.
-            qe::Node* shadow = b->childByTag(board::kShadowTag);
+            qe::Node* shadow = b->shadow();
             if (shadow && (shadow->isVisible() || shadow->opacity() != 0 || shadow->runningActionCount() != 0))
                 shadow->runAction(qe::act::fadeOutThenHide(0.3));
             const BubbleType t = b->getType();

@@ -109,9 +109,8 @@ void BankLayerWalnut::makeFixedSprites() {
 
 void BankLayerWalnut::addShadow(BlackboardBlack* bubble) {
     const bool cannon = bubble_kind::isCannon(bubble->getType());
-    auto* shadow = childSprite(bubble, cannon ? "bubble_cannon_mask.png" : "bubble_black.png",
-                               cannon ? qe::Vec2{32, 36} : qe::Vec2{30, 30}, 99, board::kShadowTag);
-    shadow->setVisible(false);
+    bubble->addShadow(cannon ? "bubble_cannon_mask.png" : "bubble_black.png",
+                      cannon ? qe::Vec2{32, 36} : qe::Vec2{30, 30});
 }
 
 void BankLayerWalnut::decorateSubType(BlackboardBlack* bubble, int row, int col, int l3) {
@@ -253,7 +252,7 @@ void BankLayerWalnut::addSkyLantern(BlackboardBlack* bubble) {
         second->setTag(board::kSkyLanternSecondTag);
         second->setVisible(false);
     }
-    if (auto* shadow = bubble->childByTag(board::kShadowTag)) {
+    if (auto* shadow = bubble->shadow()) {
         static_cast<qe::Sprite*>(shadow)->setFrame("bubble_134_black.png");
         shadow->setPosition(29, 31);
     }

@@ -21,10 +21,7 @@ int& foldInto(int& value, int lo, int hi) {
 BlackboardBlack* BankLayerWalnut::makeQueueBubble(BubbleType type, qe::Vec2 at) {
     BlackboardBlack* b = BlackboardBlack::initWithType(type);
     b->setPosition(at);
-    auto* shadow = qe::Sprite::createWithFrameName("bubble_black.png");
-    shadow->setPosition(30, 30);
-    shadow->setVisible(false);
-    b->addChild(shadow, 99, board::kShadowTag);
+    b->addShadow("bubble_black.png", {30, 30});
     addChild(b, 2);
     return b;
 }
@@ -139,10 +136,7 @@ void BankLayerWalnut::jumpSecoCallBack() {
         panel_->BoneAddBubbleBtn();
 
     BlackboardBlack* fresh = randomPaoPao();
-    auto* shadow = qe::Sprite::createWithFrameName("bubble_black.png");
-    shadow->setPosition(30, 30);
-    shadow->setVisible(false);
-    fresh->addChild(shadow, 99, board::kShadowTag);
+    fresh->addShadow("bubble_black.png", {30, 30});
     addChild(fresh, 2);
     shot.waitBubbles[1] = fresh;
     for (int i = 0; i < 2; ++i)

@@ -191,7 +191,7 @@ void BankLayerWalnut::SuponhaBubbleToBubble132(int row, int col) {
     b->setType(shot.landedOnShellType);
     b->setOpacity(140);
     if (qe::SpriteFrame* f = getDisplayCentenas("bubble_131_", shot.landedOnShellType)) b->setFrame(f);
-    if (qe::Node* shadow = b->childByTag(board::kShadowTag)) shadow->setPosition(36, 38);
+    if (qe::Node* shadow = b->shadow()) shadow->setPosition(36, 38);
     grid.shellStates[row][col] = BUBBLE_SUB_GHOST;
 }
 
@@ -208,10 +208,7 @@ void BankLayerWalnut::changeAlfaiateJuizToBubble132(int row, int col) {
     shell->setPosition(getPointByResponderAndAcertar(row, col));
     addChild(shell, 1);
     putInCell(row, col, shell);
-    auto* shadow = qe::Sprite::createWithFrameName("bubble_black_2.png");
-    shadow->setPosition(36, 38);
-    shadow->setVisible(false);
-    shell->addChild(shadow, 99, board::kShadowTag);
+    shell->addShadow("bubble_black_2.png", {36, 38});
     SuponhaBubbleToBubble132(row, col);
 }
 

@@ -64,7 +64,7 @@ void BankLayerWalnut::initTheBoard(int level) {
                 if (l3 == BUBBLE_SUB_GHOST) bubble->setOpacity(140);
                 grid.shellStates[r][c] = l3;
                 presence.shells = true;
-                if (auto* shadow = bubble->childByTag(board::kShadowTag)) {
+                if (auto* shadow = bubble->shadow()) {
                     static_cast<qe::Sprite*>(shadow)->setFrame("bubble_black_2.png");
                     shadow->setPosition(36, 38);
                 }
@@ -76,7 +76,7 @@ void BankLayerWalnut::initTheBoard(int level) {
                     dice->setPosition(bubble->contentSize().width / 2, bubble->contentSize().height / 2);
                     bubble->addChild(dice, 98, board::kDiceTag);
                 }
-                if (auto* shadow = bubble->childByTag(board::kShadowTag)) {
+                if (auto* shadow = bubble->shadow()) {
                     static_cast<qe::Sprite*>(shadow)->setFrame("bubble_black3.png");
                     shadow->setPosition(28.5f, 29.5f);
                 }

@@ -1,5 +1,6 @@
 #include "board/BlackboardBlack.h"
 
+#include "board/BoardConstants.h"
 #include "board/BoardRandom.h"
 #include "board/BubbleFrames.h"
 #include "core/FrameHelpers.h"
@@ -79,4 +80,18 @@ BlackboardBlack* BlackboardBlack::initWithType(BubbleType t) {
 qe::Action* BlackboardBlack::GetActionByPoucosaudavel(BubbleType t) {
     if (!bubble_kind::isBoardLantern(t)) return nullptr;
     return loopAction(*loopOf(t), 0);
+}
+
+qe::Sprite* BlackboardBlack::addShadow(const char* frame, qe::Vec2 at) {
+    qe::Sprite* s = qe::Sprite::createWithFrameName(frame);
+    s->setPosition(at);
+    s->setVisible(false);
+    addChild(s, 99, board::kShadowTag);
+    shadow_ = s;
+    return s;
+}
+
+qe::Node* BlackboardBlack::shadow() const {
+    if (shadow_ && shadow_->parent() == this) return shadow_.get();
+    return childByTag(board::kShadowTag);
 }

@@ -67,6 +67,12 @@ public:
     void runDiferenteDownScheduleAgain(qe::Skeleton* s);
     void stopPandaDownDesgostar();
 
+    // The shadow under the bubble: a hidden child sprite tagged board::kShadowTag. The bubble
+    // keeps it at hand, as every shot fades the shadow of every bubble on the board.
+    qe::Sprite* addShadow(const char* frame, qe::Vec2 at);
+    // The shadow child, or null.
+    qe::Node* shadow() const;
+
     BlackboardBlack() = default;
 
 private:
@@ -75,6 +81,8 @@ private:
     void startLanding(qe::Skeleton* s, const char* first);
     void landingStep(float dt);
 
+    // Next to the kind: a shot reads both of every bubble.
+    qe::Ref<qe::Sprite> shadow_;
     BubbleType type_ = BUBBLE_NONE;
     BubbleType subType_ = BUBBLE_NONE;
     bool isSame_ = false;

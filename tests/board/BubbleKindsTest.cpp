@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 #include "board/BlackboardBlack.h"
+#include "board/BoardConstants.h"
 #include "board/BubbleFrames.h"
 #include "engine/media/Skeleton.h"
 #include "engine/node/SpriteFrameCache.h"
@@ -45,6 +46,21 @@ TEST_F(BubbleKinds, NewSkinNeedsVersionElevenAndTheSwitchAndOnlyColours) {
     EXPECT_EQ(BlackboardBlack::EmbreveStringByType(6), "bubble_6.png");
     store->setBool("bNewBubble", false);
     EXPECT_EQ(BlackboardBlack::EmbreveStringByType(2), "bubble_2.png");
+}
+
+TEST_F(BubbleKinds, TheShadowIsTheHiddenChildItAddedAndNoneOnceThatChildIsGone) {
+    BlackboardBlack* b = BlackboardBlack::initWithType(3);
+    EXPECT_EQ(b->shadow(), nullptr);
+    qe::Sprite* shadow = b->addShadow("bubble_black.png", {30, 30});
+    EXPECT_EQ(b->shadow(), shadow);
+    EXPECT_EQ(b->childByTag(board::kShadowTag), shadow);
+    EXPECT_FALSE(shadow->isVisible());
+    b->removeAllChildren();
+    EXPECT_EQ(b->shadow(), nullptr);
+    // One added by tag alone is found as well.
+    auto* other = qe::Sprite::createWithFrameName("bubble_black.png");
+    b->addChild(other, 99, board::kShadowTag);
+    EXPECT_EQ(b->shadow(), other);
 }
 
 TEST_F(BubbleKinds, MadeFromAKindWithItsRotationAndLoop) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BankLayerWalnut.h"
@@ -118,7 +120,14 @@ public:
     BoardPlayHost() = default;
 
 private:
-    void record(const std::string& line);
+    // A line of the event record. A line with values is built only while recording: the
+    // solver and the benchmarks play without one, and the board calls some hosts every shot.
+    void record(std::string_view line);
+    template <class Line>
+        requires std::invocable<Line&>
+    void record(Line&& line) {
+        if (recording_) events_.push_back(line());
+    }
     void levelTick(float dt);
 
     qe::Ref<BankLayerWalnut> board_;

@@ -205,6 +205,9 @@ public:
     board::Cell nearestFreeCell(qe::Vec2 point, const std::function<bool(int row, int col)>& taken) const;
     // Those candidates, nearest first; the first one not taken is the snap.
     board::SnapOrder snapOrder(qe::Vec2 point) const;
+    // The snap when every candidate is taken: the nearest free cell anywhere ({0, 0} when all
+    // are taken).
+    board::Cell nearestFreeAnywhere(qe::Vec2 point, const std::function<bool(int row, int col)>& taken) const;
     void correctPopularPosition(BlackboardBlack* bubble, bool mainShot, bool leftSide);
     board::Cell correctPopularPosition2(qe::Vec2 point);
     void CasaTheBubble(int row, int col, bool unused, int force, BlackboardBlack* shotBubble);

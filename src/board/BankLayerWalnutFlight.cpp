@@ -9,6 +9,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Past row 0, a shifted row has no cell in its last column.
+bool hasCell(const BankLayerWalnut& board, int row, int col) {
+    return col != board::kCols - 1 || row == 0 || board.rowUnshifted(row);
+}
+
+double squaredDistance(qe::Vec2 p, qe::Vec2 centre) {
+    const double dx = static_cast<double>(p.x) - centre.x;
+    const double dy = static_cast<double>(p.y) - centre.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
 
 void BankLayerWalnut::onTouch(qe::Vec2 point) {
     BlackboardBlack* ready = shot.readyBubble.get();
@@ -222,11 +236,8 @@ board::SnapOrder BankLayerWalnut::snapOrder(qe::Vec2 p) const {
     double distance[16];
     for (int r = order.firstRow; r <= order.firstRow + 3 && r < board::kRows; ++r)
         for (int c = order.firstCol; c <= order.firstCol + 3 && c < board::kCols; ++c) {
-            if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) continue;
-            const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
-            const double dx = static_cast<double>(p.x) - centre.x;
-            const double dy = static_cast<double>(p.y) - centre.y;
-            const double d = dx * dx + dy * dy;
+            if (!hasCell(*this, r, c)) continue;
+            const double d = squaredDistance(p, getPointByResponderAndAcertar(r, c));
             // Insertion after every candidate not farther: a tie keeps the order looked at.
             int i = order.count;
             while (i > 0 && distance[i - 1] > d) {
@@ -248,17 +259,16 @@ board::Cell BankLayerWalnut::nearestFreeCell(qe::Vec2 p, const std::function<boo
         const int c = order.firstCol + order.cells[i] % 4;
         if (!taken(r, c)) return {r, c};
     }
-    // Every nearby cell is taken: the nearest free cell anywhere, never an occupied one.
+    return nearestFreeAnywhere(p, taken);
+}
+
+board::Cell BankLayerWalnut::nearestFreeAnywhere(qe::Vec2 p, const std::function<bool(int, int)>& taken) const {
     board::Cell best{-1, -1};
     double bestDistance = 0.0;
     for (int r = 0; r < board::kRows; ++r)
         for (int c = 0; c < board::kCols; ++c) {
-            if (c == board::kCols - 1 && r != 0 && !rowUnshifted(r)) continue;
-            if (taken(r, c)) continue;
-            const qe::Vec2 centre = getPointByResponderAndAcertar(r, c);
-            const double dx = static_cast<double>(p.x) - centre.x;
-            const double dy = static_cast<double>(p.y) - centre.y;
-            const double d = dx * dx + dy * dy;
+            if (!hasCell(*this, r, c) || taken(r, c)) continue;
+            const double d = squaredDistance(p, getPointByResponderAndAcertar(r, c));
             if (best.row < 0 || d < bestDistance) {
                 best = {r, c};
                 bestDistance = d;

@@ -257,7 +257,7 @@ board::Cell BoardMoveScout::firstFree(const board::SnapOrder& order, qe::Vec2 p)
         if (!taken(r, c)) return {r, c};
     }
     // Every nearby cell is taken: the board's search of the whole grid.
-    return board_->nearestFreeCell(p, [this](int r, int c) { return taken(r, c); });
+    return board_->nearestFreeAnywhere(p, [this](int r, int c) { return taken(r, c); });
 }
 
 bool BoardMoveScout::contact(qe::Vec2 p) const {

@@ -130,8 +130,7 @@ void BankLayerWalnut::readXMLData(int level) {
         attempt.remainingBubbleCount = cutRemainCount(level, props.remainCount);
     for (int i = 0; i < 3; ++i) attempt.starScores[i] = props.star[i];
     for (int i = 0; i < 4; ++i) attempt.bombFill[i] = props.bombFill[i];
-    for (auto& r : attempt.colourOrder)
-        for (int& v : r) v = 0;
+    attempt.colourOrder.clear();
     for (int k = 0; k < LevelProperties::kOrders; ++k) {
         const auto& order = props.bubbleOrder[k];
         for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(board::kOrderColumns); ++i)

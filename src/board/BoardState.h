@@ -4,6 +4,7 @@
 #include "board/BoardConstants.h"
 #include "board/BoardMedia.h"
 #include "board/BubbleType.h"
+#include "board/ColourOrders.h"
 #include "engine/action/Animation.h"
 #include "engine/base/Object.h"
 #include "engine/media/ParticleSystem.h"
@@ -101,7 +102,7 @@ struct BoardAttempt {
     int level = 0;
     int levelAtAttempt = 0;
     int attemptNumber = 0;
-    int colourOrder[board::kOrderRows][board::kOrderColumns] = {};
+    board::ColourOrders colourOrder;
     int colourOrderNext = 0;
     int remainingBubbleCount = 0;
     int targetPandaCount = 0;

@@ -33,6 +33,7 @@ struct ScoutOutcome {
 class BoardMoveScout {
 public:
     using LandingTable = ScoutTable<board::Cell>;
+    using OutcomeTable = ScoutTable<ScoutOutcome>;
     // The points of an aim line folded into the first point touching each cell, row by row
     // in the order the rows are first touched, for one board top and row parity.
     static constexpr std::uint16_t kNoPoint = 0xFFFF;
@@ -148,11 +149,13 @@ private:
     std::vector<int> group_;
 
     // Outcomes asked for, by colour and landing cell.
-    ScoutTable<ScoutOutcome> kept_;
+    OutcomeTable kept_;
     LandingTable landings_;  // by the direction's bits
     // What the landings depend on: the aim line's geometry and the board's cells. A scout of
-    // the board hands its landings to the next scout of the same board (after a swap, say).
+    // the board hands its landings to the next scout of the same board (after a swap, say),
+    // and its outcomes too when the cells hold the same bubbles (cellsKey_).
     std::vector<std::uint32_t> aimKey_;
+    std::vector<std::uint32_t> cellsKey_;
     bool handsOnLandings_ = false;
     void takeLandings();
 };

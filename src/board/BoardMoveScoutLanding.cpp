@@ -15,6 +15,9 @@ namespace {
 struct LandingMemo {
     std::vector<std::uint32_t> key;
     BoardMoveScout::LandingTable landings;
+    // The outcomes also depend on what stands in the cells.
+    std::vector<std::uint32_t> cellsKey;
+    BoardMoveScout::OutcomeTable outcomes;
 };
 LandingMemo& landingMemo() {
     static LandingMemo memo;
@@ -93,10 +96,19 @@ void BoardMoveScout::takeLandings() {
             if (const BlackboardBlack* b = board_->grid.cells[r][c].get(); b && b->getSubType() != BUBBLE_SUB_GHOST) mask |= 1u << c;
         key.push_back(mask);
     }
+    std::vector<std::uint32_t>& cells = cellsKey_;
+    cells.push_back(static_cast<std::uint32_t>(rowSpan_));
+    for (const Cell& c : cells_) {
+        cells.push_back(static_cast<std::uint32_t>(c.type));
+        cells.push_back(static_cast<std::uint32_t>(c.sub));
+        cells.push_back(static_cast<std::uint32_t>(c.occupied) | static_cast<std::uint32_t>(c.flag) << 1);
+    }
     LandingMemo& memo = landingMemo();
     if (memo.key == key) {
         std::swap(landings_, memo.landings);
+        if (memo.cellsKey == cells) std::swap(kept_, memo.outcomes);
         memo.key.clear();
+        memo.cellsKey.clear();
     }
     handsOnLandings_ = true;
 }
@@ -106,6 +118,8 @@ BoardMoveScout::~BoardMoveScout() {
     LandingMemo& memo = landingMemo();
     memo.key = std::move(aimKey_);
     memo.landings = std::move(landings_);
+    memo.cellsKey = std::move(cellsKey_);
+    memo.outcomes = std::move(kept_);
 }
 
 // The columns of `mask` in row r (centres at height y) that a bubble at p touches: the board's

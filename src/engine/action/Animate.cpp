@@ -22,6 +22,8 @@ public:
         resolved_ = true;
         double at = 0.0;
         auto& cache = SpriteFrameCache::instance();
+        frames_.reserve(anim_->frames().size());
+        starts_.reserve(anim_->frames().size());
         for (const auto& f : anim_->frames()) {
             frames_.emplace_back(cache.frame(f.name));  // a missing frame is reported once here
             starts_.push_back(at);

@@ -77,6 +77,7 @@ private:
         BubbleType sub = BUBBLE_NONE;
         bool occupied = false;
         bool flag = false;
+        bool operator==(const Cell&) const = default;
     };
     struct Group {
         int size = 0;
@@ -153,9 +154,10 @@ private:
     LandingTable landings_;  // by the direction's bits
     // What the landings depend on: the aim line's geometry and the board's cells. A scout of
     // the board hands its landings to the next scout of the same board (after a swap, say),
-    // and its outcomes too when the cells hold the same bubbles (cellsKey_).
+    // and its outcomes too when the cells hold the same bubbles.
     std::vector<std::uint32_t> aimKey_;
-    std::vector<std::uint32_t> cellsKey_;
+    struct Memo;
+    static Memo& memo();
     bool handsOnLandings_ = false;
     void takeLandings();
 };

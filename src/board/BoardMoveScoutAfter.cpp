@@ -13,7 +13,6 @@ BoardMoveScout BoardMoveScout::after(board::Cell landing, BubbleType colour) con
     next.kept_.clear();
     next.landings_.clear();
     next.aimKey_.clear();
-    next.cellsKey_.clear();
     next.handsOnLandings_ = false;
     if (!board::inGrid(landing)) return next;
     resolve(landing, colour, &next.cells_);

@@ -10,19 +10,23 @@
 // The board's aim-line march (predictLanding) on the copy: the same steps, the same contact
 // rows and the same distance test, asked only of the cells that can be within reach.
 
-namespace {
-
-struct LandingMemo {
+// What the last scout of a board found, for the next scout of the same board.
+struct BoardMoveScout::Memo {
     std::vector<std::uint32_t> key;
-    BoardMoveScout::LandingTable landings;
+    LandingTable landings;
     // The outcomes also depend on what stands in the cells.
-    std::vector<std::uint32_t> cellsKey;
-    BoardMoveScout::OutcomeTable outcomes;
+    int rowSpan = 0;
+    std::vector<Cell> cells;
+    OutcomeTable outcomes;
 };
-LandingMemo& landingMemo() {
-    static LandingMemo memo;
+
+BoardMoveScout::Memo& BoardMoveScout::memo() {
+    static Memo memo;
     return memo;
 }
+
+namespace {
+
 
 void addFloat(std::vector<std::uint32_t>& key, float f) { key.push_back(std::bit_cast<std::uint32_t>(f)); }
 
@@ -96,30 +100,24 @@ void BoardMoveScout::takeLandings() {
             if (const BlackboardBlack* b = board_->grid.cells[r][c].get(); b && b->getSubType() != BUBBLE_SUB_GHOST) mask |= 1u << c;
         key.push_back(mask);
     }
-    std::vector<std::uint32_t>& cells = cellsKey_;
-    cells.push_back(static_cast<std::uint32_t>(rowSpan_));
-    for (const Cell& c : cells_) {
-        cells.push_back(static_cast<std::uint32_t>(c.type));
-        cells.push_back(static_cast<std::uint32_t>(c.sub));
-        cells.push_back(static_cast<std::uint32_t>(c.occupied) | static_cast<std::uint32_t>(c.flag) << 1);
-    }
-    LandingMemo& memo = landingMemo();
-    if (memo.key == key) {
-        std::swap(landings_, memo.landings);
-        if (memo.cellsKey == cells) std::swap(kept_, memo.outcomes);
-        memo.key.clear();
-        memo.cellsKey.clear();
+    Memo& last = memo();
+    if (last.key == key) {
+        std::swap(landings_, last.landings);
+        if (last.rowSpan == rowSpan_ && last.cells == cells_) std::swap(kept_, last.outcomes);
+        last.key.clear();
+        last.cells.clear();
     }
     handsOnLandings_ = true;
 }
 
 BoardMoveScout::~BoardMoveScout() {
     if (!handsOnLandings_) return;
-    LandingMemo& memo = landingMemo();
-    memo.key = std::move(aimKey_);
-    memo.landings = std::move(landings_);
-    memo.cellsKey = std::move(cellsKey_);
-    memo.outcomes = std::move(kept_);
+    Memo& last = memo();
+    last.key = std::move(aimKey_);
+    last.landings = std::move(landings_);
+    last.rowSpan = rowSpan_;
+    last.cells = std::move(cells_);
+    last.outcomes = std::move(kept_);
 }
 
 // The columns of `mask` in row r (centres at height y) that a bubble at p touches: the board's

@@ -27,7 +27,6 @@ BoardMoveScout::Memo& BoardMoveScout::memo() {
 
 namespace {
 
-
 void addFloat(std::vector<std::uint32_t>& key, float f) { key.push_back(std::bit_cast<std::uint32_t>(f)); }
 
 // The aim line's points depend on its start, the wall and the direction alone, not on the

@@ -88,6 +88,19 @@ public:
         update(elapsed_ / duration_);
         return 0.0;
     }
+    // finish() for a frame of the manager's pass, saying whether the action has ended.
+    bool finishFrame(double dt) {
+        if (first_) {
+            firstStep(dt);
+            return finished();
+        }
+        if (elapsed_ >= duration_ - kTimeEpsilon) {
+            finalStep();
+            return true;
+        }
+        update(elapsed_ / duration_);
+        return false;
+    }
     bool finished() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }
     // Sets the state at progress t (0 start, 1 end; easings may overshoot in between).
     virtual void update(double t) = 0;

@@ -200,9 +200,10 @@ void ActionManager::update(double dt) {
             FiniteAction* finite = e.finite;
             if (!finite || !finite->tick(dt)) {
                 Ref<Node> guard(action->runsCode() ? e.target : nullptr);
-                if (finite) finite->finish(dt);
+                bool ended = false;
+                if (finite) ended = finite->finishFrame(dt);
                 else action->advance(dt);
-                if (!slots_[s].dead && (finite ? finite->finished() : action->isDone())) {
+                if (!slots_[s].dead && (finite ? ended : action->isDone())) {
                     retire(s, slots_[s].target->actions_);
                     stopChain(s, false);
                 }

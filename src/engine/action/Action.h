@@ -83,23 +83,20 @@ public:
         return elapsed_ < quietBelow_ - kQuietMargin && elapsed_ < duration_ - kTimeEpsilon;
     }
     double finish(double dt) {
-        if (first_) return firstStep(dt);
-        if (elapsed_ >= duration_ - kTimeEpsilon) return finalStep();
+        bool ended = false;
+        return finish(dt, ended);
+    }
+    // The same, saying whether the action has ended (the manager's pass needs no second look).
+    double finish(double dt, bool& ended) {
+        if (first_) {
+            const double left = firstStep(dt);
+            ended = finished();
+            return left;
+        }
+        ended = elapsed_ >= duration_ - kTimeEpsilon;
+        if (ended) return finalStep();
         update(elapsed_ / duration_);
         return 0.0;
-    }
-    // finish() for a frame of the manager's pass, saying whether the action has ended.
-    bool finishFrame(double dt) {
-        if (first_) {
-            firstStep(dt);
-            return finished();
-        }
-        if (elapsed_ >= duration_ - kTimeEpsilon) {
-            finalStep();
-            return true;
-        }
-        update(elapsed_ / duration_);
-        return false;
     }
     bool finished() const { return !first_ && elapsed_ >= duration_ - kTimeEpsilon; }
     // Sets the state at progress t (0 start, 1 end; easings may overshoot in between).

@@ -201,7 +201,7 @@ void ActionManager::update(double dt) {
             if (!finite || !finite->tick(dt)) {
                 Ref<Node> guard(action->runsCode() ? e.target : nullptr);
                 bool ended = false;
-                if (finite) ended = finite->finishFrame(dt);
+                if (finite) finite->finish(dt, ended);
                 else action->advance(dt);
                 if (!slots_[s].dead && (finite ? ended : action->isDone())) {
                     retire(s, slots_[s].target->actions_);

@@ -19,12 +19,6 @@ public:
         if (!r) r = std::make_unique<int[]>(kOrderColumns);
         return r.get();
     }
-    // A row never used reads as zeros.
-    const int* operator[](int row) const {
-        static constexpr std::array<int, kOrderColumns> kZeros{};
-        const std::unique_ptr<int[]>& r = rows_[static_cast<std::size_t>(row)];
-        return r ? r.get() : kZeros.data();
-    }
     // Every row back to zeros.
     void clear() {
         for (auto& r : rows_) r.reset();

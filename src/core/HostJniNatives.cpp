@@ -39,4 +39,12 @@ JNIEXPORT void JNICALL Java_org_tavro2dx_cpp_Game_notifyShowOurBigAd(JNIEnv*, jc
     guarded("notifyShowOurBigAd", [] { notifyShowOurBigAd(); });
 }
 
+JNIEXPORT void JNICALL Java_org_tavro2dx_cpp_Game_enteredBackground(JNIEnv*, jclass) {
+    guarded("enteredBackground", [] { enteredBackground(); });
+}
+
+JNIEXPORT void JNICALL Java_org_tavro2dx_cpp_Game_enteringForeground(JNIEnv*, jclass) {
+    guarded("enteringForeground", [] { enteringForeground(); });
+}
+
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "core/BridgeState.h"
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/services/SettingsStore.h"
 
 namespace {
@@ -27,6 +28,16 @@ void sendVideoWatched() { g_bVideoWatched.store(true); }
 void sendVideoStatus(int status) { g_bVideoReady.store(status == 1); }
 
 void sendOfferwallStatus(int status) { g_bOfferwallReady.store(status == 1); }
+
+void enteredBackground() {
+    if (qe::Application* app = qe::Application::current())
+        app->notifyBackground();
+}
+
+void enteringForeground() {
+    if (qe::Application* app = qe::Application::current())
+        app->notifyForeground();
+}
 
 void setProcessExit(ProcessExit exit) {
     std::lock_guard lock(exitHook().mutex);

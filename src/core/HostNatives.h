@@ -12,6 +12,13 @@ void sendOfferwallStatus(int status);  // ready when exactly 1
 // notifyItemBought and notifyOfferwallGotCoins: PendingCredits.h.
 // notifyShowOurBigAd: HostBridge.h.
 
+// The activity's life cycle, forwarded to the running application (nothing without one):
+// the background stops the frame loop and tries once more the settings still waiting to be
+// written; the foreground restarts the loop. Unlike the notifications above, these belong to
+// the thread that steps the frames, like the session's calls.
+void enteredBackground();
+void enteringForeground();
+
 // Command 0 commits and closes the settings store, then ends the process with status 0.
 // Other commands do nothing.
 void sendCommand(int command);

@@ -144,18 +144,32 @@ TEST_F(Launch, PendingCreditsAndTheServerSingletonsComeUpAtLaunch) {
     EXPECT_TRUE(centre.hasObserver(NewSpendGardenNode::getInstance(), "gamesInfoRefresh"));
 }
 
-TEST_F(Launch, TheBackgroundStopsTheFrameLoopAndTouchesNothing) {
+// A store that counts the host's requests to write out what waits.
+class FlushCountingStore final : public qe::CachedSettingsStore {
+public:
+    int flushes = 0;
+
+protected:
+    bool persist(const qe::SettingChanges&, bool) override { return true; }
+    void flushBacking() override { ++flushes; }
+};
+
+TEST_F(Launch, TheHostsBackgroundStopsTheFrameLoopAndTriesTheWaitingSettingsOnceMore) {
+    auto counting = std::make_shared<FlushCountingStore>();
+    core_test::useStore(counting);
     launch();
-    const auto before = store->entries();
+    const auto before = counting->entries();
     auto& director = qe::Director::instance();
-    app->notifyBackground();
+    enteredBackground();
     EXPECT_FALSE(director.isLoopRunning());
+    EXPECT_EQ(counting->flushes, 1);
     const double t = director.gameTime();
     director.step(1.0);
     EXPECT_DOUBLE_EQ(director.gameTime(), t);
-    app->notifyForeground();
+    enteringForeground();
     EXPECT_TRUE(director.isLoopRunning());
-    EXPECT_EQ(store->entries(), before);
+    EXPECT_EQ(counting->flushes, 1);
+    EXPECT_EQ(counting->entries(), before);
 }
 
 // The simulator and the JVM start the game through the registered factory and must measure

@@ -24,4 +24,13 @@ public final class Game {
 
     /** The game's own full-screen advertisement is due. */
     public static native void notifyShowOurBigAd();
+
+    /**
+     * The activity went to the background: the game stops its frames and writes the settings
+     * still waiting. Call on the thread that steps the frames.
+     */
+    public static native void enteredBackground();
+
+    /** The activity is in the foreground again: the frames go on. Same thread as above. */
+    public static native void enteringForeground();
 }

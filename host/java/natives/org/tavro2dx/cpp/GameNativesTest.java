@@ -9,7 +9,8 @@ import java.util.List;
 
 /**
  * Runs the game through the launch glue twice on one profile, checks the traffic of each
- * launch, calls every native of Game from this thread and from a second one, and ends with
+ * launch and that no frame runs between the background and the foreground, calls every
+ * notification of Game from this thread and from a second one, and ends with
  * command 0, which must end the VM with status 0. Arguments: the profile folder, then an
  * optional resource folder. The settings the run leaves behind are checked afterwards.
  */
@@ -34,6 +35,10 @@ public final class GameNativesTest {
         String resources = args.length > 1 ? args[1] : "";
 
         launch(profile, resources, 0, 1);
+        Game.enteredBackground();
+        steps(240);  // no frame runs in the background: the loading screen stays
+        check(takeCalls().isEmpty(), "launch 1: the game went on in the background");
+        Game.enteringForeground();
         steps(240);  // the loading wait and the fade to the home scene
         check(takeCalls().contains("level 1"), "launch 1: the first home screen tells the host the level");
         Engine.nativeStop();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/Log.h"
+#include "engine/base/Faults.h"
 
 namespace {
 
@@ -24,11 +24,15 @@ bool hasTargetScene(TargetScenes target) { return makers().count(target) != 0; }
 
 qe::Scene* createTargetScene(TargetScenes target) {
     const auto it = makers().find(target);
+    // A loading screen waiting for a target it can never make would stay up for ever.
     if (it == makers().end()) {
-        qe::logf("scene target %d: no scene registered", static_cast<int>(target));
+        qe::reportFaultf("scene target %d: no scene registered", static_cast<int>(target));
         return nullptr;
     }
-    return it->second();
+    qe::Scene* scene = it->second();
+    if (scene == nullptr)
+        qe::reportFaultf("scene target %d: its maker made no scene", static_cast<int>(target));
+    return scene;
 }
 
 void EmbreveCaches() {}

@@ -16,7 +16,8 @@ using TargetSceneMaker = qe::Scene* (*)();
 // Registers (or replaces) the maker of a target; a null maker removes it.
 void registerTargetScene(TargetScenes target, TargetSceneMaker maker);
 bool hasTargetScene(TargetScenes target);
-// A new scene for the target, or nullptr when none is registered.
+// A new scene for the target; nullptr, reported as a fault, when none is registered or its
+// maker made none.
 qe::Scene* createTargetScene(TargetScenes target);
 
 // Called when the home and level scenes are left: nothing to release.

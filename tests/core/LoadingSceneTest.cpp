@@ -3,6 +3,7 @@
 #include "CoreFixture.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
+#include "engine/base/Faults.h"
 #include "engine/director/Director.h"
 #include "engine/layout/NodeLookup.h"
 #include "home/GameJackpotScene.h"
@@ -93,11 +94,12 @@ TEST_F(Loading, TheVisibleBackgroundFollowsTheScreenAndTheStyle) {
     }
 }
 
-TEST_F(Loading, ATargetWithoutASceneStaysOnTheLoadingScreen) {
+TEST_F(Loading, ATargetWithoutASceneIsAFault) {
     registerTargetScene(TARGET_SCENE_COIN_DROP, nullptr);
+    qe::Faults::instance().expect("scene target 5: no scene registered");
     show(TARGET_SCENE_COIN_DROP, 0);
     director().run(1.0);
-    EXPECT_EQ(running(), "LoadingScene");
+    EXPECT_EQ(qe::Faults::instance().count(), 1u);  // the switch is tried once
     registerTargetScene(TARGET_SCENE_COIN_DROP, &GameJackpotScene::createScene);
     EXPECT_TRUE(hasTargetScene(TARGET_SCENE_COIN_DROP));
 }

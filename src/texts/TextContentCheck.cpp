@@ -70,7 +70,9 @@ TextCheckReport checkTextContent(const qe::TextMeasurer* measurer) {
         check.picker = isPickerLanguage(lang);
         if (!check.authored) check.findings.push_back("no data file lang-" + std::string(lang < 10 ? "0" : "") +
                                                       std::to_string(lang) + ".txt");
-        for (int id : shownTextIds()) {
+        std::vector<int> ids = shownTextIds();
+        for (int id : translatedUnshownIds(lang)) ids.push_back(id);
+        for (int id : ids) {
             if (id >= authoredTextCountOf(lang)) continue;
             ++check.checkedIds;
             const std::string& text = localizedText(id, lang);
@@ -101,7 +103,7 @@ std::string formatTextCheckReport(const TextCheckReport& report, bool verbose) {
     int notes = 0;
     for (const LanguageCheck& c : report.languages) {
         char line[256];
-        std::snprintf(line, sizeof line, "lang %2d %-32s %-6s %s %3d/%3d shown ids, %zu %s", c.lang,
+        std::snprintf(line, sizeof line, "lang %2d %-32s %-6s %s %3d/%3d checked ids, %zu %s", c.lang,
                       languageName(c.lang), c.picker ? "picker" : "", c.authored ? "file" : "NONE",
                       c.checkedIds - c.missingIds, c.checkedIds, c.findings.size(), c.picker ? "error(s)" : "note(s)");
         out << line;

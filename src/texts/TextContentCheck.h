@@ -24,7 +24,7 @@ struct LanguageCheck {
     int lang = 0;
     bool authored = false;         // a data file exists
     bool picker = false;           // the picker offers the language
-    int checkedIds = 0;            // shown ids within the language's texts
+    int checkedIds = 0;            // shown (and translated unshown) ids within the language's texts
     int missingIds = 0;            // of those, empty
     std::vector<std::string> findings;  // "id N: reason"
     FitRatio worstFit;              // lowest ratio over the shown, translated ids

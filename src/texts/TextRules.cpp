@@ -95,6 +95,12 @@ const std::vector<int>& shownTextIds() { return kShownIds; }
 
 bool isShownTextId(int id) { return std::binary_search(kShownIds.begin(), kShownIds.end(), id); }
 
+const std::vector<int>& translatedUnshownIds(int lang) {
+    static const std::vector<int> swedish = {238};
+    static const std::vector<int> none;
+    return lang == 53 ? swedish : none;
+}
+
 std::string_view expectedPlaceholder(int lang, int id) {
     if (isPlaceholderColumn(lang)) {
         if (id < 84 || id > 479 || inRanges(id, kTranslatedInPlaceholderColumns) || (lang == 14 && id == 328))

@@ -11,6 +11,10 @@
 const std::vector<int>& shownTextIds();
 bool isShownTextId(int id);
 
+// Ids that no screen shows but the language translates all the same: Swedish 238, where
+// Polish, Romanian and Greek hold their placeholder. Empty for every other language.
+const std::vector<int>& translatedUnshownIds(int lang);
+
 // Ids whose text is a format with one integer argument.
 inline bool isFormatTextId(int id) { return id == 300 || id == 461; }
 

@@ -206,7 +206,9 @@ int SimRun::finish(bool scriptEnded, bool dumpSettings) {
     started_ = false;
     const double endTime = qe::Director::instance().gameTime();
     const bool running = qe::EngineSession::isRunning();
+    transcript_.holdTime(endTime);
     if (running) qe::EngineSession::stop();
+    transcript_.holdTime(std::nullopt);
     if (running && store_ && !store_->allSaved()) {
         const std::string text = "store settings of this run could not be kept in " + store_->path();
         transcript_.eventAt(endTime, text);

@@ -37,7 +37,9 @@ bool Transcript::openTrace(const std::string& path) {
     return trace_ != nullptr;
 }
 
-std::string Transcript::stamp(std::string_view text) const { return stampAt(qe::Director::instance().gameTime(), text); }
+std::string Transcript::stamp(std::string_view text) const {
+    return stampAt(heldTime_ ? *heldTime_ : qe::Director::instance().gameTime(), text);
+}
 
 std::string Transcript::stampAt(double time, std::string_view text) const {
     char prefix[32];

@@ -6,6 +6,7 @@
 // ("scene NAME"). Dumps are written as they stand, without the time.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ public:
     void event(std::string_view text);
     // An event stamped with a time of its own (the end of a run, after the session stopped).
     void eventAt(double time, std::string_view text);
+    // Stamps every line with this time until released with std::nullopt: stopping the session
+    // resets the game time, and what the stop reports (the store's last lines) happens at
+    // the end of the run.
+    void holdTime(std::optional<double> time) { heldTime_ = time; }
     // Only in the trace.
     void note(std::string_view text);
     // A line as it stands, on stdout and in the trace.
@@ -42,6 +47,7 @@ private:
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;
     bool echo_ = true;
+    std::optional<double> heldTime_;
 };
 
 }  // namespace sim

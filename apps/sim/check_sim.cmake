@@ -4,7 +4,8 @@
 #  3. a --max-time that is no usable number of seconds exits with status 2;
 #  4. two seeded runs with the same options and script print the same transcript;
 #  5. a level played on the board with a booster prints its shot line;
-#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr) and exits 3;
+#  6. a profile whose settings cannot be kept prints "store" lines (also on stderr), the one
+#     of the closing store at the end of the run, and exits 3;
 #  7. coindrop prints one line a drop and a summary, the same for the same seed.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
@@ -92,6 +93,10 @@ if(NOT status EQUAL 3)
 endif()
 if(NOT out MATCHES "t=[0-9.]+ store cannot read [^\n]*settings\\.db" OR NOT err MATCHES "store cannot read")
   message(FATAL_ERROR "the store failure is not in the transcript and on stderr:\n${out}\n${err}")
+endif()
+# What the store says as the session stops is stamped with the end of the run.
+if(NOT out MATCHES "\nt=1\\.000 store the changes of this run were kept in memory only")
+  message(FATAL_ERROR "the store's closing line does not carry the end of the run:\n${out}")
 endif()
 
 # The coin drop: every drop ends with a pocket or a given-back stall, the summary counts them,

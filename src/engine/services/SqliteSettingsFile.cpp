@@ -62,6 +62,23 @@ bool isDamage(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// The file as an SQLite URI that reads it as it stands, with no journal or index beside it.
+std::string immutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // An empty view may carry no pointer, which SQLite would bind as NULL rather than "".
 void bindKey(sqlite3_stmt* s, const std::string& key) {
     sqlite3_bind_text(s, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -85,25 +102,31 @@ std::string SqliteSettingsFile::error(int code) const {
 
 SqliteSettingsFile::OpenResult SqliteSettingsFile::open(const std::string& path) {
     int code = SQLITE_OK;
-    OpenResult result = attempt(path, false, code);
+    OpenResult result = attempt(path, Access::Shared, code);
     const int primary = code & 0xFF;
-    if (result.state == Opened::Unreadable &&
-        (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)) {
-        // The shared-memory index beside the file may be what cannot be made (a full disk): a
-        // connection that holds the file to itself reads it without one, and lets it go at once.
+    if (result.state != Opened::Unreadable ||
+        (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY))
+        return result;
+    // What cannot be made may be the shared-memory index or the journal beside the file (a
+    // full disk, a read-only folder): the file is then read by a connection that needs less,
+    // which lets it go at once; the writes wait and are retried through a new open.
+    for (Access access : {Access::Alone, Access::ReadOnly, Access::Immutable}) {
+        // Reading the file alone would miss what a journal beside it still holds.
+        if (access == Access::Immutable && Files::isFile(path + "-wal") && !Files::isEmptyFile(path + "-wal"))
+            break;
         int alsoCode = SQLITE_OK;
-        OpenResult alone = attempt(path, true, alsoCode);
+        OpenResult other = attempt(path, access, alsoCode);
         close();
-        if (alone.state == Opened::Ready || alone.state == Opened::ReadOnly) {
-            alone.state = Opened::ReadOnly;
-            alone.why = result.why;
-            return alone;
+        if (other.state == Opened::Ready || other.state == Opened::ReadOnly) {
+            other.state = Opened::ReadOnly;
+            other.why = result.why;
+            return other;
         }
     }
     return result;
 }
 
-SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& path, bool alone, int& code) {
+SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& path, Access access, int& code) {
     close();
     OpenResult result;
     auto fail = [&](Opened state, const char* step, int rc) {
@@ -114,12 +137,22 @@ SqliteSettingsFile::OpenResult SqliteSettingsFile::attempt(const std::string& pa
         close();
         return result;
     };
-    const int flags = alone ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = path;
+    switch (access) {
+    case Access::Shared: break;
+    case Access::Alone: flags = SQLITE_OPEN_READWRITE; break;
+    case Access::ReadOnly: flags = SQLITE_OPEN_READONLY; break;
+    case Access::Immutable:
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = immutableUri(path);
+        break;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(Opened::Unreadable, "open", rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kLockWaitMs);
-    if (alone && (rc = execCollect(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr)) != SQLITE_OK)
+    if (access == Access::Alone && (rc = execCollect(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr)) != SQLITE_OK)
         return fail(Opened::Unreadable, "open", rc);
 
     // An empty file with no journal beside it holds nothing to check or read.

@@ -47,8 +47,13 @@ public:
 
 private:
     struct Statements;
-    // alone: holding the file to itself, so that no shared-memory index is needed.
-    OpenResult attempt(const std::string& path, bool alone, int& code);
+    enum class Access {
+        Shared,     // the normal connection: read and write, beside other connections
+        Alone,      // holding the file to itself, so that no shared-memory index is needed
+        ReadOnly,   // reading only, through the journal and index that stand beside the file
+        Immutable,  // reading the file alone, for a folder where nothing can be created
+    };
+    OpenResult attempt(const std::string& path, Access access, int& code);
     // fresh: the file was empty at this open; nothing in it to check or read.
     Opened prepareWrites(bool fresh, std::string& why);
     std::string error(int code) const;

@@ -15,8 +15,8 @@ namespace qe {
 // Only a file that is not a database, fails its integrity check or holds a foreign table is
 // moved aside to "<file>.corrupt-<epoch seconds>" (its journal beside it), and the store
 // starts empty in a new file; so is an empty file that has a journal beside it. A file that
-// was read but cannot be written now (read-only, full disk, locked) keeps its data: the store
-// runs on from memory and retries the writes later. A file that cannot be read at all is left
+// was read but cannot be written now (read-only, in a read-only folder, full disk, locked)
+// keeps its data: the store runs on from memory and retries the writes later. A file that cannot be read at all is left
 // as it is and this run keeps its settings in memory. Every such event is one log line
 // beginning "settings: ".
 class SqliteSettingsStore final : public CachedSettingsStore {

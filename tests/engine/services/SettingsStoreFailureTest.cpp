@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "TempDir.h"
@@ -106,6 +107,60 @@ TEST(StoreOnAReadOnlyFile, KeepsItsDataAndWritesOnceTheFileIsWritableAgain) {
         f.expect(SqliteSettingsStore(file).getInt("goldCount", 0) == 60, "the change did not reach the file");
         return f.text();
     });
+    if (!result.ran) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(result.failures, "");
+}
+
+// A profile folder where nothing can be created (no journal, no index) with a readable file:
+// the stored values are read, the changes of the run wait, and they are kept once the folder
+// is writable again, or reported as lost at close.
+TEST(StoreInAReadOnlyFolder, ReadsTheStoredValuesAndSaysWhatItCouldNotKeep) {
+    qe::test::TempDir dir;
+    const std::string file = dir / "settings.db";
+    writeProfile(file);
+    auto result = qe::test::runInChild({"", 0, true}, [&] {
+        Failures f;
+        const auto folderHolds = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+            return names;
+        };
+        for (mode_t fileMode : {0644, 0444}) {
+            const std::string mode = fileMode == 0644 ? " (file writable)" : " (file read-only)";
+            ::chmod(file.c_str(), fileMode);
+            ::chmod(dir.path().c_str(), 0555);
+            qe::LogCapture log;
+            {
+                SqliteSettingsStore store(file);
+                f.expect(store.getInt("goldCount", 0) == 55 && store.getInt("level_7_starCount_", 0) == 3 &&
+                             store.getBool("hasRun", false),
+                         "the stored values were not read" + mode);
+                f.expect(store.isPersistent(), "the file was given up" + mode);
+                f.expect(!store.setInt("goldCount", 60, Durability::Durable), "a write succeeded" + mode);
+                f.expect(store.getInt("goldCount", 0) == 60, "the change is not kept in memory" + mode);
+                f.expect(log.contains("cannot write " + file), "not logged" + mode);
+                f.expect(folderHolds() == std::vector<std::string>{"settings.db"}, "the folder changed" + mode);
+                store.close();
+                f.expect(!store.allSaved(), "the lost change is not reported" + mode);
+                f.expect(log.contains("1 changes could not be written to " + file), "the loss is not logged" + mode);
+            }
+            ::chmod(dir.path().c_str(), 0755);
+            ::chmod(file.c_str(), 0644);
+            f.expect(SqliteSettingsStore(file).getInt("goldCount", 0) == 55, "the file changed" + mode);
+        }
+        ::chmod(dir.path().c_str(), 0555);
+        {
+            qe::LogCapture log;
+            SqliteSettingsStore store(file);
+            store.setInt("goldCount", 70, Durability::Durable);
+            ::chmod(dir.path().c_str(), 0755);
+            store.flush();
+            f.expect(store.allSaved(), "the change was not written once the folder was writable");
+        }
+        f.expect(SqliteSettingsStore(file).getInt("goldCount", 0) == 70, "the change did not reach the file");
+        return f.text();
+    });
+    ::chmod(dir.path().c_str(), 0755);
     if (!result.ran) GTEST_SKIP() << "privileges cannot be dropped here";
     EXPECT_EQ(result.failures, "");
 }

@@ -48,6 +48,29 @@ TEST_F(InputTest, NonSwallowingClaimersAllGetTheTouch) {
                                              "bottom moved", "top ended", "bottom ended"}));
 }
 
+// Who would take a touch is answered without a handler called, and as the touch itself then
+// goes: a listener whose `covers` refuses the point is passed over, a swallowing one ends it.
+TEST_F(InputTest, ClaimersAtAnswersAsATouchThenGoes) {
+    Node* board = addNode(720, 1280, 0);
+    Node* panel = addNode(720, 1280, 1);
+    Node* glow = addNode(720, 1280, 2);
+    TouchListener* boardL = listen(board, "board", true, true);
+    TouchListener* panelL = listen(panel, "panel", true, true);
+    panelL->covers = [](Vec2 p) { return p.x < 100; };
+    TouchListener* glowL = listen(glow, "glow", true, false);
+    EXPECT_EQ(input().claimersAt({50, 50}), (std::vector<TouchListener*>{glowL, panelL}));
+    EXPECT_EQ(input().claimersAt({500, 50}), (std::vector<TouchListener*>{glowL, boardL}));
+    EXPECT_TRUE(log.empty());
+    input().tap({500, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"glow began", "board began", "glow ended", "board ended"}));
+    glow->pause();
+    panelL->setEnabled(false);
+    EXPECT_EQ(input().claimersAt({50, 50}), (std::vector<TouchListener*>{boardL}));
+    director().stopLoop();
+    EXPECT_TRUE(input().claimersAt({50, 50}).empty()) << "no input in the background";
+    director().startLoop();
+}
+
 TEST_F(InputTest, DrawingOrderFollowsTreeLocalOrderAndGlobalOrder) {
     Node* a = addNode(0, 0, 5);
     Node* b = addNode(0, 0, 1);

@@ -36,6 +36,25 @@ std::vector<TouchListener*> InputDispatcher::touchOrder() const {
     return out;
 }
 
+namespace {
+
+bool asks(const TouchListener& l, Vec2 location) {
+    return l.isEnabled() && l.onBegan && l.node() && l.node()->isActive() && (!l.covers || l.covers(location));
+}
+
+}  // namespace
+
+std::vector<TouchListener*> InputDispatcher::claimersAt(Vec2 location) const {
+    std::vector<TouchListener*> out;
+    if (!acceptsInput()) return out;
+    for (TouchListener* l : ordered(touchListeners_, touchOrder_)) {
+        if (!asks(*l, location)) continue;
+        out.push_back(l);
+        if (l->swallows()) break;
+    }
+    return out;
+}
+
 bool InputDispatcher::touchBegan(Vec2 location, int id) {
     if (touches_.count(id)) finish(touches_[id].touch->location(), id, true);
     if (!acceptsInput()) return false;
@@ -46,7 +65,7 @@ bool InputDispatcher::touchBegan(Vec2 location, int id) {
     const auto& cached = ordered(touchListeners_, touchOrder_);
     const std::vector<Ref<TouchListener>> order(cached.begin(), cached.end());
     for (auto& l : order) {
-        if (!l->isEnabled() || !l->onBegan || !l->node() || !l->node()->isActive()) continue;
+        if (!asks(*l, location)) continue;
         event.setCurrentTarget(l->node());
         bool claimed = l->onBegan(active.touch.get(), &event);
         if (claimed) active.claimers.push_back(l);

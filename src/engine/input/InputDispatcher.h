@@ -50,6 +50,10 @@ public:
 
     // The listeners that would be asked, in order (for tests and the tree dump).
     std::vector<TouchListener*> touchOrder() const;
+    // The listeners a touch beginning here would be given to now, in order: those whose
+    // `covers` takes the point, down to the first that swallows. No handler is called; a
+    // listener with no `covers` is taken to claim every point, as its onBegan may.
+    std::vector<TouchListener*> claimersAt(Vec2 location) const;
 
 private:
     struct Active {

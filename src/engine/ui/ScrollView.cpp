@@ -133,7 +133,7 @@ void ScrollView::moveInner(Vec2 delta) {
 
 bool ScrollView::onTouchBegan(Touch* touch) {
     Vec2 p = touch->location();
-    if (!isEnabled() || !isTouchEnabled() || !isVisibleInTree() || !hitTest(p)) return false;
+    if (!takesTouchAt(p)) return false;
     capturedChild_ = nullptr;
     dragging_ = false;
     dragStart_ = p;

@@ -25,6 +25,7 @@ void Widget::ensureListener() {
     if (listener_) return;
     listener_ = TouchListener::create();
     listener_->setSwallow(swallow_);
+    listener_->covers = [this](Vec2 p) { return takesTouchAt(p); };
     listener_->onBegan = [this](Touch* t, Event*) {
         Ref<Widget> self(this);
         return onTouchBegan(t);
@@ -76,6 +77,10 @@ bool Widget::hitTest(Vec2 world) const {
     return Rect(0.f, 0.f, s.width, s.height).contains(local) && !isClippedAway(world);
 }
 
+bool Widget::takesTouchAt(Vec2 world) const {
+    return enabled_ && touchEnabled_ && isVisibleInTree() && hitTest(world);
+}
+
 ScrollView* Widget::scrollingAncestor() const {
     for (Node* p = parent(); p; p = p->parent())
         if (auto* sv = dynamic_cast<ScrollView*>(p)) return sv;
@@ -98,7 +103,7 @@ void Widget::onPressStateChanged(bool) {}
 
 bool Widget::onTouchBegan(Touch* touch) {
     Vec2 p = touch->location();
-    if (!enabled_ || !touchEnabled_ || !isVisibleInTree() || !hitTest(p)) return false;
+    if (!takesTouchAt(p)) return false;
     pressed_ = true;
     highlighted_ = true;
     forwarding_ = true;

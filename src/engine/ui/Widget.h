@@ -41,6 +41,9 @@ public:
     // Content rectangle in node space contains the world point, clipping ancestors allow it.
     virtual bool hitTest(Vec2 worldPoint) const;
     bool isClippedAway(Vec2 worldPoint) const;
+    // A touch beginning at the world point would be claimed: enabled, touch-enabled, shown
+    // with every ancestor, and hit there.
+    bool takesTouchAt(Vec2 worldPoint) const;
     // Clipping: children outside the content rectangle are not shown and cannot be touched.
     bool isClippingEnabled() const { return clipping_; }
     void setClippingEnabled(bool c) { clipping_ = c; }

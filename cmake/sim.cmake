@@ -1,8 +1,9 @@
-# The simulator's script reader (with its board lines and the shot line) and tree dump are
+# The simulator's script reader (with its board lines and the shot line), taps by name and tree dump are
 # also compiled into the test executable, which checks them directly; and ctests run the
 # simulator itself.
 
 set(QUILLORA_SIM_TESTED_SOURCES
+  ${CMAKE_SOURCE_DIR}/apps/sim/NodeTap.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/ProfileSetup.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Script.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/SimClock.cpp

@@ -131,7 +131,7 @@ std::string Options::usage(std::string_view program) {
     out += R"(
 script lines (--script FILE, one a line, # comments):
   wait S | tap NAME | tap X Y | down/move/up X Y | back | clock +S
-  autoplay [win|lose] [MAX] | dump settings | dump tree
+  wait-for NAME [MAX] | autoplay [win|lose] [MAX] | dump settings | dump tree
   board LEVEL | arm KIND | booster KIND      (a bare board and its boosters)
   host value ID N | host video-status N | host video-watched | host item-bought N
   host offerwall-status N | host offerwall-coins N | host command N | host big-ad

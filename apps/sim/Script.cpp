@@ -21,6 +21,10 @@ bool integer(const std::string& s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool isNodePath(const std::string& s) {
+    return !s.empty() && s.front() != '/' && s.back() != '/' && s.find("//") == std::string::npos;
+}
+
 struct HostCall {
     const char* name;
     ScriptStep::Kind kind;
@@ -54,10 +58,21 @@ std::optional<ScriptStep> parseLine(const std::vector<std::string>& w, std::stri
     if (cmd == "tap" && args == 1 && !number(w[1], ignored)) {
         step.kind = ScriptStep::Kind::TapNode;
         step.name = w[1];
-        if (step.name.front() == '/' || step.name.back() == '/' || step.name.find("//") != std::string::npos) {
+        if (!isNodePath(step.name)) {
             why = "'tap' takes a node name or a path a/b/c";
             return std::nullopt;
         }
+        return step;
+    }
+    if (cmd == "wait-for") {
+        step.kind = ScriptStep::Kind::WaitFor;
+        step.seconds = kWaitForDefault;
+        if (args < 1 || args > 2 || !isNodePath(w[1]) ||
+            (args == 2 && (!number(w[2], step.seconds) || step.seconds < 0))) {
+            why = "'wait-for' takes a node name or a path a/b/c and at most seconds, not negative";
+            return std::nullopt;
+        }
+        step.name = w[1];
         return step;
     }
     if (cmd == "autoplay") {

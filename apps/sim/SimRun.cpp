@@ -170,15 +170,8 @@ void SimRun::execute(const ScriptStep& s) {
     switch (s.kind) {
     case K::Wait: advanceTo(qe::Director::instance().gameTime() + s.seconds); break;
     case K::Tap: input.tap({s.x, s.y}); break;
-    case K::TapNode:
-        if (qe::Node* node = findTappable(qe::Director::instance().runningScene(), s.name)) {
-            const qe::Vec2 at = tapPoint(node);
-            input.touchBegan(at);
-            input.touchEnded(at);
-        } else {
-            transcript_.event("miss node " + s.name);
-        }
-        break;
+    case K::TapNode: tapNode(s.name); break;
+    case K::WaitFor: waitFor(s.name, s.seconds); break;
     case K::Autoplay: autoplay({s.lose, s.value}, transcript_, [this] { return stepFrame(); }); break;
     case K::Clock: clock_->jump(s.seconds); break;
     case K::Down: input.touchBegan({s.x, s.y}); break;
@@ -199,6 +192,36 @@ void SimRun::execute(const ScriptStep& s) {
         break;
     case K::Board: runBoardStep(s, transcript_); break;
     }
+}
+
+void SimRun::tapNode(const std::string& path) {
+    const TapTarget target = findTapTarget(qe::Director::instance().runningScene(), path);
+    if (!target.reaches()) {
+        missNode(path, target);
+        return;
+    }
+    // The same touch as `down X Y` and `up X Y` at the node's centre.
+    auto& input = qe::Director::instance().input();
+    const qe::Vec2 at = tapPoint(target.node);
+    input.touchBegan(at);
+    input.touchEnded(at);
+}
+
+void SimRun::waitFor(const std::string& path, double seconds) {
+    // Counted in frames stepped, so that a run whose time stands still cannot hold it.
+    auto frames = static_cast<long long>(std::ceil(seconds / frameStep() - 1e-6));
+    TapTarget target = findTapTarget(qe::Director::instance().runningScene(), path);
+    while (!target.reaches()) {
+        if (frames-- <= 0 || !stepFrame()) {
+            missNode(path, target);
+            return;
+        }
+        target = findTapTarget(qe::Director::instance().runningScene(), path);
+    }
+}
+
+void SimRun::missNode(const std::string& path, const TapTarget& target) {
+    transcript_.event("miss node " + path + (target.node ? std::string(" ") + missName(target.miss) : ""));
 }
 
 int SimRun::finish(bool scriptEnded, bool dumpSettings) {

@@ -24,6 +24,8 @@ class SqliteSettingsStore;
 
 namespace sim {
 
+struct TapTarget;
+
 struct RunSetup {
     std::string profile;       // empty: a fresh temporary folder, removed at the end
     std::optional<long long> seed;
@@ -67,6 +69,10 @@ public:
 
 private:
     void stepOnce(double dt);
+    // `tap NAME` and `wait-for NAME MAX` (NodeTap.h); a miss prints its line.
+    void tapNode(const std::string& path);
+    void waitFor(const std::string& path, double seconds);
+    void missNode(const std::string& path, const TapTarget& target);
 
     Transcript transcript_;
     std::unique_ptr<LevelWatch> watch_;

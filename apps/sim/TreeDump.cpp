@@ -2,20 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 
+#include "NodeTap.h"
 #include "Transcript.h"
-#include "engine/director/Director.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/input/TouchListener.h"
 #include "engine/node/Node.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Label.h"
 
 namespace sim {
 namespace {
-
-using Touchable = std::unordered_set<const qe::Node*>;
 
 const std::string* labelText(const qe::Node* n) {
     if (auto* l = dynamic_cast<const qe::ui::Label*>(n)) return &l->text();
@@ -24,7 +19,7 @@ const std::string* labelText(const qe::Node* n) {
     return nullptr;
 }
 
-void dump(const qe::Node* n, int depth, bool shownAbove, const Touchable& touchable, std::vector<std::string>& out) {
+void dump(const qe::Node* n, int depth, bool shownAbove, const TapCheck& taps, std::vector<std::string>& out) {
     const bool shown = shownAbove && n->isVisible();
     const qe::Rect box = n->worldBoundingBox();
     std::string line(static_cast<std::size_t>(depth) * 2, ' ');
@@ -32,10 +27,10 @@ void dump(const qe::Node* n, int depth, bool shownAbove, const Touchable& toucha
             " visible=" + (shown ? "1" : "0") + " pos=" + formatNumber(n->positionX()) + "," +
             formatNumber(n->positionY()) + " world=" + formatNumber(box.origin.x) + "," + formatNumber(box.origin.y) +
             " size=" + formatNumber(box.size.width) + "," + formatNumber(box.size.height);
-    if (touchable.count(n)) line += " touch=1";
+    if (taps.isTouchNode(n) && taps.miss(n) == TapMiss::None) line += " touch=1";
     if (const std::string* text = labelText(n)) line += " text=\"" + Transcript::escape(*text) + "\"";
     out.push_back(std::move(line));
-    for (const qe::Node* c : n->children()) dump(c, depth + 1, shown, touchable, out);
+    for (const qe::Node* c : n->children()) dump(c, depth + 1, shown, taps, out);
 }
 
 }  // namespace
@@ -54,10 +49,8 @@ std::string formatNumber(float v) {
 std::vector<std::string> dumpTree(const qe::Node* root) {
     std::vector<std::string> out;
     if (!root) return out;
-    Touchable touchable;
-    for (qe::TouchListener* l : qe::Director::instance().input().touchOrder())
-        if (l->isEnabled() && l->node() && l->node()->isRunning()) touchable.insert(l->node());
-    dump(root, 0, true, touchable, out);
+    const TapCheck taps;
+    dump(root, 0, true, taps, out);
     return out;
 }
 

@@ -109,8 +109,8 @@ void BakeRedBuyLayer::buySucceedAniShowQuiloOnibus(int tag) {
         owner_->showBuyOkFesta(type_, tag);
         return;
     }
-    // The lantern was refilled with the payment: it fires as the dialog closes.
     offAmbientedetrabalhoBoostersBuyTrabalharAni();
+    owner_->fireBoughtLantern(type_, tag);
     LareiraMesseageToAndroid(dialog_host::kDialogClosed);
 }
 

@@ -21,6 +21,9 @@ public:
     virtual void showBuyOkFesta(ShowBuyToolType type, int value) = 0;
     // The booster-bought dialog has closed: the scene forgets it.
     virtual void buyOkType(ShowBuyToolType type) = 0;
+    // A lantern refill was paid and its dialog is closing: the lantern fires from the panel.
+    // Only a level sells lanterns.
+    virtual void fireBoughtLantern(ShowBuyToolType, int) {}
     // The purchase dialog has closed: the scene forgets it.
     virtual void closeBuyClubeClubePanel() = 0;
     // A dialog of the scene stands under the purchase dialog (the pre-level dialog at home):

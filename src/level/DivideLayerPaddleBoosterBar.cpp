@@ -217,8 +217,8 @@ void DivideLayerPaddle::setBoosterIntroductions() {
     usedToolFreeOlharPraia();
 }
 
-// Everything of the bar waits hidden for the entrance; the first red lantern of the early
-// levels is free.
+// Everything of the bar waits hidden for the entrance. The first red lantern of the early
+// levels comes free: it fills over the level's first ticks, and its first tap offers it at 0.
 void DivideLayerPaddle::prepareBoosterBar() {
     addShotsButton_->setVisible(false);
     addShotsBuy_->setVisible(false);
@@ -232,6 +232,8 @@ void DivideLayerPaddle::prepareBoosterBar() {
         red.coins->setVisible(false);
         red.price->setVisible(false);
         red.freeText->setVisible(true);
+        lanterns_[kRedLantern].rising = true;
+        lanterns_[kRedLantern].target = 101.f;
     }
     updateToolLadoaladoState();
     updateColorNome();

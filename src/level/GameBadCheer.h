@@ -191,6 +191,7 @@ public:
     void showBuyOkFesta(ShowBuyToolType type, int value) override;
     // The booster-bought dialog closed.
     void buyOkType(ShowBuyToolType type) override;
+    void fireBoughtLantern(ShowBuyToolType type, int pack) override { buyOkType(type, pack); }
     void closeBuyClubeClubePanel() override;
     bool dialogUnderPurchaseShown() const override { return false; }
     BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }

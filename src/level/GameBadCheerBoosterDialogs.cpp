@@ -43,8 +43,16 @@ void GameBadCheer::showBuyOkFesta(ShowBuyToolType type, int value) {
     dialog->show(type, value);
 }
 
+// A lantern fires from the panel, which empties a full one, sends its statistics and hands
+// the lantern shot to the board once the charge has flown to the launcher.
 void GameBadCheer::buyOkType(ShowBuyToolType type, int pack) {
-    useBoughtBooster(type, pack);
+    switch (type) {
+    case BUY_TOOL_RED_LANTERN: m_panel->CaraRedLantern(); break;
+    case BUY_TOOL_GREEN_LANTERN: m_panel->usedSulLantern(); break;
+    case BUY_TOOL_YELLOW_LANTERN: m_panel->MalcheirosoYellowLantern(); break;
+    case BUY_TOOL_BLUE_LANTERN: m_panel->usedBlueEnergia(); break;
+    default: useBoughtBooster(type, pack); break;
+    }
     forgetBuyOkLayer();
 }
 
@@ -58,9 +66,9 @@ void GameBadCheer::forgetBuyOkLayer() {
     dialog->removeFromParent();
 }
 
-// A booster bought in the level goes to work at once: the timed ones as requests the panel
-// takes (a bought pack joins the stock once the booster runs), the board's ones armed on the
-// ready bubble, a lantern fired, extra shots added.
+// A booster bought in the level goes to work with its payment: the timed ones as requests the
+// panel takes (a bought pack joins the stock once the booster runs), the board's ones armed
+// on the ready bubble, extra shots added. A lantern fires once its dialog closes (buyOkType).
 void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
     auto request = [this, pack](const char* key) {
         OutroDefaultBool(key, true);
@@ -81,10 +89,6 @@ void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
         m_panel->setToolSegurancaUsed(true);
         m_panel->updateTardeToolState(3);
         break;
-    case BUY_TOOL_RED_LANTERN: gamePropDuasvezesRedLanternDuashistorias(); break;
-    case BUY_TOOL_GREEN_LANTERN: gamePropNotifyNenhumAmbasBtn(); break;
-    case BUY_TOOL_YELLOW_LANTERN: gameTorredevigiaNotifyVizinhoLanternBtn(); break;
-    case BUY_TOOL_BLUE_LANTERN: gamePropNotifyVizinhancaAnelBtn(); break;
     case BUY_TOOL_ADD_BUBBLES:
         m_board->onBtnAddPalacio(0);
         m_panel->hideAddBubblePennypence();

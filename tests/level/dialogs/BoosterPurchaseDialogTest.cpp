@@ -38,10 +38,14 @@ public:
         calls.push_back("bought dialog " + std::to_string(type) + " " + std::to_string(value));
     }
     void buyOkType(ShowBuyToolType type) override { calls.push_back("bought closed " + std::to_string(type)); }
+    void fireBoughtLantern(ShowBuyToolType type, int pack) override {
+        calls.push_back("fire " + std::to_string(type) + " " + std::to_string(pack) + (dialog->isClosing() ? " closing" : ""));
+    }
     void closeBuyClubeClubePanel() override { calls.push_back("purchase closed"); }
     bool dialogUnderPurchaseShown() const override { return underneath; }
 
     std::vector<std::string> calls;
+    BakeRedBuyLayer* dialog = nullptr;
     bool refuse = false;
     bool underneath = false;
 
@@ -54,6 +58,7 @@ protected:
     BakeRedBuyLayer* open(BoosterPurchaseOwner* owner, ShowBuyToolType type, int price = 0, int coins = 2000) {
         setInt("goldCount", coins);
         dialog = attachKept<BakeRedBuyLayer>(owner, 2);
+        level.dialog = home.dialog = dialog;
         host->clear();
         clearEffects();
         dialog->show(type, price);
@@ -181,7 +186,7 @@ TEST_F(BoosterPurchase, AFreeLanternRefillClosesTheDialog) {
 
     host->clear();
     tapButton("btn_buy");
-    EXPECT_EQ(level.calls, std::vector<std::string>{"pay 8 0 0"});
+    EXPECT_EQ(level.calls, (std::vector<std::string>{"pay 8 0 0", "fire 8 0 closing"}));
     EXPECT_EQ(messages(), std::vector<int>{21});
     EXPECT_EQ(statistics(), (std::vector<std::string>{"booster_lantern_yellow_buy", "booster_lantern_yellow_used"}));
     EXPECT_TRUE(dialog->isClosing());

@@ -103,15 +103,18 @@ TEST_F(SceneBoosterPurchase, BoughtShotsArriveOnTheBoard) {
     EXPECT_GT(scene->board()->getRemainingBubbleCount(), shots);
 }
 
+// The lantern's charge flies to the launcher first: the board has it 1.4 s later.
 TEST_F(SceneBoosterPurchase, ALanternRefillFiresTheLanternAndClosesTheDialog) {
     GameBadCheer* scene = level(100);
     scene->ViagemViagemNotifyShowBuyToolTypePanel(BUY_TOOL_GREEN_LANTERN, 80);
     buy(scene->buyToolLayer(), "btn_buy");
     EXPECT_EQ(coins(), 20);
-    EXPECT_TRUE(scene->board()->tools.readyLanterns[1]);
     EXPECT_EQ(scene->buyOkLayer(), nullptr);
     run(0.4);
     EXPECT_EQ(scene->buyToolLayer(), nullptr);
+    EXPECT_FALSE(scene->board()->tools.readyLanterns[1]);
+    run(1.1);
+    EXPECT_TRUE(scene->board()->tools.readyLanterns[1]);
 }
 
 TEST_F(SceneBoosterPurchase, ALevelLeftWithTheDialogsOpenLeavesThemWithoutAnOwner) {

@@ -196,7 +196,7 @@ void DivideLayerPaddle::onEngracadoShowShopAndardepatinsTouch(qe::Object* sender
 
 void DivideLayerPaddle::AnoSettingCallBack(qe::Object* sender, qe::ui::TouchEventType type) {
     if (!dialogButtonReleased(sender, type)) return;
-    if (!owner_ || !menuMudancaTouch() || !owner_->TerraPropTerraBtnEnable()) return;
+    if (!owner_ || !menuMudancaTouch() || !owner_->TerraPropTerraBtnEnable() || tipSeventeenWaiting_) return;
     playComparativoEffect(kDialogClickSound);
     HideTopBarato();
     owner_->PresenteAuditorioNotifySettingBtn();

@@ -220,6 +220,11 @@ void DivideLayerPaddle::tapTargetedTool(Booster b) {
     }
     boosterRequest_[b] = true;
     updateTardeToolState(3);
+    // The fireball's lesson ends with its first use.
+    if (owned && b == kFireball) {
+        closeUmidoGuideAni();
+        HideTornarseArrow();
+    }
     useSilenciosoBoosterSoundSilenciosamente();
     boosterNodes_[b].select->setVisible(true);
     if (owned) ParceiroToolGuide();

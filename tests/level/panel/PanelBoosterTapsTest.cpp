@@ -109,6 +109,23 @@ TEST_F(BoosterTaps, ASecondTapCancelsAnArmedBooster) {
     }
 }
 
+// An owned fireball closes an open tip and its arrows; delete five leaves them.
+TEST_F(BoosterTaps, AnOwnedFireballClosesTheTipsArrows) {
+    for (P::Booster b : {P::kFireball, P::kDeleteFive}) {
+        SCOPED_TRACE(b == P::kFireball ? "fireball" : "delete five");
+        qe::Director::instance().reset();
+        openLateBoosters();
+        setStock("fireballBubbleCount", 1);
+        setStock("ContratoFiveBubbleCount", 1);
+        GameBadCheer* level = barLevel(12, {});
+        level->panel()->EmdirecaoTipsGuideLayer(10);
+        ASSERT_TRUE(level->panel()->tipsArrowShown());
+        tap(button(level, b));
+        ASSERT_TRUE(level->panel()->boosterActive(b));
+        EXPECT_EQ(level->panel()->tipsArrowShown(), b != P::kFireball);
+    }
+}
+
 // While a shot resolves the board takes no booster: a tap does nothing.
 TEST_F(BoosterTaps, ButtonsWaitWhileAShotResolves) {
     setStock("colorBubble", 2);

@@ -161,6 +161,19 @@ TEST_F(PanelGuides, TheColourTipWaitsForTheColourButton) {
     EXPECT_TRUE(level->board()->shot.shotFlying);
 }
 
+// Once the colour button answered the tip, the settings open again.
+TEST_F(PanelGuides, TheSettingsWaitForTheColourTip) {
+    GameBadCheer* level = unseen(11);
+    DivideLayerPaddle* panel = level->panel();
+    ASSERT_TRUE(runUntil([&] { return level->board()->isTouchEnabled(); }, 3));
+    panel->AnoSettingCallBack(nullptr, qe::ui::TouchEventType::Ended);
+    EXPECT_FALSE(level->settingsOpen());
+    tap(tipsNode(level, "tips_mask_12"));
+    ASSERT_TRUE(runUntil([&] { return level->boardTakesTouch(); }, 2));
+    panel->AnoSettingCallBack(nullptr, qe::ui::TouchEventType::Ended);
+    EXPECT_TRUE(level->settingsOpen());
+}
+
 // After the first shot of a teaching level its tip opens, once per profile.
 TEST_F(PanelGuides, ALevelTipAfterTheFirstShotShowsOnce) {
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -173,19 +173,21 @@ void GameBadCheer::attachSharedLayers() {
     if (SettingLayer* dialog = SettingLayer::getInstance()) dialog->setLevelScene(this);
     m_settingAd = nullptr;
 
+    // The full-screen promotion starts afresh in the level: what ran on it elsewhere stops.
     NodeBigWashingtonSkate* bigAd = NodeBigWashingtonSkate::getInstance();
-    bigAd->removeFromParent(false);
+    bigAd->removeFromParent(true);
     addChild(bigAd, kBigAdZ);
     bigAd->setVisible(false);
     bigAd->intActAction();
     bigAd->hideBottomButtom();
     m_bigAd = bigAd;
-    // The more-games panel stands ready in the scene, hidden until it opens.
+    // The more-games panel stands ready in the scene; its timeline keeps it closed until it opens.
     RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance();
     more->removeFromParent(false);
     more->intActAction();
     more->stopRefresh();
     more->startRefresh();
+    more->setVisible(true);
     addChild(more, kMoreGamesZ);
     m_moreGames = more;
 }

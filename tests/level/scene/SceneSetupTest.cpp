@@ -4,6 +4,8 @@
 
 #include "core/LoadingScene.h"
 #include "engine/node/Sprite.h"
+#include "shop/NodeBigWashingtonSkate.h"
+#include "shop/RollerskatingMoresGame.h"
 
 namespace scene_test {
 namespace {
@@ -87,6 +89,28 @@ TEST_F(SceneSetup, ThePanelDrawsAboveTheBoardAndTheSharedLayersJoinTheScene) {
     EXPECT_EQ(currentSceneOperations(), level);
     EXPECT_EQ(gameType, 2);
     EXPECT_EQ(gameBackType, 0);
+}
+
+// The more-games panel comes in shown with what it was running; the full-screen promotion comes
+// in hidden and stops what it ran elsewhere.
+TEST_F(SceneSetup, ThePromotionPanelsJoinTheScene) {
+    qe::Ref<qe::Node> elsewhere(qe::Node::create());
+    RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance();
+    NodeBigWashingtonSkate* bigAd = NodeBigWashingtonSkate::getInstance();
+    for (qe::Node* shared : {static_cast<qe::Node*>(more), static_cast<qe::Node*>(bigAd)}) {
+        elsewhere->addChild(shared);
+        shared->schedule([](float) {}, "elsewhere", 1.f);
+    }
+    more->setVisible(false);
+    GameBadCheer* level = enter(3);
+    EXPECT_EQ(more->parent(), level);
+    EXPECT_EQ(more->localZ(), GameBadCheer::kMoreGamesZ);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_TRUE(more->isScheduled("elsewhere"));
+    EXPECT_EQ(bigAd->parent(), level);
+    EXPECT_EQ(bigAd->localZ(), GameBadCheer::kBigAdZ);
+    EXPECT_FALSE(bigAd->isVisible());
+    EXPECT_FALSE(bigAd->isScheduled("elsewhere"));
 }
 
 TEST_F(SceneSetup, LeavingTellsTheHomeWhetherALifeIsLeft) {

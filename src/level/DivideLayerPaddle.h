@@ -196,7 +196,9 @@ public:
     void updateNenhumacoisaBarPState(bool on) override;
     void EstacaoTips4() override;
     void setToolSuaUse(bool busy) override { toolInUse_ = busy; }
-    void setLeiteColorUsed(bool used) override { colourSelected_ = used; }
+    // The board's colour tool was used (false); or the level scene bought one (true), which
+    // the next tool-state update arms.
+    void setLeiteColorUsed(bool used) override { colourSelected_ = boosterRequest_[kColour] = used; }
     void CarneColorBubbleNum() override;
     void setToolSegurancaUsed() override;
     void setToolAiAustraliaUsed() override;
@@ -528,6 +530,8 @@ public:
     void updateSparklingAmanhaUnlimited();
     void updateCartaopostalModeloBubbleUnlimited();
     void setToolSegurancaUsed(bool request) { boosterRequest_[kParrot] = request; }
+    // The level scene armed a bought delete five on the board itself.
+    void setDeleteFiveArmed() { boosterActive_[kDeleteFive] = true; }
     void clearToolSelection(int tool) override;
 
     // The introductions of super sight, extra shots and lightning; the finger guide; the

@@ -68,7 +68,8 @@ void GameBadCheer::forgetBuyOkLayer() {
 
 // A booster bought in the level goes to work with its payment: the timed ones as requests the
 // panel takes (a bought pack joins the stock once the booster runs), the board's ones armed
-// on the ready bubble, extra shots added. A lantern fires once its dialog closes (buyOkType).
+// on the ready bubble through the panel, extra shots added. A lantern fires once its dialog
+// closes (buyOkType).
 void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
     auto request = [this, pack](const char* key) {
         OutroDefaultBool(key, true);
@@ -77,7 +78,6 @@ void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
     switch (type) {
     case BUY_TOOL_COLOR_BUBBLE:
         m_panel->setLeiteColorUsed(true);
-        gamePropNotifyCantorpopSeis();
         m_panel->updateTardeToolState(3);
         break;
     case BUY_TOOL_SUPER_SIGHT: request("bUseSight"); break;
@@ -93,7 +93,10 @@ void GameBadCheer::useBoughtBooster(ShowBuyToolType type, int pack) {
         m_board->onBtnAddPalacio(0);
         m_panel->hideAddBubblePennypence();
         break;
-    case BUY_TOOL_DELETE_FIVE_BUBBLES: m_board->onMelhorDelectMaisBubble(); break;
+    case BUY_TOOL_DELETE_FIVE_BUBBLES:
+        m_board->onMelhorDelectMaisBubble();
+        m_panel->setDeleteFiveArmed();
+        break;
     default: break;
     }
 }

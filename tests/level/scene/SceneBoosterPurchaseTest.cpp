@@ -50,6 +50,7 @@ TEST_F(SceneBoosterPurchase, DeleteFiveIsPaidAndArmedThenConfirmed) {
     buy(dialog, "btn_buy_2");  // three for int(210 x 0.9)
     EXPECT_EQ(coins(), 500 - 189);
     EXPECT_TRUE(scene->board()->tools.deleteFiveArmed);
+    EXPECT_TRUE(scene->panel()->boosterActive(DivideLayerPaddle::kDeleteFive));
     EXPECT_EQ(qe::nodeAt<qe::ui::Label>(dialog, "gold_num")->text(), "311");
 
     AcrossBoostersBuyOkHmn* bought = scene->buyOkLayer();
@@ -63,6 +64,24 @@ TEST_F(SceneBoosterPurchase, DeleteFiveIsPaidAndArmedThenConfirmed) {
     EXPECT_EQ(bought->parent(), nullptr);
     EXPECT_EQ(coins(), 311);  // the confirmation takes nothing more
     EXPECT_TRUE(dialog->isOpen());
+}
+
+// A bought colour bubble is armed as the bar arms it, so the colour button's next tap takes it
+// off the ready bubble again and the bought one stays in the stock.
+TEST_F(SceneBoosterPurchase, ABoughtColourBubbleIsArmedThroughTheBar) {
+    GameBadCheer* scene = level(500);
+    FormatoDefaultInt("colorBubble", 0);
+    profile().reload();
+    scene->ViagemViagemNotifyShowBuyToolTypePanel(BUY_TOOL_COLOR_BUBBLE, 0);
+    host->clear();
+    buy(scene->buyToolLayer(), "btn_buy_3");
+    EXPECT_TRUE(scene->board()->tools.colourToolArmed);
+    EXPECT_TRUE(scene->panel()->boosterActive(DivideLayerPaddle::kColour));
+    EXPECT_TRUE(sentStatistic("booster_color_bubble_used"));
+    scene->panel()->PassaroColorJovemCallBack();
+    EXPECT_FALSE(scene->board()->tools.colourToolArmed);
+    EXPECT_FALSE(scene->panel()->boosterActive(DivideLayerPaddle::kColour));
+    EXPECT_EQ(getExpressaoInt("colorBubble", -1), 1);
 }
 
 // A booster running in the level gets the whole pack bought: ten super swaps are ten.

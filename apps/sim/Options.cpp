@@ -15,7 +15,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"lang", "L", nullptr, "start in language L (written to the profile first)"},
         {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},
         {"set", "KEY=VALUE", nullptr, "write a setting before the launch (repeatable; VALUE an integer, true, false or now)"},
-        {"max-time", "S", "10", "stop after S seconds of game time"},
+        {"max-time", "S", nullptr, "stop after S seconds of game time (default 10; a script runs to its end unless given)"},
         {"http-latency", "S", "0.1", "every server reply arrives S seconds of game time after its request"},
         {"serve", "DIR", nullptr, "answer the game's server requests from the files of DIR (on 127.0.0.1)"},
         {"script", "FILE", nullptr, "run the scenario script FILE"},

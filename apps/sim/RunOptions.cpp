@@ -9,7 +9,8 @@ namespace sim {
 
 std::optional<RunSetup> runSetupFromOptions(const Options& o) {
     RunSetup setup;
-    setup.maxTime = o.number("max-time").value_or(10.0);
+    if (o.has("max-time")) setup.maxTime = o.number("max-time");
+    else setup.maxTime = o.has("script") ? std::nullopt : std::optional<double>(10.0);
     if (o.has("seed") && !(setup.seed = o.integer("seed"))) {
         std::fprintf(stderr, "--seed needs an integer\n");
         return std::nullopt;

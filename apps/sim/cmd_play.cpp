@@ -31,9 +31,9 @@ std::string runningSceneName() {
 
 // Steps until the scene runs, at most `seconds`.
 bool waitForScene(SimRun& run, const std::string& name, double seconds) {
-    const double until = qe::Director::instance().gameTime() + seconds;
+    const double until = run.elapsed() + seconds;
     while (runningSceneName() != name) {
-        if (qe::Director::instance().gameTime() >= until || !run.stepFrame()) return false;
+        if (run.elapsed() >= until || !run.stepFrame()) return false;
     }
     return true;
 }
@@ -93,31 +93,31 @@ PlayOutcome playLevel(int level, long long seed, bool lose) {
     if (!waitForScene(run, "TopicMapWaikikiLayer", kSceneWait)) {
         out.reason = "the home screen did not open";
     } else {
-        run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+        run.advance(1.0);
         tapNode("btn_play");
         // From the sixth level on the pre-level dialog opens: its Play is then the topmost. A
         // first-time booster guide over it keeps every touch but the one on the booster it
         // presents, which takes the guide down.
-        run.advanceTo(qe::Director::instance().gameTime() + 2.5);
+        run.advance(2.5);
         if (runningSceneName() == "TopicMapWaikikiLayer" &&
             findTappable(qe::Director::instance().runningScene(), "btn_touch_guide")) {
             for (const char* booster : {"btn_super_swap", "btn_badboon", "btn_death", "btn_dark_powers",
                                         "btn_lightning", "btn_add_bubble"})
                 tapNode(booster);
-            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+            run.advance(1.0);
         }
         if (runningSceneName() == "TopicMapWaikikiLayer") tapNode("btn_play");
         if (!waitForScene(run, "GameBadCheer", kSceneWait)) {
             out.reason = "the level did not start";
         } else {
-            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+            run.advance(1.0);
             GuideTapper guides;
             autoplay({lose, 0}, run.transcript(), [&run, &guides] {
                 guides();
                 return run.stepFrame();
             });
-            const double until = qe::Director::instance().gameTime() + kResultWait;
-            while (!run.watch().lastResult() && qe::Director::instance().gameTime() < until && run.stepFrame()) {
+            const double until = run.elapsed() + kResultWait;
+            while (!run.watch().lastResult() && run.elapsed() < until && run.stepFrame()) {
             }
             if (const auto& r = run.watch().lastResult()) {
                 out.decided = true;

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     // Bounded so that a count of frames always fits: a billion game seconds is some 30 years.
     auto maxTime = opts.number("max-time");
-    if (!maxTime || !(*maxTime >= 0 && *maxTime <= 1e9)) {
+    if (opts.has("max-time") && (!maxTime || !(*maxTime >= 0 && *maxTime <= 1e9))) {
         std::fprintf(stderr, "--max-time needs a number of seconds from 0 to 1e9\n");
         return 2;
     }

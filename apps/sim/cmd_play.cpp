@@ -1,6 +1,7 @@
-// `play LEVELS [--seed N] [--lose]`: each level from a fresh profile standing at it (the
-// levels before it passed), played as a player would: launch, the home screen's Play, the
-// pre-level dialog's Play, every guide tapped away, then autoplay until the result.
+// `play LEVELS [--lose]`: each level from a fresh profile standing at it (the levels before it
+// passed), played as a player would: launch, the home screen's Play, the pre-level dialog's
+// Play, every guide tapped away, then autoplay until the result. A run of a level plays the
+// same whatever --seed says; the option is still taken.
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "LevelRange.h"
 #include "NodeTap.h"
 #include "Options.h"
+#include "Progress.h"
 #include "SimRun.h"
 #include "core/UserData.h"
 #include "engine/base/ResourceMisses.h"
@@ -152,7 +154,7 @@ int runPlay(const std::vector<std::string>& args) {
             lose = true;
         } else if (last < 0 && parseLevelRange(a, first, last)) {
         } else {
-            std::fprintf(stderr, "play: usage: play LEVELS [--seed N] [--lose] (LEVELS: N or A-B within 0-839)\n");
+            std::fprintf(stderr, "play: usage: play LEVELS [--lose] (LEVELS: N or A-B within 0-839)\n");
             return 2;
         }
     }
@@ -163,7 +165,9 @@ int runPlay(const std::vector<std::string>& args) {
     int played = 0;
     int won = 0;
     bool failed = false;
+    Progress progress("play", last - first + 1);
     for (int level = first; level <= last; ++level) {
+        progress.update(level - first);
         const std::size_t missesBefore = qe::ResourceMisses::instance().count();
         const PlayOutcome o = playLevel(level, seed, lose);
         const std::size_t misses = qe::ResourceMisses::instance().count() - missesBefore;
@@ -190,7 +194,9 @@ int runPlay(const std::vector<std::string>& args) {
 }
 
 const CommandRegistrar registerPlay("play", runPlay,
-                                    "play levels from launch as a player would: play LEVELS [--seed N] [--lose]");
+                                    "play levels from launch as a player would: play LEVELS [--lose], LEVELS N or "
+                                    "A-B within 0-839; --seed N is taken but changes nothing (a run of a level plays "
+                                    "the same); progress on stderr on long ranges");
 
 }  // namespace
 }  // namespace sim

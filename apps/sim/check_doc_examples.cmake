@@ -19,7 +19,7 @@ set(promises
   "./run.sh solve 0-29 --seed 7|\nsolved [0-9]+ of 30 tries \\([0-9]+ of 30 levels\\)\n$"
   "./run.sh level 5|^level 5\nshots [0-9]+\n"
   "./run.sh --set levelId=7 --set maxLevelId=7 --set livesNum=0 --set oldTime=now --script tests/scenarios/no_lives.txt|host.stats buy_lives_dialog_open\n && end script end\n"
-  "./run.sh --clock 2026-12-31T23:59:00 --seed 3 --max-time 90 --dump-settings|twice && t=90\\.000 end max-time\n && \nsettings hasRun=1\n")
+  "./run.sh --clock 2026-12-31T23:59:00 --seed 3 --max-time 90|twice && scene TopicMapWaikikiLayer\n && t=90\\.000 end max-time\n$")
 
 set(commands "")
 foreach(doc README.md docs/simulator.md)

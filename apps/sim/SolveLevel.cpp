@@ -66,7 +66,8 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
     bool swapped = false;
     Plan plan;
     auto& input = director.input();
-    while (director.gameTime() < limit) {
+    // Frames are counted, not game time, which stands still while the frame loop does.
+    for (double stepped = 0.0; stepped < limit; stepped += kFrame) {
         director.step(kFrame);
         if (host->levelComplete()) {
             result.outcome = TryOutcome::Won;

@@ -3,7 +3,8 @@
 #     anything runs or is written (no profile folder, no trace file, nothing on stdout);
 #  2. the help and the version go to stdout with status 0, also for a command's --help;
 #  3. `texts` and `text` take the languages --lang takes;
-#  4. a --max-time given with a script cuts it and says which line it did not reach.
+#  4. a --max-time given with a script cuts it and says which line it did not reach;
+#  5. autoplay that finds nothing to shoot says why.
 # -DSIM=<quillora-sim> -DWORK=<scratch folder>
 
 file(REMOVE_RECURSE ${WORK})
@@ -80,4 +81,11 @@ endif()
 execute_process(COMMAND ${SIM} --seed 3 --script ${WORK}/long.txt OUTPUT_VARIABLE out)
 if(NOT out MATCHES "\nt=15\\.000 end script end\n$")
   message(FATAL_ERROR "without --max-time the script did not run to its end:\n${out}")
+endif()
+
+# Autoplay with no level to play waits its 30 s and says why; it never returns silently.
+file(WRITE ${WORK}/idle.txt "wait 4\nautoplay\n")
+execute_process(COMMAND ${SIM} --seed 3 --script ${WORK}/idle.txt OUTPUT_VARIABLE out)
+if(NOT out MATCHES "\nt=34\\.000 autoplay blocked no level\nt=34\\.000 end script end\n$")
+  message(FATAL_ERROR "autoplay on the home screen did not say why it stopped:\n${out}")
 endif()

@@ -47,7 +47,8 @@ std::optional<int> language(const std::string& text, const char* command) {
     return index;
 }
 
-sim::CommandRegistrar textsCommand("texts", runTextsCommand, "texts L: every text id of language L, a code or 0-66 (ids no screen shows marked)");
+sim::CommandRegistrar textsCommand("texts", runTextsCommand,
+                                   "texts L: every text id of language L, a code or 0-66 (ids no screen shows marked)");
 sim::CommandRegistrar textCommand("text", runTextCommand, "text ID L [--font-size F]: one text and its fitted scale");
 
 }  // namespace

@@ -12,7 +12,9 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
 
-# The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
+# The simulator end to end: apps/sim/check_sim.cmake; its command line, bad arguments and
+# help: apps/sim/check_cli.cmake; the example commands of README.md and docs/simulator.md as
+# written: apps/sim/check_doc_examples.cmake; the farm over two launches:
 # apps/sim/check_farm.cmake; the daily reward over nine days: apps/sim/check_daily.cmake; the
 # piggy bank's purchase over two launches: apps/sim/check_piggy_bank.cmake; packs bought in a
 # level over two launches: apps/sim/check_level_purchase.cmake; the solver's report and the
@@ -27,6 +29,14 @@ function(quillora_sim_wire_tests)
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-check
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_sim.cmake)
     set_tests_properties(sim_end_to_end PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_command_line
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-cli
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_cli.cmake)
+    set_tests_properties(sim_command_line PROPERTIES TIMEOUT 120)
+    add_test(NAME sim_doc_examples
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DSOURCE=${CMAKE_SOURCE_DIR}
+                     -P ${CMAKE_SOURCE_DIR}/apps/sim/check_doc_examples.cmake)
+    set_tests_properties(sim_doc_examples PROPERTIES TIMEOUT 300)
     add_test(NAME sim_farm_restarts
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:quillora-sim> -DWORK=${CMAKE_BINARY_DIR}/sim-farm
                      -P ${CMAKE_SOURCE_DIR}/apps/sim/check_farm.cmake)

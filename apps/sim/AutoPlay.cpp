@@ -1,5 +1,8 @@
 #include "AutoPlay.h"
 
+#include <cmath>
+#include <string>
+
 #include "MoveChoice.h"
 #include "Transcript.h"
 #include "board/BankLayerWalnut.h"
@@ -21,13 +24,30 @@ BankLayerWalnut* search(qe::Node* node) {
     return nullptr;
 }
 
-bool decided(BankLayerWalnut* board) { return board->attempt.levelWon || board->attempt.levelLost; }
-
 // A booster or lantern sits on the ready bubble: swapping would drop it.
 bool toolArmed(const BankLayerWalnut* board) {
     const BoardTools& t = board->tools;
     return t.parrotArmed || t.colourToolArmed || t.readyLanternCount > 0 || t.deleteFiveArmed || t.sparklingArmed ||
            t.fireballArmed;
+}
+
+// Why the board takes no shot now; `refused`: the last touch aimed at a waiting board fired
+// nothing.
+std::string blockedReason(const BankLayerWalnut* board, bool refused) {
+    if (!board) return "no level";
+    if (board->attempt.levelLost) return "level lost";
+    if (refused) return "touch taken";
+    if (board->shot.shotFlying || board->turn.turnPending) return "turn running";
+    if (board->shot.introRunning) return "intro running";
+    if (board->getRemainingBubbleCount() < 1) return "no shots";
+    if (board->shot.readyMoving || !board->shot.readyBubble || board->shot.readyBubble->position() != board::kLauncher)
+        return "launcher loading";
+    return "board locked";
+}
+
+long long framesFor(double seconds) {
+    const double interval = qe::Director::instance().animationInterval();
+    return static_cast<long long>(std::ceil(seconds / (interval > 0 ? interval : 1.0 / 60.0)));
 }
 
 }  // namespace
@@ -37,16 +57,25 @@ BankLayerWalnut* findBoard(qe::Node* root) { return root ? search(root) : nullpt
 void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std::function<bool()>& step) {
     auto& director = qe::Director::instance();
     auto& input = director.input();
-    double lastShot = director.gameTime();
-    double nextTry = 0.0;
+    // Guards count frames stepped: game time stands still while the frame loop does.
+    const long long blockedAfter = framesFor(kBlockedAfter);
+    const long long retryAfter = framesFor(kRetryAfter);
+    long long frame = 0;
+    long long lastShot = 0;
+    long long nextTry = 0;
     int fired = 0;
     bool swapped = false;
+    bool refused = false;
+    // A loss already shown when autoplay starts is the one a paid continue answered: the flag
+    // stays set until the next turn, so it ends nothing until it has been cleared once.
+    const BankLayerWalnut* start = findBoard(director.runningScene());
+    bool staleLoss = start && start->attempt.levelLost;
     for (;;) {
         BankLayerWalnut* board = findBoard(director.runningScene());
-        if (board && decided(board)) return;
+        if (board && !board->attempt.levelLost) staleLoss = false;
+        if (board && (board->attempt.levelWon || (board->attempt.levelLost && !staleLoss))) return;
         if (request.maxShots > 0 && fired >= request.maxShots) return;
-        const double now = director.gameTime();
-        if (board && readyForShot(board) && now >= nextTry) {
+        if (board && readyForShot(board) && frame >= nextTry) {
             const BubbleType colour = board->shot.readyBubble->getType();
             BoardMoveScout scout(board);
             const Move move = request.lose ? idleMove(scout, colour) : bestMove(scout, colour);
@@ -60,20 +89,24 @@ void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std:
             const qe::Vec2 at = swap ? swapPoint() : aimPoint(board->tools.fireballArmed ? qe::Vec2{0, 1} : move.direction);
             input.touchBegan(at);
             input.touchEnded(at);
+            refused = false;
             if (swap) {
                 swapped = true;
             } else if (board->shot.shotFlying) {
                 ++fired;
                 swapped = false;
-                lastShot = now;
+                lastShot = frame;
             } else {
-                nextTry = now + kRetryAfter;
+                refused = true;
+                nextTry = frame + retryAfter;
             }
-        } else if (now - lastShot >= kBlockedAfter) {
-            transcript.event("autoplay blocked");
+        }
+        if (frame - lastShot >= blockedAfter) {
+            transcript.event("autoplay blocked " + blockedReason(board, refused));
             return;
         }
         if (!step()) return;
+        ++frame;
     }
 }
 

@@ -22,8 +22,9 @@ struct AutoPlayRequest {
 BankLayerWalnut* findBoard(qe::Node* root);
 
 // Each time the board waits for a shot, plays the chosen move as a touch, until the level is
-// decided, MAX shots were fired, `stop` says so, or nothing took a shot for 30 s of game time
-// ("autoplay blocked"). `step` advances one frame and returns false when the run must end.
+// decided, MAX shots were fired, or nothing took a shot for 30 s of frames stepped ("autoplay
+// blocked REASON"). A loss already shown at the start (a paid continue followed) is played on.
+// `step` advances one frame and returns false when the run must end.
 void autoplay(const AutoPlayRequest& request, Transcript& transcript, const std::function<bool()>& step);
 
 }  // namespace sim

@@ -1,5 +1,7 @@
 #include "Demo.h"
 
+#include <cstdio>
+
 #include "Commands.h"
 #include "Options.h"
 #include "Transcript.h"
@@ -44,7 +46,11 @@ int runDemo(double maxTime) {
 
 namespace {
 
-int demoCommand(const std::vector<std::string>&) {
+int demoCommand(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        std::fprintf(stderr, "demo takes no arguments\n");
+        return 2;
+    }
     Transcript transcript;
     auto t = options().number("max-time");
     return runDemo(t ? *t : 10.0);

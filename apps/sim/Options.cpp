@@ -15,13 +15,14 @@ const std::vector<OptionSpec>& optionTable() {
         {"lang", "L", nullptr, "start in language L (written to the profile first)"},
         {"clock", "YYYY-MM-DDTHH:MM:SS", nullptr, "local wall-clock time at the start (default: the machine's)"},
         {"set", "KEY=VALUE", nullptr, "write a setting before the launch (repeatable; VALUE an integer, true, false or now)"},
-        {"max-time", "S", "10", "stop after S seconds of game time"},
+        {"max-time", "S", nullptr, "stop after S seconds of game time (default 10; a script runs to its end unless given)"},
         {"http-latency", "S", "0.1", "every server reply arrives S seconds of game time after its request"},
         {"serve", "DIR", nullptr, "answer the game's server requests from the files of DIR (on 127.0.0.1)"},
         {"script", "FILE", nullptr, "run the scenario script FILE"},
         {"trace", "FILE", nullptr, "write the transcript with the engine log to FILE"},
         {"dump-settings", nullptr, nullptr, "at exit print every stored setting as settings KEY=VALUE"},
-        {"help", nullptr, nullptr, "show this help"},
+        {"help", nullptr, nullptr, "show this help (also -h; COMMAND --help: that command's)"},
+        {"version", nullptr, nullptr, "print the version"},
     };
     return table;
 }
@@ -41,6 +42,10 @@ bool Options::parse(int argc, char** argv) {
         if (s.defaultValue) values_[s.name] = s.defaultValue;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "-h") {
+            values_["help"] = "1";
+            continue;
+        }
         if (arg.size() < 3 || arg.substr(0, 2) != "--") {
             command_ = arg;
             for (int k = i + 1; k < argc; ++k) commandArgs_.emplace_back(argv[k]);
@@ -139,10 +144,12 @@ script lines (--script FILE, one a line, # comments):
 transcript lines ("t=<game seconds> <kind> ..."):
   scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
   sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
-  booster glass=N   autoplay blocked   fault WHAT   store WHAT   exit STATUS   end max-time|script end|exit STATUS
+  booster glass=N   autoplay blocked REASON   fault WHAT   store WHAT   exit STATUS
+  end max-time|script end|exit STATUS|max-time (script line N of M not reached)
 
-exit status: 0 done, 1 the game could not start or a play/solve level failed, 2 bad
-arguments, 3 settings of the run could not be kept in the profile (see the store lines)
+exit status: 0 done (a level lost is done too), 1 the game could not start, or a level of
+play/solve never reached a result or missed a resource, 2 bad arguments (nothing is run or
+written), 3 settings of the run could not be kept in the profile (see the store lines)
 
 Every option, command, script line and transcript kind, with examples: docs/simulator.md
 )";

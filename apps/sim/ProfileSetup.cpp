@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <memory>
+#include <string>
 
 #include "core/GameApplication.h"
 #include "core/LocalClock.h"
@@ -37,6 +38,19 @@ std::optional<ProfileSetting> parseProfileSetting(std::string_view text, std::st
         auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s.value);
         if (value.empty() || ec != std::errc() || p != value.data() + value.size()) {
             why = "--set " + s.key + ": the value is an integer, true, false or now, not '" + std::string(value) + "'";
+            return std::nullopt;
+        }
+    }
+    // A level the table does not hold would start a board with no content.
+    struct LevelKey {
+        const char* key;
+        int lowest;
+    };
+    for (const LevelKey& k : {LevelKey{"levelId", 0}, LevelKey{"maxLevelId", 0}, LevelKey{"passLevelId", -1}}) {
+        if (s.key != k.key) continue;
+        if (s.kind != ProfileSetting::Kind::Int || s.value < k.lowest || s.value > UserData::kLastLevel) {
+            why = "--set " + s.key + ": the value is a level from " + std::to_string(k.lowest) + " to " +
+                  std::to_string(UserData::kLastLevel) + ", not '" + std::string(value) + "'";
             return std::nullopt;
         }
     }

@@ -1,6 +1,6 @@
-// The simulator's main command: runs the game (or, while none is registered, the engine's
-// demo application) in a session with the simulator's host, on virtual time, following a
-// script, until --max-time.
+// The simulator's main command: runs the game in a session with the simulator's host, on
+// virtual time: a script to its last line, or without one until --max-time; --max-time given
+// with a script caps it.
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
@@ -49,14 +49,19 @@ int runCommand(const std::vector<std::string>& args) {
     if (!setup) return 2;
     SimRun run;
     if (!run.start(*setup)) return run.status();
-    // Waits end at --max-time; the steps after them still run, at that time. A run with a
-    // script ends with it, one without runs until --max-time.
+    // Once the game ended the process or the cap cut a step short, no line runs on.
+    std::string cutNote;
     for (const ScriptStep& s : steps) {
-        if (run.exited()) break;
         run.execute(s);
+        if (run.cut()) {
+            cutNote = " (script line " + std::to_string(s.line) + " of " + std::to_string(steps.back().line) +
+                      " not reached)";
+            break;
+        }
+        if (run.exited()) break;
     }
-    if (!o.has("script")) run.advanceTo(run.maxTime());
-    return run.finish(o.has("script"), o.flag("dump-settings"));
+    if (!o.has("script")) run.advance(*setup->maxTime);
+    return run.finish(o.has("script"), o.flag("dump-settings"), cutNote);
 }
 
 CommandRegistrar reg("run", runCommand, "run the game and print the transcript (the default)");

@@ -9,7 +9,8 @@ namespace sim {
 
 std::optional<RunSetup> runSetupFromOptions(const Options& o) {
     RunSetup setup;
-    setup.maxTime = o.number("max-time").value_or(10.0);
+    if (o.has("max-time")) setup.maxTime = o.number("max-time");
+    else setup.maxTime = o.has("script") ? std::nullopt : std::optional<double>(10.0);
     if (o.has("seed") && !(setup.seed = o.integer("seed"))) {
         std::fprintf(stderr, "--seed needs an integer\n");
         return std::nullopt;
@@ -56,8 +57,28 @@ std::optional<RunSetup> runSetupFromOptions(const Options& o) {
             return std::nullopt;
         }
     }
-    if (o.has("profile")) setup.profile = o.text("profile");
-    if (o.has("trace")) setup.trace = o.text("trace");
+    if (o.has("profile")) {
+        setup.profile = o.text("profile");
+        std::error_code ec;
+        if (setup.profile.empty() ||
+            (std::filesystem::exists(setup.profile, ec) && !std::filesystem::is_directory(setup.profile, ec))) {
+            std::fprintf(stderr, "--profile needs a folder, not '%s'\n", setup.profile.c_str());
+            return std::nullopt;
+        }
+    }
+    if (o.has("trace")) {
+        setup.trace = o.text("trace");
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(setup.trace).parent_path();
+        if (setup.trace.empty() || std::filesystem::is_directory(setup.trace, ec)) {
+            std::fprintf(stderr, "--trace needs a file to write, not the folder '%s'\n", setup.trace.c_str());
+            return std::nullopt;
+        }
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "--trace: the folder of '%s' does not exist\n", setup.trace.c_str());
+            return std::nullopt;
+        }
+    }
     setup.tall = o.flag("tall");
     return setup;
 }

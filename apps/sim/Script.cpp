@@ -48,8 +48,12 @@ std::optional<ScriptStep> parseLine(const std::vector<std::string>& w, std::stri
     auto args = w.size() - 1;
     if (cmd == "wait") {
         step.kind = ScriptStep::Kind::Wait;
-        if (args != 1 || !number(w[1], step.seconds) || step.seconds < 0) {
-            why = "'wait' takes one number of seconds, not negative";
+        if (args != 1 || !number(w[1], step.seconds)) {
+            why = "'wait' takes one number of seconds" + (args == 1 ? ", not '" + w[1] + "'" : std::string());
+            return std::nullopt;
+        }
+        if (step.seconds < 0) {
+            why = "'wait' takes seconds from 0, not " + w[1];
             return std::nullopt;
         }
         return step;

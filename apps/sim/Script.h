@@ -18,8 +18,8 @@
 //   dump settings | dump tree
 //   board LEVEL | arm KIND | booster KIND     a level on the board and its boosters (BoardScript.h)
 //
-// Blank lines and lines starting with '#' are skipped. A wait ends at the run's --max-time at
-// the latest; the steps after it still run, at that time.
+// Blank lines and lines starting with '#' are skipped. A --max-time given with a script cuts
+// the step it reaches and ends the run there.
 
 #include <optional>
 #include <string>

@@ -151,16 +151,21 @@ void SimRun::stepOnce(double dt) {
 }
 
 bool SimRun::stepFrame() {
-    if (exited_ || qe::Director::instance().gameTime() >= maxTime_ - 1e-9) return false;
-    stepOnce(frameStep());
+    if (exited_) return false;
+    if (maxTime_ && elapsed_ >= *maxTime_ - 1e-9) {
+        cut_ = true;
+        return false;
+    }
+    const double dt = frameStep();
+    stepOnce(dt);
+    elapsed_ += dt;
     return !exited_;
 }
 
-void SimRun::advanceTo(double target) {
-    if (target > maxTime_) target = maxTime_;
-    const double dt = frameStep();
-    auto frames = static_cast<long long>(std::ceil((target - qe::Director::instance().gameTime()) / dt - 1e-6));
-    for (long long i = 0; i < frames && !exited_; ++i) stepOnce(dt);
+void SimRun::advance(double seconds) {
+    auto frames = static_cast<long long>(std::ceil(seconds / frameStep() - 1e-6));
+    for (long long i = 0; i < frames && stepFrame(); ++i) {
+    }
 }
 
 void SimRun::execute(const ScriptStep& s) {
@@ -168,7 +173,7 @@ void SimRun::execute(const ScriptStep& s) {
     transcript_.note("script " + std::to_string(s.line) + ": " + s.text);
     using K = ScriptStep::Kind;
     switch (s.kind) {
-    case K::Wait: advanceTo(qe::Director::instance().gameTime() + s.seconds); break;
+    case K::Wait: advance(s.seconds); break;
     case K::Tap: input.tap({s.x, s.y}); break;
     case K::TapNode: tapNode(s.name); break;
     case K::WaitFor: waitFor(s.name, s.seconds); break;
@@ -224,7 +229,7 @@ void SimRun::missNode(const std::string& path, const TapTarget& target) {
     transcript_.event("miss node " + path + (target.node ? std::string(" ") + missName(target.miss) : ""));
 }
 
-int SimRun::finish(bool scriptEnded, bool dumpSettings) {
+int SimRun::finish(bool scriptEnded, bool dumpSettings, const std::string& cutNote) {
     if (!started_) return status_;
     started_ = false;
     const double endTime = qe::Director::instance().gameTime();
@@ -240,8 +245,11 @@ int SimRun::finish(bool scriptEnded, bool dumpSettings) {
     }
     store_.reset();
     if (running) {
-        const char* why = exited_ ? nullptr : scriptEnded && endTime < maxTime_ - 1e-9 ? "script end" : "max-time";
-        transcript_.eventAt(endTime, why ? std::string("end ") + why : "end exit " + std::to_string(status_));
+        const std::string why = exited_       ? "exit " + std::to_string(status_)
+                                : cut_        ? "max-time" + cutNote
+                                : scriptEnded ? "script end"
+                                              : "max-time";
+        transcript_.eventAt(endTime, "end " + why);
     }
     setProcessExit({});
     qe::HttpClient::shared().setReplyObserver({});

@@ -33,7 +33,7 @@ struct RunSetup {
     std::vector<ProfileSetting> settings;
     std::optional<int> language;
     bool tall = false;
-    double maxTime = 10.0;
+    std::optional<double> maxTime = 10.0;  // none: no cap (a script runs to its end)
     std::string trace;         // also write the transcript to this file
     bool echo = true;          // print the transcript on stdout
     std::string serveFolder;   // answer the game's server requests from this folder
@@ -52,17 +52,24 @@ public:
     bool start(const RunSetup& setup);
     // One script step.
     void execute(const ScriptStep& step);
-    // One frame; false once the run is over (max-time, or the game ended the process).
+    // One frame; false once the run is over: the game ended the process, or the frames
+    // stepped reached --max-time (then cut() holds).
     bool stepFrame();
-    // Whole frames until the game time reaches target (or the run ends).
-    void advanceTo(double target);
-    // Stops the session, checks the store, prints the end line (reason "script end" when
-    // scriptEnded and before max-time) and the settings when asked; returns the exit status.
-    int finish(bool scriptEnded, bool dumpSettings);
+    // Whole frames for S seconds (or until the run is over).
+    void advance(double seconds);
+    // Stops the session, checks the store, prints the end line and the settings when asked;
+    // returns the exit status. The end line says "exit N" after the game ended the process,
+    // "max-time" + cutNote when the cap cut the run, "script end" when scriptEnded, else
+    // "max-time".
+    int finish(bool scriptEnded, bool dumpSettings, const std::string& cutNote = {});
 
     bool exited() const { return exited_; }
+    // A frame was refused because the run reached --max-time.
+    bool cut() const { return cut_; }
+    // Seconds of frames stepped since the start: the run's own clock, which goes on while the
+    // game's frame loop stands still.
+    double elapsed() const { return elapsed_; }
     int status() const { return status_; }
-    double maxTime() const { return maxTime_; }
     Transcript& transcript() { return transcript_; }
     LevelWatch& watch() { return *watch_; }
     const std::string& profile() const { return profile_; }
@@ -83,7 +90,9 @@ private:
     std::string profile_;
     bool tempProfile_ = false;
     bool started_ = false;
-    double maxTime_ = 10.0;
+    std::optional<double> maxTime_;
+    double elapsed_ = 0.0;
+    bool cut_ = false;
     bool exited_ = false;
     int status_ = 0;
 };

@@ -25,7 +25,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 std::string tryLine(int level, long long attempt, const TryResult& r) {
-    const char* what = r.outcome == TryOutcome::Won ? "won" : r.outcome == TryOutcome::Lost ? "lost" : "stalled";
+    const char* what = r.outcome == TryOutcome::Won    ? "won"
+                       : r.outcome == TryOutcome::Stalled ? "stalled"
+                       : r.deathBubble                    ? "lost death-bubble"
+                                                          : "lost out-of-shots";
     char added[32] = "";
     if (r.shotsUsed > r.shotsTotal) std::snprintf(added, sizeof added, " (%d added)", r.shotsUsed - r.shotsTotal);
     char line[192];
@@ -63,7 +66,8 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
     bool swapped = false;
     Plan plan;
     auto& input = director.input();
-    while (director.gameTime() < limit) {
+    // Frames are counted, not game time, which stands still while the frame loop does.
+    for (double stepped = 0.0; stepped < limit; stepped += kFrame) {
         director.step(kFrame);
         if (host->levelComplete()) {
             result.outcome = TryOutcome::Won;
@@ -71,6 +75,7 @@ TryResult playTry(int level, int attempt, long long seed, const std::shared_ptr<
         }
         if (host->outOfShotsOffers() > 0) {
             result.outcome = TryOutcome::Lost;
+            result.deathBubble = host->lastOverType() == GAME_OVER_DEATH_BUBBLE;
             break;
         }
         if (!readyForShot(board)) continue;

@@ -22,6 +22,7 @@ enum class Player { Greedy, Strong };
 
 struct TryResult {
     TryOutcome outcome = TryOutcome::Stalled;
+    bool deathBubble = false;  // lost: the death line was crossed (else the shots ran out)
     int shotsUsed = 0;
     int shotsTotal = 0;
     long long score = 0;
@@ -47,7 +48,8 @@ struct SolvedLevel {
     std::size_t misses = 0;  // resource misses reported while the level was played
     double gameTime = 0.0;   // game time its tries stepped
     // One line a try, after each decided turn's shot line with `verbose`:
-    // `level N try K won|lost|stalled shots=U/S[ (A added)] score=P freed=F/T time=G.Gs`.
+    // `level N try K won|lost out-of-shots|lost death-bubble|stalled shots=U/S[ (A added)] score=P
+    // freed=F/T time=G.Gs`.
     std::string text;
 };
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,37 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Progress.h"
+
 namespace sim {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Says how far the run is, once a second from the third second on (one line rewritten on a
-// terminal, else a line every five seconds).
-class Progress {
-public:
-    explicit Progress(int total) : total_(total), tty_(isatty(STDERR_FILENO) == 1) {}
-    ~Progress() {
-        if (shown_ && tty_) std::fputc('\n', stderr);
-    }
-    void update(int done) {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
-        const double every = tty_ ? 1.0 : 5.0;
-        if (elapsed < 3.0 || elapsed < last_ + every) return;
-        last_ = elapsed;
-        shown_ = true;
-        std::fprintf(stderr, "%ssolve: %d of %d levels, %.0f s", tty_ ? "\r" : "", done, total_, elapsed);
-        if (!tty_) std::fputc('\n', stderr);
-        std::fflush(stderr);
-    }
-
-private:
-    int total_;
-    bool tty_;
-    bool shown_ = false;
-    double last_ = 0.0;
-    Clock::time_point start_ = Clock::now();
-};
 
 bool writeAll(int fd, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
@@ -148,7 +120,7 @@ bool startWorker(const SolveRequest& request, Worker& w, const std::vector<Worke
 }
 
 bool solveInProcess(const SolveRequest& request, const std::function<void(const SolvedLevel&)>& done) {
-    Progress progress(request.last - request.first + 1);
+    Progress progress("solve", request.last - request.first + 1);
     for (int level = request.first; level <= request.last; ++level) {
         done(solveLevel(level, request.seed, request.tries, request.verbose, request.player));
         progress.update(level - request.first + 1);
@@ -186,7 +158,7 @@ bool solveLevels(const SolveRequest& request, const std::function<void(const Sol
     int next = request.first;  // the next level to hand out
     int shown = request.first;  // the next level to hand to `done`
     std::map<int, SolvedLevel> waiting;
-    Progress progress(total);
+    Progress progress("solve", total);
     auto order = [&](Worker& w) {
         if (next > request.last) {
             close(w.orders);

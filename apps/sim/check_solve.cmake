@@ -1,5 +1,5 @@
 # The solver's report and the difficulty-curve writer on a few levels: the strong player's
-# closing line, the try lines' game time, and an SVG that is well formed and the same on a
+# closing line, the try lines' game time, why a lost try was lost, and an SVG that is well formed and the same on a
 # second run.
 # cmake -DSIM=... -DWORK=... -DSCHEDULE=... -P check_solve.cmake
 
@@ -13,11 +13,21 @@ endif()
 if(NOT out MATCHES "\nsolved [0-9]+ of 6 tries \\([0-9]+ of 6 levels\\)\n$")
   message(FATAL_ERROR "no closing line counting tries and levels:\n${out}")
 endif()
-string(REGEX MATCHALL "level [0-9]+ try 0 (won|lost) shots=[0-9]+/[0-9]+( \\([0-9]+ added\\))? score=[0-9]+ freed=[0-9]+/[0-9]+ time=[0-9]+\\.[0-9]s\n" tries "${out}")
+string(REGEX MATCHALL "level [0-9]+ try 0 (won|lost out-of-shots|lost death-bubble) shots=[0-9]+/[0-9]+( \\([0-9]+ added\\))? score=[0-9]+ freed=[0-9]+/[0-9]+ time=[0-9]+\\.[0-9]s\n" tries "${out}")
 list(LENGTH tries n)
 if(NOT n EQUAL 6)
   message(FATAL_ERROR "expected 6 try lines with the game time in seconds:\n${out}")
 endif()
+
+# A lost try says why.
+foreach(case "125;out-of-shots" "131;death-bubble")
+  list(GET case 0 level)
+  list(GET case 1 why)
+  execute_process(COMMAND ${SIM} solve ${level} --jobs 1 OUTPUT_VARIABLE out)
+  if(NOT out MATCHES "^level ${level} try 0 lost ${why} shots=")
+    message(FATAL_ERROR "level ${level} is not lost by ${why}:\n${out}")
+  endif()
+endforeach()
 
 foreach(run a b)
   execute_process(COMMAND ${SIM} curve 0-3 --seeds 2 --jobs 2 --schedule ${SCHEDULE} --out ${WORK}/curve-${run}.svg

@@ -46,13 +46,13 @@ GameJackpotScene* coinDropLayer() {
     return nullptr;
 }
 
-// Steps frames until the condition holds or the time is up; false on time-out.
+// Steps frames until the condition holds or the time is up; false on time-out. The frames
+// are counted: game time stands still while the frame loop does.
 template <typename Condition>
 bool stepUntil(Condition done, double seconds) {
     auto& d = qe::Director::instance();
-    const double end = d.gameTime() + seconds;
-    while (!done()) {
-        if (d.gameTime() >= end) return false;
+    for (double stepped = 0.0; !done(); stepped += kFrame) {
+        if (stepped >= seconds) return false;
         d.step(kFrame);
     }
     return true;

@@ -102,6 +102,7 @@ int runCurve(const std::vector<std::string>& args) {
 
 const sim::CommandRegistrar registerCurve(
     "curve", runCurve,
-    "the difficulty curve as an SVG: curve LEVELS [--seeds N] [--jobs N] [--schedule FILE] [--out FILE]");
+    "the difficulty curve as an SVG, played by the greedy player without boosters: curve LEVELS [--seeds N] [--jobs N] "
+    "[--schedule FILE] [--out FILE]");
 
 }  // namespace

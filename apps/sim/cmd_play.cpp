@@ -1,6 +1,7 @@
-// `play LEVELS [--seed N] [--lose]`: each level from a fresh profile standing at it (the
-// levels before it passed), played as a player would: launch, the home screen's Play, the
-// pre-level dialog's Play, every guide tapped away, then autoplay until the result.
+// `play LEVELS [--lose]`: each level from a fresh profile standing at it (the levels before it
+// passed), played as a player would: launch, the home screen's Play, the pre-level dialog's
+// Play, every guide tapped away, then autoplay until the result. A run of a level plays the
+// same whatever --seed says; the option is still taken.
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "LevelRange.h"
 #include "NodeTap.h"
 #include "Options.h"
+#include "Progress.h"
 #include "SimRun.h"
 #include "core/UserData.h"
 #include "engine/base/ResourceMisses.h"
@@ -31,9 +33,9 @@ std::string runningSceneName() {
 
 // Steps until the scene runs, at most `seconds`.
 bool waitForScene(SimRun& run, const std::string& name, double seconds) {
-    const double until = qe::Director::instance().gameTime() + seconds;
+    const double until = run.elapsed() + seconds;
     while (runningSceneName() != name) {
-        if (qe::Director::instance().gameTime() >= until || !run.stepFrame()) return false;
+        if (run.elapsed() >= until || !run.stepFrame()) return false;
     }
     return true;
 }
@@ -93,31 +95,31 @@ PlayOutcome playLevel(int level, long long seed, bool lose) {
     if (!waitForScene(run, "TopicMapWaikikiLayer", kSceneWait)) {
         out.reason = "the home screen did not open";
     } else {
-        run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+        run.advance(1.0);
         tapNode("btn_play");
         // From the sixth level on the pre-level dialog opens: its Play is then the topmost. A
         // first-time booster guide over it keeps every touch but the one on the booster it
         // presents, which takes the guide down.
-        run.advanceTo(qe::Director::instance().gameTime() + 2.5);
+        run.advance(2.5);
         if (runningSceneName() == "TopicMapWaikikiLayer" &&
             findTappable(qe::Director::instance().runningScene(), "btn_touch_guide")) {
             for (const char* booster : {"btn_super_swap", "btn_badboon", "btn_death", "btn_dark_powers",
                                         "btn_lightning", "btn_add_bubble"})
                 tapNode(booster);
-            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+            run.advance(1.0);
         }
         if (runningSceneName() == "TopicMapWaikikiLayer") tapNode("btn_play");
         if (!waitForScene(run, "GameBadCheer", kSceneWait)) {
             out.reason = "the level did not start";
         } else {
-            run.advanceTo(qe::Director::instance().gameTime() + 1.0);
+            run.advance(1.0);
             GuideTapper guides;
             autoplay({lose, 0}, run.transcript(), [&run, &guides] {
                 guides();
                 return run.stepFrame();
             });
-            const double until = qe::Director::instance().gameTime() + kResultWait;
-            while (!run.watch().lastResult() && qe::Director::instance().gameTime() < until && run.stepFrame()) {
+            const double until = run.elapsed() + kResultWait;
+            while (!run.watch().lastResult() && run.elapsed() < until && run.stepFrame()) {
             }
             if (const auto& r = run.watch().lastResult()) {
                 out.decided = true;
@@ -152,7 +154,7 @@ int runPlay(const std::vector<std::string>& args) {
             lose = true;
         } else if (last < 0 && parseLevelRange(a, first, last)) {
         } else {
-            std::fprintf(stderr, "play: usage: play LEVELS [--seed N] [--lose] (LEVELS: N or A-B within 0-839)\n");
+            std::fprintf(stderr, "play: usage: play LEVELS [--lose] (LEVELS: N or A-B within 0-839)\n");
             return 2;
         }
     }
@@ -163,7 +165,9 @@ int runPlay(const std::vector<std::string>& args) {
     int played = 0;
     int won = 0;
     bool failed = false;
+    Progress progress("play", last - first + 1);
     for (int level = first; level <= last; ++level) {
+        progress.update(level - first);
         const std::size_t missesBefore = qe::ResourceMisses::instance().count();
         const PlayOutcome o = playLevel(level, seed, lose);
         const std::size_t misses = qe::ResourceMisses::instance().count() - missesBefore;
@@ -190,7 +194,9 @@ int runPlay(const std::vector<std::string>& args) {
 }
 
 const CommandRegistrar registerPlay("play", runPlay,
-                                    "play levels from launch as a player would: play LEVELS [--seed N] [--lose]");
+                                    "play levels from launch as a player would: play LEVELS [--lose], LEVELS N or "
+                                    "A-B within 0-839; --seed N is taken but changes nothing (a run of a level plays "
+                                    "the same); progress on stderr on long ranges");
 
 }  // namespace
 }  // namespace sim

@@ -91,6 +91,7 @@ int runSolve(const std::vector<std::string>& args) {
 }
 
 const sim::CommandRegistrar registerSolve(
-    "solve", runSolve, "play levels with a one-ply or (--strong) two-shot search: solve LEVELS [--seed N] [--tries K] [--jobs N] [--strong] [--verbose]");
+    "solve", runSolve, "play levels on a bare board with a one-ply or (--strong) two-shot search, never a booster: solve LEVELS [--seed N] "
+    "[--tries K] [--jobs N] [--strong] [--verbose]; a lost try says why (out-of-shots, death-bubble)");
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cmd_texts.h"
 
 #include "Commands.h"
+#include "LanguageOption.h"
 
 #include "engine/text/FreeTypeTextMeasurer.h"
 #include "texts/LanguageShape.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -36,34 +38,52 @@ void printTextLine(int id, int lang) {
     std::cout << '\n';
 }
 
-sim::CommandRegistrar textsCommand("texts", runTextsCommand, "texts L: every text id of language L (ids no screen shows marked)");
+// A language as --lang takes it: a code or an index; nothing, with the message, otherwise.
+std::optional<int> language(const std::string& text, const char* command) {
+    std::optional<int> index = sim::languageFromOption(text);
+    if (!index)
+        std::cerr << command << ": the language is a code (" << sim::languageCodeList() << ") or an index from 0 to "
+                  << sim::kLanguageCount - 1 << ", not '" << text << "'\n";
+    return index;
+}
+
+sim::CommandRegistrar textsCommand("texts", runTextsCommand,
+                                   "texts L: every text id of language L, a code or 0-66 (ids no screen shows marked)");
 sim::CommandRegistrar textCommand("text", runTextCommand, "text ID L [--font-size F]: one text and its fitted scale");
 
 }  // namespace
 
 int runTextsCommand(const std::vector<std::string>& args) {
-    int lang = 0;
-    if (args.size() != 1 || !parseIndex(args[0], lang)) {
-        std::cerr << "usage: quillora-sim texts LANGUAGE (0 to 66)\n";
+    if (args.size() != 1) {
+        std::cerr << "usage: quillora-sim texts LANGUAGE (a code or an index from 0 to 66)\n";
         return 2;
     }
-    for (int id = 0; id < kTextRows; ++id) printTextLine(id, lang);
+    const std::optional<int> lang = language(args[0], "texts");
+    if (!lang) return 2;
+    for (int id = 0; id < kTextRows; ++id) printTextLine(id, *lang);
     return 0;
 }
 
 int runTextCommand(const std::vector<std::string>& args) {
-    int id = 0, lang = 0;
     float fontSize = kDefaultLabelFontSize;
-    bool ok = args.size() >= 2 && parseIndex(args[0], id) && parseIndex(args[1], lang) && id >= 0 && id < kTextRows;
+    bool ok = args.size() >= 2;
     for (std::size_t i = 2; ok && i < args.size(); i += 2) {
         int size = 0;
         ok = args[i] == "--font-size" && i + 1 < args.size() && parseIndex(args[i + 1], size) && size > 0;
         fontSize = static_cast<float>(size);
     }
     if (!ok) {
-        std::cerr << "usage: quillora-sim text ID LANGUAGE [--font-size F]   (ID 0 to 499)\n";
+        std::cerr << "usage: quillora-sim text ID LANGUAGE [--font-size F]   (ID 0 to " << kTextRows - 1 << ")\n";
         return 2;
     }
+    int id = 0;
+    if (!parseIndex(args[0], id) || id < 0 || id >= kTextRows) {
+        std::cerr << "text: the id is a number from 0 to " << kTextRows - 1 << ", not '" << args[0] << "'\n";
+        return 2;
+    }
+    const std::optional<int> found = language(args[1], "text");
+    if (!found) return 2;
+    const int lang = *found;
     printTextLine(id, lang);
     if (localizedText(id, lang).empty()) {
         std::cout << "no text: id " << id << " is empty in language " << lang << "\n";

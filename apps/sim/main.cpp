@@ -14,9 +14,13 @@ int main(int argc, char** argv) {
         std::printf("%s", sim::Options::usage(argv[0]).c_str());
         return 0;
     }
+    if (opts.flag("version")) {
+        std::printf("quillora-sim %s\n", QUILLORA_VERSION);
+        return 0;
+    }
     // Bounded so that a count of frames always fits: a billion game seconds is some 30 years.
     auto maxTime = opts.number("max-time");
-    if (!maxTime || !(*maxTime >= 0 && *maxTime <= 1e9)) {
+    if (opts.has("max-time") && (!maxTime || !(*maxTime >= 0 && *maxTime <= 1e9))) {
         std::fprintf(stderr, "--max-time needs a number of seconds from 0 to 1e9\n");
         return 2;
     }
@@ -27,5 +31,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown command '%s'\n%s", name.c_str(), sim::Options::usage(argv[0]).c_str());
         return 2;
     }
-    return cmd->run(opts.commandArgs());
+    const auto& args = opts.commandArgs();
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::printf("%s %s: %s\n(global options, script lines and transcript lines: %s --help)\n", argv[0],
+                    name.c_str(), cmd->help.c_str(), argv[0]);
+        return 0;
+    }
+    return cmd->run(args);
 }

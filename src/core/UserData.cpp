@@ -1,6 +1,9 @@
 #include "core/UserData.h"
 
+#include <string>
+
 #include "core/SettingsHelpers.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -50,7 +53,16 @@ int UserData::readSlot(int i) const {
     const KeyInfo& k = kKeys[i];
     if (k.isBool)
         return getDefaultAtuacao(k.key, k.fallback);
-    return getExpressaoInt(k.key, k.fallback);
+    const int value = getExpressaoInt(k.key, k.fallback);
+    if ((i == slot(Slot::levelId) || i == slot(Slot::maxLevelId)) && (value < 0 || value > kLastLevel)) {
+        // A level the table does not hold would start a board with no content.
+        const int nearest = value < 0 ? 0 : kLastLevel;
+        qe::log("settings: " + std::string(k.key) + " " + std::to_string(value) + " lies outside the levels 0 to " +
+                std::to_string(kLastLevel) + "; level " + std::to_string(nearest) + " is used");
+        FormatoDefaultInt(k.key, nearest);
+        return nearest;
+    }
+    return value;
 }
 
 void UserData::writeSlot(int i, int value) {

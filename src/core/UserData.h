@@ -60,6 +60,9 @@ public:
     int getDailyWaitLeft();
 
     static constexpr int kMaxBoxOpenTimes = 149;
+    // The levels of the table are 0 to kLastLevel. A stored "levelId" or "maxLevelId" outside
+    // them is read as the nearest level, written back and logged as a settings problem.
+    static constexpr int kLastLevel = 839;
 #define QP_COUNT(...) +1
     static constexpr std::size_t kCachedKeyCount = 0 QUILLORA_PROFILE_KEYS(QP_COUNT);
 #undef QP_COUNT

@@ -5,6 +5,7 @@
 
 #include "CoreFixture.h"
 #include "core/SettingsHelpers.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -66,6 +67,27 @@ TEST_F(Profile, SettersWriteThroughAtOnceAndBoolsReadAsZeroOrOne) {
     EXPECT_EQ(store->durableWrites(), 2);  // the coins and the pending extra coins
     p.setSpecialLimitedDecimooitavoDecimosegundo(77);
     EXPECT_EQ(store->getInt("specialLimitedOfferOldTime", 0), 77);
+}
+
+// A stored level the table does not hold plays the nearest one that exists; the profile is
+// mended and the problem logged as a settings one.
+TEST_F(Profile, AStoredLevelOutsideTheTableReadsAsTheNearestLevel) {
+    UserData& p = profile();
+    const struct { int stored; int read; } cases[] = {{99999, 839}, {840, 839}, {-1, 0}, {839, 839}, {0, 0}};
+    for (const auto& c : cases) {
+        qe::LogCapture log;
+        store->setInt("levelId", c.stored);
+        store->setInt("maxLevelId", c.stored);
+        EXPECT_EQ(p.getBrotoId(), c.read) << c.stored;
+        p.reload();
+        EXPECT_EQ(p.getMaxEnviarId(), c.read) << c.stored;
+        EXPECT_EQ(store->getInt("levelId", -5), c.read) << c.stored;
+        EXPECT_EQ(store->getInt("maxLevelId", -5), c.read) << c.stored;
+        const bool outside = c.stored != c.read;
+        EXPECT_EQ(log.contains("settings: levelId " + std::to_string(c.stored) + " lies outside the levels 0 to 839"),
+                  outside);
+        EXPECT_EQ(log.contains("settings: maxLevelId"), outside);
+    }
 }
 
 TEST_F(Profile, ReReadingGettersSeeDirectWritesCachedOnesDoNot) {

@@ -49,7 +49,8 @@ TEST(SimScript, BadLinesNameTheirLine) {
     const Case cases[] = {
         {"jump 3", "unknown command 'jump'"},
         {"wait", "'wait' takes one number"},
-        {"wait -1", "'wait' takes one number"},
+        {"wait -1", "'wait' takes seconds from 0, not -1"},
+        {"wait abc", "'wait' takes one number of seconds, not 'abc'"},
         {"wait 1s", "'wait' takes one number"},
         {"wait 1 2", "'wait' takes one number"},
         {"tap 1", "'tap' takes two numbers"},
@@ -136,6 +137,15 @@ TEST(SimOptions, ClockAndSettingsAreCheckedBeforeAnythingIsWritten) {
     EXPECT_EQ(sim::parseProfileSetting("livesNum=-1", why)->value, -1);
     for (const char* bad : {"levelId", "=3", "levelId=", "levelId=seven", "level id=3", "a;drop=1", "levelId=1.5"})
         EXPECT_FALSE(sim::parseProfileSetting(bad, why)) << bad;
+    // The level keys take only levels the table holds (passLevelId -1: none passed yet).
+    for (const char* good : {"levelId=839", "maxLevelId=0", "passLevelId=-1", "passLevelId=839"})
+        EXPECT_TRUE(sim::parseProfileSetting(good, why)) << good;
+    for (const char* bad : {"levelId=99999", "levelId=840", "levelId=-1", "maxLevelId=99999", "passLevelId=99999",
+                            "passLevelId=-2", "levelId=true", "maxLevelId=now"}) {
+        why.clear();
+        EXPECT_FALSE(sim::parseProfileSetting(bad, why)) << bad;
+        EXPECT_NE(why.find("a level from"), std::string::npos) << bad;
+    }
 }
 
 TEST(SimTreeDump, OneLinePerNodeIndentedByDepth) {

@@ -2,15 +2,14 @@
 
 #include "core/ButtonTint.h"
 #include "core/HostBridge.h"
+#include "core/HostNatives.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "engine/audio/Audio.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/NodeLookup.h"
-#include "engine/services/SettingsStore.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "texts/dialogs/SettingLayer.h"
@@ -99,11 +98,13 @@ void SettingLayer::onBtnQuitToalete(qe::Object* sender, qe::ui::TouchEventType t
         LareiraMesseageToAndroid(kHostQuit);
     } else {
         qe::Audio::shared().stopMusic();
-        qe::settings().flush();
-        qe::Director::instance().stopLoop();
     }
     if (target) target->CantoRecifeToGameTouch();
     m_closed = true;
+    // The game ends as the host's command 0 ends it, once the dialog has closed: the store
+    // closed, then the process exit, which the host sees. A stopped frame loop alone would
+    // leave a frozen screen.
+    if (!exitAdvertised) sendCommand(0);
 }
 
 void SettingLayer::onCantoRecifeToGameTouch(qe::Object*, qe::ui::TouchEventType type) {

@@ -253,28 +253,42 @@ TEST_F(Settings, LanguageButtonAndMarksHandOverToThePicker) {
 }
 
 TEST_F(Settings, QuitOnTheHomeScreen) {
+    // What the player and the host get: the game's process ends with status 0, its store
+    // already closed (a write just before the quit is kept); the frame loop is not merely
+    // stopped behind a frozen screen.
+    std::vector<int> exits;
+    bool storeClosedFirst = false;
+    setProcessExit([&](int status) {
+        exits.push_back(status);
+        storeClosedFirst = !store->contains("sound");
+    });
+    auto& director = qe::Director::instance();
+    director.startLoop();
+
     // No advertisements yet: the game ends.
     SettingLayer* dialog = openAt(1);
     qe::Audio::shared().playMusic("bg1.mp3");
-    auto& director = qe::Director::instance();
-    director.startLoop();
+    dialog->IcebergBtnSongTouch(nullptr, TouchEventType::Ended);
     dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
-    EXPECT_FALSE(director.isLoopRunning());
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_TRUE(storeClosedFirst);
+    EXPECT_TRUE(director.isLoopRunning());
     EXPECT_FALSE(qe::Audio::shared().isMusicPlaying());
     EXPECT_EQ(messages(), std::vector<int>{23});
     EXPECT_EQ(on->calls, std::vector<std::string>{"close settings"});
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_FALSE(dialog->swallowsTouches());
-    director.startLoop();
 
     // Advertisements allowed, the exit panel not ready: the host quits.
+    core_test::useStore(store = std::make_shared<qe::MemorySettingsStore>());
     allowAdvertisements();
     dialog->OpenAusenciade();
     on->calls.clear();
     host->clear();
+    exits.clear();
     dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
     EXPECT_EQ(messages(), (std::vector<int>{23, 2}));
-    EXPECT_TRUE(director.isLoopRunning());
+    EXPECT_TRUE(exits.empty());
 
     // The exit panel ready: it asks instead.
     on->exitReady = true;
@@ -283,16 +297,18 @@ TEST_F(Settings, QuitOnTheHomeScreen) {
     dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
     EXPECT_EQ(messages(), std::vector<int>{23});
     EXPECT_EQ(on->calls, (std::vector<std::string>{"exit panel", "close settings"}));
+    EXPECT_TRUE(exits.empty());
 
     // Advertisements removed: no exit panel to show and no quit advertisement; the game ends.
     FormatoDefaultInt("no_ad", 100);
+    FormatoDefaultInt("sound", 0);
     on->calls.clear();
     host->clear();
     dialog->onBtnQuitToalete(nullptr, TouchEventType::Ended);
     EXPECT_EQ(messages(), std::vector<int>{23});
     EXPECT_EQ(on->calls, std::vector<std::string>{"close settings"});
-    EXPECT_FALSE(director.isLoopRunning());
-    director.startLoop();
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_TRUE(storeClosedFirst);
 }
 
 TEST_F(Settings, QuitInALevelAsksTheLevel) {

@@ -36,6 +36,8 @@ public:
     // Home only: the exit panel used as the quit confirmation.
     virtual bool exitPanelIsReady() { return false; }
     virtual void showExitPanel() {}
+    // Home only: opens the pre-level dialog when a pop-up in front had put its opening off.
+    virtual void showAproximadamenteLayer() {}
 
     // Coin operations of the scenes that take purchases (home, level, coin drop).
     // Credits coins: one signature for the three scenes. noToast leaves the coin toast out

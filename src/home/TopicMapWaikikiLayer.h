@@ -103,7 +103,7 @@ public:
     void onSurpresaLevelTouch(qe::Object* sender, qe::ui::TouchEventType type);
     LakePlayLayer* getPlayLayer();
     void showAproximadamenteLayerAni();
-    void showAproximadamenteLayer();
+    void showAproximadamenteLayer() override;
     void ExatamenteShowMaxMaravilhosoNode();
     void showRecusarToolImensoPanel(ShowBuyToolType tool) override;
     void closeBuyClubeClubePanel() override;

@@ -58,6 +58,11 @@ public:
     virtual void EsquiStoreCoinsLayer() {}
     // The coin shop once the scene has opened it, else null.
     virtual qe::Node* storeCoinsLayer() { return nullptr; }
+    // What the coin shop's close refreshes, since a bought gift may have started unlimited
+    // boosters: on the home screen the pre-level dialog's free boosters, in a level the
+    // in-level panel's booster bar.
+    virtual void updatePlayToolFreeState() {}
+    virtual void usedToolFreeOlharPraia() {}
 };
 
 // A scene that holds no settings dialog, language picker, rating dialog or more-games panel

@@ -113,7 +113,7 @@ public:
     // The value is not read: the home's booster-bought dialog always shows 3.
     void showBuyOkFesta(ShowBuyToolType tool, int value) override;
     void buyOkType(ShowBuyToolType tool) override;
-    void updatePlayToolFreeState();
+    void updatePlayToolFreeState() override;
     bool purchasesInLevel() const override { return false; }
     bool dialogUnderPurchaseShown() const override;
     BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }

@@ -176,6 +176,7 @@ public:
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
+    void usedToolFreeOlharPraia() override;
     void FrioStoreCoinsGoldCansado() override;
     // Pays a booster bought with coins; false (and the coin shop) when the coins are short.
     bool updatePlayReunirState(ShowBuyToolType type, int price);

@@ -39,6 +39,10 @@ public:
     // Home only: opens the pre-level dialog when a pop-up in front had put its opening off.
     virtual void showAproximadamenteLayer() {}
 
+    // Home and level: the no-video notice; kind 1 when the day's videos are used up, any other
+    // when no video is ready.
+    virtual void showLimitAdsLayer(int /*kind*/) {}
+
     // Coin operations of the scenes that take purchases (home, level, coin drop).
     // Credits coins: one signature for the three scenes. noToast leaves the coin toast out
     // (the refresh after a bought pack); starterPack marks a starter pack's coins (only the

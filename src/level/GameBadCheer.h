@@ -182,6 +182,7 @@ public:
     bool updatePlayReunirState(ShowBuyToolType type, int price);
     void buyOkType(ShowBuyToolType type, int count);
     void showLimitAdsLayer() override;
+    void showLimitAdsLayer(int) override { showLimitAdsLayer(); }
     void GerenteNewMuitasvezesBtnNode() override;
     void closeSmokeSozinho() override { m_board->closeSmokeSozinho(); }
 

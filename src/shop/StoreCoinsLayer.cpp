@@ -41,7 +41,7 @@ void StoreCoinsLayer::lookUpNodes() {
         buy_[at] = nodeAt<Button>(rows_[at], "btn_buy");
         amounts_[at] = nodeAt<Label>(rows_[at], i <= 5 ? "gold_num" : "num_1");
     }
-    video_ = nodeAt<Button>(root_, "store_coins/btn_video");
+    video_ = nodeAt<Button>(root_, "store_coins/ui_top/btn_video");
     piggyMark_ = qe::findNode(buy_[8], "mub_1");
     piggyMarkGray_ = qe::findNode(buy_[8], "mub_1_gray");
 }

@@ -110,16 +110,18 @@ TEST_F(ScenePopups, AVideoFromTheCoinShopCountsAgainstItsDayAndPaysOnce) {
     StoreCoinsLayer* shop = StoreCoinsLayer::getInstance();
     run(0.7);
     ASSERT_TRUE(shop->videoButton()->isVisible());
+    // Called directly, also where the free-coins pop-up stands over the shop.
     auto watchFromShop = [&] {
         host->clear();
         shop->onBtnWatchVideoTouch(shop->videoButton(), qe::ui::TouchEventType::Ended);
     };
 
     g_bVideoReady = false;  // no video: the level's notice
-    watchFromShop();
+    host->clear();
+    tap(shop->videoButton());  // a real tap: nothing of the shop covers the button
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(shop->shopVideoPending());
-    EXPECT_TRUE(level->noVideoNotice().open);
+    ASSERT_TRUE(level->noVideoNotice().open);
     tap(level->noVideoNotice().close);
     run(0.4);
     g_bVideoReady = true;

@@ -28,9 +28,9 @@ LivesRefill refillLives(int lives, int maxLives, int oldTime, int now) {
     const long long periods = (static_cast<long long>(now) - oldTime) / kLifeRefillSeconds;
     if (periods >= maxLives - lives)
         return {maxLives, oldTime, true, 0};
-    lives += static_cast<int>(periods);
-    oldTime += static_cast<int>(periods) * kLifeRefillSeconds;
-    return {lives, oldTime, false, kLifeRefillSeconds - (now - oldTime)};
+    if (periods == 0)
+        return {lives, oldTime, false, kLifeRefillSeconds - (now - oldTime)};
+    return {lives + static_cast<int>(periods), now, false, kLifeRefillSeconds};
 }
 
 int unlimitedLivesLeft(int livesType, int twoHourPacks, int oldTime, int now) {

@@ -28,9 +28,9 @@ struct LivesRefill {
     bool full;          // at the maximum: no period runs
     int secondsToNext;  // until the next life, 0 when full
 };
-// Whole periods since oldTime each give a life and move oldTime on by a period, so what is
-// left of the running period carries over (across restarts too). A clock that went back
-// before oldTime starts a fresh period at now; full lives leave oldTime alone.
+// Whole periods since oldTime each give a life; lives still below the maximum then start a
+// new period at now, so what was left over of the last period is dropped. A clock that went
+// back before oldTime starts a fresh period at now; full lives leave oldTime alone.
 LivesRefill refillLives(int lives, int maxLives, int oldTime, int now);
 
 // Seconds of the unlimited period left at now, within 0..its length.

@@ -36,6 +36,12 @@ public:
     // Home only: the exit panel used as the quit confirmation.
     virtual bool exitPanelIsReady() { return false; }
     virtual void showExitPanel() {}
+    // Home only: opens the pre-level dialog when a pop-up in front had put its opening off.
+    virtual void showAproximadamenteLayer() {}
+
+    // Home and level: the no-video notice; kind 1 when the day's videos are used up, any other
+    // when no video is ready.
+    virtual void showLimitAdsLayer(int /*kind*/) {}
 
     // Coin operations of the scenes that take purchases (home, level, coin drop).
     // Credits coins: one signature for the three scenes. noToast leaves the coin toast out
@@ -56,6 +62,11 @@ public:
     virtual void EsquiStoreCoinsLayer() {}
     // The coin shop once the scene has opened it, else null.
     virtual qe::Node* storeCoinsLayer() { return nullptr; }
+    // What the coin shop's close refreshes, since a bought gift may have started unlimited
+    // boosters: on the home screen the pre-level dialog's free boosters, in a level the
+    // in-level panel's booster bar.
+    virtual void updatePlayToolFreeState() {}
+    virtual void usedToolFreeOlharPraia() {}
 };
 
 // A scene that holds no settings dialog, language picker, rating dialog or more-games panel

@@ -103,7 +103,7 @@ public:
     void onSurpresaLevelTouch(qe::Object* sender, qe::ui::TouchEventType type);
     LakePlayLayer* getPlayLayer();
     void showAproximadamenteLayerAni();
-    void showAproximadamenteLayer();
+    void showAproximadamenteLayer() override;
     void ExatamenteShowMaxMaravilhosoNode();
     void showRecusarToolImensoPanel(ShowBuyToolType tool) override;
     void closeBuyClubeClubePanel() override;
@@ -113,7 +113,7 @@ public:
     // The value is not read: the home's booster-bought dialog always shows 3.
     void showBuyOkFesta(ShowBuyToolType tool, int value) override;
     void buyOkType(ShowBuyToolType tool) override;
-    void updatePlayToolFreeState();
+    void updatePlayToolFreeState() override;
     bool purchasesInLevel() const override { return false; }
     bool dialogUnderPurchaseShown() const override;
     BakeRedBuyLayer* buyToolLayer() const { return m_buyToolLayer; }

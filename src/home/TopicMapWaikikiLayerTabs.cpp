@@ -231,9 +231,10 @@ void TopicMapWaikikiLayer::onBtnShowSaudeListLayerSaudavel(qe::Object* sender, q
     LareiraMesseageToAndroid(kLeaderboardMessage);
 }
 
+// The free-coins page holds the key from its first visit on, also while it is slid away.
 bool TopicMapWaikikiLayer::backKeyIgnored() const {
     return (m_storeLayer && m_storeLayer->isVisible()) || m_inputLocked || m_noticeOpen || m_toolMask->isVisible() ||
-           (m_playLayer && m_playLayer->boosterGuideShown()) || m_onFreeCoinsPage || m_bigAd->isVisible() ||
+           (m_playLayer && m_playLayer->boosterGuideShown()) || m_freeCoinsPage || m_bigAd->isVisible() ||
            sideFeatureHoldsBackKey();
 }
 

@@ -176,11 +176,13 @@ public:
     void ShowCoinsBonusLayer(int pack) override;
     void EsquiStoreCoinsLayer() override;
     qe::Node* storeCoinsLayer() override;
+    void usedToolFreeOlharPraia() override;
     void FrioStoreCoinsGoldCansado() override;
     // Pays a booster bought with coins; false (and the coin shop) when the coins are short.
     bool updatePlayReunirState(ShowBuyToolType type, int price);
     void buyOkType(ShowBuyToolType type, int count);
     void showLimitAdsLayer() override;
+    void showLimitAdsLayer(int) override { showLimitAdsLayer(); }
     void GerenteNewMuitasvezesBtnNode() override;
     void closeSmokeSozinho() override { m_board->closeSmokeSozinho(); }
 

@@ -5,6 +5,7 @@
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
 #include "core/HostBridge.h"
+#include "core/SettingsHelpers.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/NodeLookup.h"
@@ -17,6 +18,7 @@
 #include "level/LevelDialogKit.h"
 #include "shop/CoinCredit.h"
 #include "shop/CoinFlight.h"
+#include "shop/StoreCoinsLayer.h"
 
 namespace {
 constexpr const char* kFreeCoinsFile = "hnb_chic_she.csb";
@@ -25,6 +27,7 @@ constexpr int kTextCollect = 298;
 constexpr int kTextOk = 11;
 constexpr int kTextFreeCoins = 36;
 constexpr qe::Vec2 kCollectFrom{328.38f, 725.7f};
+constexpr qe::Vec2 kShopVideoFrom{328.38f, 722.7f};
 constexpr qe::Vec2 kCoinCounter{35.2f, 1178.04f};
 }  // namespace
 
@@ -38,6 +41,15 @@ void GameBadCheer::grantFreeCoinsVideo() {
     ++f.unpaid;
     f.collect->setEnabled(true);
     if (!f.close->isVisible()) setMaeString(f.caption, kTextOk);
+    if (!m_storeLayer || !m_storeLayer->shopVideoPending()) return;
+    // A video asked from the shop counts against its day, and over a pop-up already standing
+    // open it pays at once, in place of the collect.
+    m_storeLayer->clearShopVideoPending();
+    FormatoDefaultInt("watchShoppingVideoTime", getExpressaoInt("watchShoppingVideoTime", 0) + 1);
+    if (!f.close->isVisible()) return;
+    setMaeString(f.caption, kTextCollect);
+    --f.unpaid;
+    collectGoldTrilho(kShopVideoFrom, kCoinCounter, f.coins);
 }
 
 void GameBadCheer::showLayerLoboPreguicosoCollect() {

@@ -16,6 +16,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "level/DivideLayerPaddle.h"
 #include "level/GameBadCheer.h"
 #include "level/LevelDialogKit.h"
 #include "shop/BoughtPacks.h"
@@ -184,4 +185,9 @@ void GameBadCheer::closeCoinsBonusPera() {
     if (!m_bonus.root) return;
     m_bonus.root->removeFromParent(true);
     m_bonus = LevelBonusDialog{};
+}
+
+// The coin shop closed: a gift bought in it may have started unlimited boosters.
+void GameBadCheer::usedToolFreeOlharPraia() {
+    if (m_panel) m_panel->usedToolFreeOlharPraia();
 }

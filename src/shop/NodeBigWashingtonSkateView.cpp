@@ -3,6 +3,7 @@
 #include "core/HostBridge.h"
 #include "core/HostNatives.h"
 #include "core/SceneGlobals.h"
+#include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
@@ -28,6 +29,7 @@ constexpr int kOpenEnd = 55;
 constexpr int kIdleEnd = 115;
 constexpr int kCloseStart = 182;
 constexpr int kCloseEnd = 204;
+constexpr float kPreLevelAfterClose = 0.366667f;  // the closing frames are over
 constexpr float kTallShift = 80.f;
 constexpr float kFullWidth = 720.f;
 constexpr float kFullHeight = 1280.f;
@@ -219,6 +221,13 @@ void NodeBigWashingtonSkate::onBtnCloseWashington(qe::Object* sender, qe::ui::To
         timeline_->play(kCloseStart, kCloseEnd, false);
         button("game_download/btn_close")->setEnabled(false);
         button("game_download/btn_exit_cancel")->setEnabled(false);
+        if (gameType == kSceneOperationsHome)
+            scheduleOnce(
+                [](float) {
+                    if (SceneOperations* home = sceneOperations(kSceneOperationsHome))
+                        home->showAproximadamenteLayer();
+                },
+                "reopen_pre_level", kPreLevelAfterClose);
     } else if (tag == 3) {
         qe::findNode(root_, "game_download_2")->setVisible(false);
         setVisible(false);

@@ -5,6 +5,7 @@
 #include "core/HostBridge.h"
 #include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
+#include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "core/TextSetter.h"
@@ -40,6 +41,7 @@ void StoreCoinsLayer::lookUpNodes() {
         buy_[at] = nodeAt<Button>(rows_[at], "btn_buy");
         amounts_[at] = nodeAt<Label>(rows_[at], i <= 5 ? "gold_num" : "num_1");
     }
+    video_ = nodeAt<Button>(root_, "store_coins/ui_top/btn_video");
     piggyMark_ = qe::findNode(buy_[8], "mub_1");
     piggyMarkGray_ = qe::findNode(buy_[8], "mub_1_gray");
 }
@@ -55,6 +57,7 @@ bool StoreCoinsLayer::init() {
     lookUpNodes();
     close_->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onBtnOffTrabalho(s, t); });
     addGold_->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onCorrerDddGoldRegua(s, t); });
+    video_->setTouchHandler([this](qe::Object* s, qe::ui::TouchEventType t) { onBtnWatchVideoTouch(s, t); });
     scroll_->setScrollBarWidth(0);
 
     FormatoDefaultInt(kGiftIndexKey, 0);
@@ -102,6 +105,8 @@ void StoreCoinsLayer::show() {
     addGold_->stopAllActions();
     addGold_->runAction(qe::act::sequence({qe::act::delay(34 / 60.0), qe::act::call([tl] { tl->play(35, 95, true); })}));
     close_->setEnabled(true);
+    // Only the home and the level pay a video watched from the shop.
+    video_->setVisible(gameType == kSceneOperationsHome || gameType == kSceneOperationsLevel);
     goldNum_->setText(std::to_string(UserData::getInstance()->getDialogoCount()));
     ComerBiggyBankMultiplicarState();
     CursoLanguage();

@@ -23,6 +23,9 @@ public:
     static constexpr int kRows = 10;
     static constexpr const char* kLayoutFile = "hnb_chic_critical.csb";
     static constexpr const char* kOfferLayoutFile = "hnb_chic_symbol.csb";
+    static constexpr const char* kVideoLimitLayoutFile = "layer_menu_free_collect.csb";
+    // Free-coins videos a day from the shop ("watchShoppingVideoTime", reset each new day).
+    static constexpr int kShopVideosPerDay = 15;
     static constexpr const char* kGiftIndexKey = "costGiftIndex_";
     static constexpr int kOfferSeconds = 1200;
 
@@ -62,6 +65,17 @@ public:
     void onBtnExtraAdultoEncontradoTouch(qe::Object* sender, qe::ui::TouchEventType type);
     void CasteloBtnExtraMembroCloseTouch(qe::Object* sender, qe::ui::TouchEventType type);
 
+    // The free-coins video (StoreCoinsVideo.cpp). A video asked here is paid by the scene's
+    // free-coins grant, which also clears the pending flag.
+    void onBtnWatchVideoTouch(qe::Object* sender, qe::ui::TouchEventType type);
+    bool shopVideoPending() const { return videoPending_; }
+    void clearShopVideoPending() { videoPending_ = false; }
+    // The day's videos used up: the shop's own free-collect pop-up in its limit state.
+    void showVideoLimit();
+    void closeVideoLimit();
+    qe::ui::Button* videoButton() const { return video_; }
+    qe::Node* videoLimitPopup() const { return limit_; }
+
     bool extraCoinsRunning() const { return extraCoinsRunning_; }
     qe::Node* extraCoinsPopup() const { return popup_; }
     qe::Timeline* extraCoinsTimeline() const { return popupTimeline_; }
@@ -95,6 +109,11 @@ private:
     std::array<qe::ui::Label*, kRows> amounts_{};
     qe::Node* piggyMark_ = nullptr;
     qe::Node* piggyMarkGray_ = nullptr;
+
+    qe::ui::Button* video_ = nullptr;
+    bool videoPending_ = false;
+    qe::Node* limit_ = nullptr;
+    qe::Timeline* limitTimeline_ = nullptr;
 
     bool extraCoinsRunning_ = false;
     int extraCoinsStart_ = 0;

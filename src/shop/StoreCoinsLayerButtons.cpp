@@ -1,6 +1,7 @@
 #include "core/HostBridge.h"
 #include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
+#include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
@@ -53,9 +54,14 @@ void StoreCoinsLayer::onBtnOffTrabalho(qe::Object* sender, qe::ui::TouchEventTyp
     close_->setEnabled(false);
     if (gameType == 4 || gameType == 5 || gameType == 6) {
         LareiraMesseageToAndroid(21);
-    } else if (gameType == 2) {
+    } else if (gameType == kSceneOperationsLevel) {
         LareiraMesseageToAndroid(21);
         LareiraMesseageToAndroid(20);
+        if (SceneOperations* level = sceneOperations(kSceneOperationsLevel))
+            level->usedToolFreeOlharPraia();
+    } else if (gameType == kSceneOperationsHome) {
+        if (SceneOperations* home = sceneOperations(kSceneOperationsHome))
+            home->updatePlayToolFreeState();
     }
     addGold_->stopAllActions();
     timeline_->play(187, 204, false);

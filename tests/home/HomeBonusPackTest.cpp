@@ -4,6 +4,8 @@
 
 #include "HomeFixture.h"
 #include "core/LivesRules.h"
+#include "level/LakePlayLayer.h"
+#include "shop/StoreCoinsLayer.h"
 
 namespace {
 
@@ -125,6 +127,30 @@ TEST_F(HomeBonusPack, ACoinGiftExtendsTheRunningFreeBoosters) {
     step(1.1);
     EXPECT_EQ(get("used_tool_free_old_time"), now());
     EXPECT_EQ(get("used_tool_free_time_type"), 1);
+}
+
+// A gift bought in a shop opened over the pre-level dialog: once the shop closes, the dialog
+// shows its boosters free for the gift's period.
+TEST_F(HomeBonusPack, ClosingTheShopShowsTheGiftsFreeBoostersInThePreLevelDialog) {
+    set("maxLevelId", 30);
+    set("levelId", 30);  // a level whose bar offers the swap
+    TopicMapWaikikiLayer* h = buildHome();
+    h->onSurpresaLevelTouch(h->playButton(), TouchEventType::Ended);
+    LakePlayLayer* dialog = h->playLayer();
+    ASSERT_NE(dialog, nullptr);
+    step(1.0);
+    qe::Node* freeSwap = qe::findNode(dialog->boosterButton(LakePlayLayer::kBarSwap), "free_tag_swap");
+    ASSERT_NE(freeSwap, nullptr);
+    h->EsquiStoreCoinsLayer();
+    step(0.7);
+    set("buy_coins_gift", 30);
+    step(1.1);
+    EXPECT_EQ(get("used_tool_free_time_type"), 2);
+    EXPECT_FALSE(freeSwap->isVisible());
+    ASSERT_NE(h->storeCoinsLayer(), nullptr);
+    StoreCoinsLayer* shop = StoreCoinsLayer::getInstance();
+    shop->onBtnOffTrabalho(shop->closeButton(), TouchEventType::Ended);
+    EXPECT_TRUE(freeSwap->isVisible());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 using namespace home_test;
 
-TEST(LivesRules, RefillCountsWholePeriodsAndKeepsTheRest) {
+TEST(LivesRules, RefillCountsWholePeriodsAndDropsTheRest) {
     struct Case {
         const char* name;
         int lives, max, elapsed;
@@ -18,7 +18,12 @@ TEST(LivesRules, RefillCountsWholePeriodsAndKeepsTheRest) {
     for (const Case c : {
              Case{"part of a period", 3, 5, 1799, 3, 1799, false},
              Case{"one period", 3, 5, 1800, 4, 0, false},
-             Case{"two periods and some", 2, 5, 3700, 4, 100, false},
+             Case{"two periods and some", 2, 5, 3700, 4, 0, false},
+             Case{"from none", 0, 5, 1900, 1, 0, false},
+             Case{"from one", 1, 5, 5500, 4, 0, false},
+             Case{"one below full", 3, 5, 3599, 4, 0, false},
+             Case{"exactly full", 3, 5, 3600, 5, 3600, true},
+             Case{"the last life", 4, 5, 1800, 5, 1800, true},
              Case{"to the maximum", 2, 5, 99999, 5, 99999, true},
              Case{"full stays full", 5, 5, 99999, 5, 99999, true},
              Case{"above the maximum", 9, 5, 10, 5, 10, true},
@@ -66,17 +71,22 @@ protected:
     }
 };
 
-TEST_F(HomeLives, RefillFollowsTheClockAndKeepsWhatIsLeftOfAPeriod) {
+// The 100 s over two periods are lost: the clock restarts at the tick that gives the lives.
+TEST_F(HomeLives, RefillFollowsTheClockAndDropsWhatIsLeftOfAPeriod) {
     setLives(2, 5, 3700);
     TopicMapWaikikiLayer* home = buildHome();
     EXPECT_EQ(get("livesNum"), 4);
-    EXPECT_EQ(now() - get("oldTime"), 100);
+    EXPECT_EQ(get("oldTime"), now());
     EXPECT_EQ(hudText(home, "total_lives_num"), "4");
-    EXPECT_EQ(hudText(home, "get_lives_time"), "28:20");
+    EXPECT_EQ(hudText(home, "get_lives_time"), "30:00");
     EXPECT_TRUE(hud(home, "get_lives_time")->isVisible());
     EXPECT_FALSE(hud(home, "tx_full_lives")->isVisible());
 
     clock->advanceSeconds(1700);
+    step(1.1);
+    EXPECT_EQ(get("livesNum"), 4);
+    EXPECT_EQ(hudText(home, "get_lives_time"), "01:40");
+    clock->advanceSeconds(100);
     step(1.1);
     EXPECT_EQ(get("livesNum"), 5);
     EXPECT_FALSE(hud(home, "get_lives_time")->isVisible());
@@ -88,15 +98,15 @@ TEST_F(HomeLives, RefillFollowsTheClockAndKeepsWhatIsLeftOfAPeriod) {
     EXPECT_EQ(get("oldTime"), stopped);
 }
 
-TEST_F(HomeLives, RefillIsExactAcrossRestarts) {
+TEST_F(HomeLives, ARestartCountsFromTheLastRefill) {
     setLives(1, 5, 1000);
     TopicMapWaikikiLayer* home = buildHome();
     EXPECT_EQ(get("livesNum"), 1);
-    clock->advanceSeconds(900);  // 1900 s in: one life, 100 s into the next
+    clock->advanceSeconds(900);  // 1900 s in: one life, the period starts again
     home = restart(home);
     EXPECT_EQ(get("livesNum"), 2);
-    EXPECT_EQ(hudText(home, "get_lives_time"), "28:20");
-    clock->advanceSeconds(1699);
+    EXPECT_EQ(hudText(home, "get_lives_time"), "30:00");
+    clock->advanceSeconds(1799);
     home = restart(home);
     EXPECT_EQ(get("livesNum"), 2);
     clock->advanceSeconds(1);

@@ -164,8 +164,10 @@ TEST_F(HomeTabs, TheFreeCoinsPageIsMadeOnItsFirstTapAndHoldsTheBackKey) {
     tab(home, TopicMapWaikikiLayer::TAB_HOME);
     step(0.6);
     EXPECT_FLOAT_EQ(home->homePage()->positionX(), 0.f);
-    back();  // back on the home page the key works again
-    EXPECT_TRUE(home->settingsOpen());
+    back();  // the page, slid away, still holds the key on the home page
+    step(0.6);
+    EXPECT_FALSE(home->settingsOpen());
+    EXPECT_EQ(home->freeCoinsPage(), coins);
 }
 
 TEST_F(HomeTabs, TheLeaderboardTabAsksTheHost) {

@@ -7,6 +7,8 @@
 #include "core/HostNatives.h"
 #include "engine/ui/LoadingBar.h"
 #include "home/TreasureBoxTables.h"
+#include "level/LakePlayLayer.h"
+#include "shop/NodeBigWashingtonSkate.h"
 #include "shop/StoreCoinsLayer.h"
 
 namespace {
@@ -191,6 +193,23 @@ TEST_F(LevelBox, TheProgressDialogTellsHowFarTheNextBoxLevelIs) {
     ASSERT_TRUE(tapNode(qe::findNode(dialog, "btn_close")));
     step(0.4);
     EXPECT_EQ(home->boxProgressDialog(), nullptr);
+}
+
+// The exit panel closed over the box greeting lets the pre-level dialog it put off open once
+// its closing frames are over.
+TEST_F(LevelBox, ClosingTheExitPanelOpensTheDeferredPreLevelDialog) {
+    TopicMapWaikikiLayer* home = reachFirstBox();
+    ASSERT_TRUE(home->preLevelDeferred());
+    NodeBigWashingtonSkate* panel = NodeBigWashingtonSkate::getInstance();
+    panel->onBtnCloseWashington(qe::findNode(panel->root(), "game_download/btn_exit_cancel"),
+                                qe::ui::TouchEventType::Ended);
+    step(0.3);
+    EXPECT_TRUE(home->preLevelDeferred());
+    EXPECT_FALSE(home->playLayer() && home->playLayer()->isOpen());
+    step(0.1);
+    EXPECT_FALSE(home->preLevelDeferred());
+    ASSERT_NE(home->playLayer(), nullptr);
+    EXPECT_TRUE(home->playLayer()->isOpen());
 }
 
 }  // namespace

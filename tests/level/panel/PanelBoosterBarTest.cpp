@@ -126,5 +126,23 @@ TEST_F(BoosterBar, TheUnlimitedPeriodShowsTimersUntilItEnds) {
     EXPECT_TRUE(child(level, P::kSwap, "add_props_2")->isVisible());
 }
 
+// A gift bought in the coin shop starts unlimited boosters: the bar shows them once the shop
+// closes, without waiting for the next level.
+TEST_F(BoosterBar, ClosingTheShopShowsTheUnlimitedBoostersOfAGiftBoughtInIt) {
+    GameBadCheer* level = barLevel(12, {0, 0, 1, 0, 0, 0, 0});
+    level->EsquiStoreCoinsLayer();
+    StoreCoinsLayer* shop = StoreCoinsLayer::getInstance();
+    run(0.7);
+    store->setInt("buy_coins_gift", 29);  // the purchase grant's mark for the pack
+    profile().reload();
+    run(1.1);
+    EXPECT_EQ(store->getInt("used_tool_free_time_type", 0), 1);
+    EXPECT_FALSE(level->panel()->freeTimeActive());
+    shop->onBtnOffTrabalho(shop->closeButton(), qe::ui::TouchEventType::Ended);
+    EXPECT_TRUE(level->panel()->freeTimeActive());
+    EXPECT_TRUE(child(level, P::kSwap, "time_props")->isVisible());
+    EXPECT_FALSE(child(level, P::kSwap, "add_props_2")->isVisible());
+}
+
 }  // namespace
 }  // namespace scene_test

@@ -96,6 +96,68 @@ TEST_F(ScenePopups, EachWatchedVideoPaysItsFreeCoinsOnce) {
     }
 }
 
+// The coin shop's free-coins video: the first pays through the pop-up's collect, one over the
+// pop-up standing open pays at once; each counts against the shop's day, and once the day's
+// videos are used up the shop shows its limit instead of asking the host.
+TEST_F(ScenePopups, AVideoFromTheCoinShopCountsAgainstItsDayAndPaysOnce) {
+    store->setInt("maxLevelId", 10);
+    store->setInt("watchShoppingVideoTime", StoreCoinsLayer::kShopVideosPerDay - 2);
+    profile().reload();
+    g_bVideoReady = true;
+    GameBadCheer* level = playing();
+    profile().setTorontoCount(100);
+    level->EsquiStoreCoinsLayer();
+    StoreCoinsLayer* shop = StoreCoinsLayer::getInstance();
+    run(0.7);
+    ASSERT_TRUE(shop->videoButton()->isVisible());
+    // Called directly, also where the free-coins pop-up stands over the shop.
+    auto watchFromShop = [&] {
+        host->clear();
+        shop->onBtnWatchVideoTouch(shop->videoButton(), qe::ui::TouchEventType::Ended);
+    };
+
+    g_bVideoReady = false;  // no video: the level's notice
+    host->clear();
+    tap(shop->videoButton());  // a real tap: nothing of the shop covers the button
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(shop->shopVideoPending());
+    ASSERT_TRUE(level->noVideoNotice().open);
+    tap(level->noVideoNotice().close);
+    run(0.4);
+    g_bVideoReady = true;
+
+    watchFromShop();
+    EXPECT_EQ(messages(), std::vector<int>{8});
+    EXPECT_TRUE(shop->shopVideoPending());
+    sendVideoWatched();
+    run(0.1);
+    const LevelFreeCoins& popup = level->freeCoinsPopup();
+    ASSERT_TRUE(popup.open);
+    const int coins = popup.coins;
+    EXPECT_FALSE(shop->shopVideoPending());
+    EXPECT_EQ(store->getInt("watchShoppingVideoTime", 0), StoreCoinsLayer::kShopVideosPerDay - 1);
+    EXPECT_EQ(profile().getDialogoCount(), 100);  // the collect pays it
+    tap(popup.collect);
+    EXPECT_EQ(profile().getDialogoCount(), 100 + coins);
+    run(2.5);
+    ASSERT_TRUE(popup.close->isVisible());
+
+    watchFromShop();
+    sendVideoWatched();
+    run(0.1);
+    EXPECT_EQ(profile().getDialogoCount(), 100 + 2 * coins);  // at once, with the coin flight
+    EXPECT_EQ(store->getInt("watchShoppingVideoTime", 0), StoreCoinsLayer::kShopVideosPerDay);
+    run(2.5);
+    tap(popup.collect);
+    EXPECT_EQ(profile().getDialogoCount(), 100 + 2 * coins);
+
+    watchFromShop();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(shop->shopVideoPending());
+    ASSERT_NE(shop->videoLimitPopup(), nullptr);
+    EXPECT_TRUE(qe::findNode(shop->videoLimitPopup(), "free/free_collect_limit")->isVisible());
+}
+
 // The rating dialog over a level: opened once, at drawing order 3; the back key closes it as
 // its close button does, and the level scene removes it.
 TEST_F(ScenePopups, TheBackKeyClosesTheRatingDialog) {

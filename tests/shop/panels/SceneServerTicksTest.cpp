@@ -1,5 +1,6 @@
 // The home and level scenes adopt the small promotion block and drive the server clock's
-// one-second tick: without them the clock would never ask again for a time.
+// one-second tick from their own once-a-second passes: without them the clock would never ask
+// again for a time.
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"

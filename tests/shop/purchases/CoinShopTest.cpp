@@ -72,6 +72,15 @@ TEST_F(CoinShop, OpeningShowsTheCoinsAndSendsItsStatistics) {
     EXPECT_GE(shop->timeline()->currentFrame(), 35);  // the idle loop
 }
 
+// The free-coins video button shows only in the scenes that pay a video watched from the shop.
+TEST_F(CoinShop, TheVideoButtonShowsWhereAWatchedVideoIsPaid) {
+    for (const auto& [kind, shown] : {std::pair{kSceneOperationsHome, true}, std::pair{kSceneOperationsLevel, true},
+                                      std::pair{kSceneOperationsCoinDrop, false}}) {
+        enterScene(kind);
+        EXPECT_EQ(open()->videoButton()->isVisible(), shown) << "scene " << kind;
+    }
+}
+
 TEST_F(CoinShop, ClosingSendsTheHostCodesOfTheSceneAndHidesTheShop) {
     struct Case { int kind; std::vector<int> codes; };
     for (const Case& c : {Case{kSceneOperationsHome, {}}, Case{kSceneOperationsLevel, {21, 20}},

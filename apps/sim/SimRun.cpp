@@ -13,6 +13,7 @@
 #include "core/HostBridge.h"
 #include "core/HostNatives.h"
 #include "core/PendingCredits.h"
+#include "core/ProcessState.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/host/EngineSession.h"
@@ -89,6 +90,9 @@ bool SimRun::start(const RunSetup& setup) {
                                                      : qe::SystemClockSource().nowMicros();
     clock_ = std::make_shared<SimClockSource>(clockStart);
     qe::Clock::setSource(clock_);
+    // What the library read of the clock when it was loaded (the server clock's fields) is read
+    // again from this clock, as on a device whose library loads at this time.
+    resetGameProcessState();
     if (setup.seed) {
         qe::seedRandom48(*setup.seed);
         qe::srand31(static_cast<std::uint32_t>(*setup.seed));

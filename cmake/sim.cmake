@@ -9,7 +9,9 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/BoardScript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
-  ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
+  ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/MoneyWatch.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/PlayerLines.cpp)
 
 # The simulator end to end: apps/sim/check_sim.cmake; the farm over two launches:
 # apps/sim/check_farm.cmake; the daily reward over nine days: apps/sim/check_daily.cmake; the

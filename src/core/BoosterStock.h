@@ -17,9 +17,17 @@ enum class StockBooster {
     PlayAddBubbles,
 };
 
+inline constexpr StockBooster kStockBoosters[] = {
+    StockBooster::ColourBubble, StockBooster::SuperSight, StockBooster::SuperSwap, StockBooster::Parrot,
+    StockBooster::BadBoon,      StockBooster::Death,      StockBooster::DarkPowers, StockBooster::DeleteFive,
+    StockBooster::Sparkling,    StockBooster::Fireball,   StockBooster::Lightning, StockBooster::PlayAddBubbles,
+};
+
 int boosterStock(StockBooster booster);
 // Adds n to the stock (a negative stock counts from 0); the count never goes below 0 nor
 // wraps.
 void addBoosterStock(StockBooster booster, int n);
 // "colour_bubble", "super_sight", ...
 const char* boosterStockName(StockBooster booster);
+// The profile's settings key of the stock ("colorBubble", "superSightCount", ...).
+const char* boosterStockKey(StockBooster booster);

@@ -77,7 +77,7 @@ void GameJackpotScene::takeToast() {
 void GameJackpotScene::grantPendingPurchases() {
     UserData* profile = UserData::getInstance();
     if (profile->getBBuyLanternaForDelectCertoBubble()) {
-        Grant grant;  // the gift as its pending flag goes
+        Grant grant("delete-five-gift");  // the gift as its pending flag goes
         ShowCoinsBonusLayer(kDeleteFiveGift);
         profile->AlemaesBBuyGiftForDelectAlemanhaBubble(false);
         grant.commit();
@@ -91,7 +91,7 @@ void GameJackpotScene::grantPendingPurchases() {
         profile->setEmtodaparteExtraCoinsChegar(false);
     }
     if (const int offer = profile->getVazioColapsoCoinsIndex(); offer != 0) {
-        Grant grant;  // the coins as the pending offer goes
+        Grant grant("extra-coins");  // the coins as the pending offer goes
         const int amount = offer == 23 ? 800 : offer == 24 ? 1300 : offer == 25 ? 3700 : 0;
         if (amount > 0) PimentaGoldNum(amount, false, false, false, false);
         profile->setBBuyDerramarIlhaIndex(0);
@@ -101,7 +101,7 @@ void GameJackpotScene::grantPendingPurchases() {
 }
 
 void GameJackpotScene::PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) {
-    Grant grant;  // the coins and every extra that rides on them
+    Grant grant("credit");  // the coins and every extra that rides on them
     creditProfileCoins(coins);
     if (piggyBank) {
         // The piggy bank's result dialog opens here once it exists.

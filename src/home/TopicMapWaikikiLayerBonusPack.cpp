@@ -43,7 +43,7 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
     UserData* profile = UserData::getInstance();
     // Each pending purchase leaves the profile in the same transaction that grants it.
     auto once = [](auto&& grantIt) {
-        Grant grant;
+        Grant grant("pack");
         grantIt();
         grant.commit();
     };
@@ -132,7 +132,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
     }
     UserData* profile = UserData::getInstance();
     readLives();
-    Grant grant;  // the pack's coins, boosters and lives together
+    Grant grant("pack");  // the pack's coins, boosters and lives together
     addPackGoods(*goods);
     if (isUnlimitedLives(goods->unlimitedLives)) {
         m_livesType = goods->unlimitedLives;

@@ -33,7 +33,13 @@ constexpr float kLabelScaleFor9Digits = 0.7f;
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount) {
     playComparativoEffect(kCoinSound, 1);
-    m_gold = creditProfileCoins(amount);
+    if (amount != 0) {
+        Grant grant("credit");
+        m_gold = creditProfileCoins(amount);
+        grant.commit();
+    } else {
+        m_gold = cappedCoinSum(UserData::getInstance()->getDialogoCount(), 0);
+    }
     showGold();
 }
 
@@ -62,7 +68,7 @@ void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool f
         creditPiggyBankPurchase(amount);
         return;
     }
-    Grant grant;  // the coins with the two-hour lives and the first-purchase extras
+    Grant grant("credit");  // the coins with the two-hour lives and the first-purchase extras
     m_gold = creditProfileCoins(amount);
     m_coinToast.placeDefaults();
     if (!noToast)
@@ -92,10 +98,10 @@ void TopicMapWaikikiLayer::grantTwoHourLives() {
     }
     OutroDefaultBool("add2HR", false, qe::Durability::Durable);
     m_livesType = LIVES_UNLIMITED_TWO_HOURS;
-    FormatoDefaultInt("lives_type", m_livesType);
+    FormatoDefaultInt("lives_type", m_livesType, qe::Durability::Durable);
     m_coinToast.showTwoHourLives();
     ++m_add2HrTimes;
-    FormatoDefaultInt("add2HRTimes", m_add2HrTimes);
+    FormatoDefaultInt("add2HRTimes", m_add2HrTimes, qe::Durability::Durable);
 }
 
 void TopicMapWaikikiLayer::grantFirstPurchaseExtras() {
@@ -151,7 +157,9 @@ void TopicMapWaikikiLayer::collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amo
     }
     qe::Sprite* timer = flyCoins(this, m_coinSprites, from, to);
     // The coins are credited before they land.
+    Grant grant("coin-flight");
     m_gold = creditProfileCoins(amount);
+    grant.commit();
     if (m_collect.root) {
         m_collect.close->setEnabled(false);
         m_collect.collect->setEnabled(false);

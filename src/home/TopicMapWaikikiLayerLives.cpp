@@ -57,7 +57,7 @@ void TopicMapWaikikiLayer::livesTick() {
             notifyLivesDialog(LIVES_DIALOG_UNLIMITED);
             return;
         }
-        Grant grant;  // lives, their clock and the lives type together
+        Grant grant("unlimited-end");  // lives, their clock and the lives type together
         profile->setPrimeiroTime(now);
         profile->setLivesNebuloso(m_maxLives);
         FormatoDefaultInt("lives_type", LIVES_NORMAL);
@@ -74,7 +74,7 @@ void TopicMapWaikikiLayer::livesTick() {
     usedPintorSec = refill.secondsToNext;
     const bool changed = refill.lives != stored || refill.oldTime != profile->getOldTelegrafo();
     if (changed) {
-        Grant grant;  // the refill clock and the lives together
+        Grant grant("refill");  // the refill clock and the lives together
         profile->setPrimeiroTime(refill.oldTime);
         profile->setLivesNebuloso(refill.lives);
         grant.commit();
@@ -124,7 +124,7 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
         EsquiStoreCoinsLayer();
         return;
     }
-    Grant grant;  // the coins, the lives, their cap, clock and type together
+    Grant grant("lives-buy");  // the coins, the lives, their cap, clock and type together
     m_gold -= price;
     profile->setTorontoCount(m_gold);
     showGold();

@@ -31,7 +31,7 @@ void GameBadCheer::PimentaGoldNum(int coins, bool noToast, bool, bool firstPurch
     }
     CoinToast& toast = coinToast();
     // The coins, the two-hour lives and the first purchase's extras move together.
-    Grant grant;
+    Grant grant("credit");
     creditProfileCoins(coins);
     if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();
     toast.placeDefaults();

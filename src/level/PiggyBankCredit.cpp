@@ -7,7 +7,7 @@
 
 int creditBoughtPiggyBank(int coins, int versions) {
     const int credited = coins > 0 ? coins : 0;
-    Grant grant;  // the coins, the emptied bank and its closing together
+    Grant grant("piggy-bank");  // the coins, the emptied bank and its closing together
     creditProfileCoins(credited);
     UserData::getInstance()->VigesimoBiggyBankGold(0);
     if (versions >= 2) {

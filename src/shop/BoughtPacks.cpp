@@ -67,7 +67,7 @@ std::optional<PackGoods> boughtPackGoods(int pack) {
 }
 
 void addPackGoods(const PackGoods& goods) {
-    Grant grant;
+    Grant grant("pack");
     UserData* profile = UserData::getInstance();
     if (goods.coins != 0) creditProfileCoins(goods.coins);
     for (std::size_t i = 0; i < goods.stocks.size(); ++i)

@@ -1,0 +1,54 @@
+#include "core/MoneyKeys.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "core/BoosterStock.h"
+#include "core/LivesRules.h"
+#include "core/LocalClock.h"
+#include "core/UserData.h"
+#include "engine/services/SettingsStore.h"
+
+namespace {
+
+// Besides the booster stocks.
+constexpr std::array<std::string_view, 22> kMoneyKeys = {
+    "goldCount", "livesNum", "lives_type", "add2HRTimes", "add2HR",
+    "used_tool_free_time_type", "used_tool_free_old_time",
+    "buy_lives_bundle", "buy_coins_boosters", "buy_bird_bundle", "buy_starter_pack", "buy_small_starter_pack",
+    "buy_special_limited_offer", "buy_planet_gift", "buy_color_bubble", "buy_extra_coins", "buy_coins_gift",
+    "buy_gift_delect_five_bubble", "buy_daily_delivery", "buy_premium_delivery", "buy_remove_ads",
+    "biggyBankGoldNum",
+};
+
+// The profile's default of a cached key, as the profile reads it.
+int stored(std::string_view key, int fallback) {
+    std::size_t count = 0;
+    const UserData::KeyInfo* keys = UserData::cachedKeys(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (key == keys[i].key) {
+            fallback = keys[i].fallback;
+            break;
+        }
+    return qe::settings().getInt(key, fallback);
+}
+
+}  // namespace
+
+bool isMoneyKey(std::string_view key) {
+    if (std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key) != kMoneyKeys.end()) return true;
+    return std::any_of(std::begin(kStockBoosters), std::end(kStockBoosters),
+                       [key](StockBooster b) { return key == boosterStockKey(b); });
+}
+
+std::vector<Holding> readHoldings() {
+    std::vector<Holding> out;
+    out.reserve(std::size(kStockBoosters) + 3);
+    out.push_back({"coins", stored("goldCount", 0)});
+    out.push_back({"lives", stored("livesNum", 0)});
+    for (StockBooster b : kStockBoosters) out.push_back({boosterStockName(b), stored(boosterStockKey(b), 0)});
+    out.push_back({"unlimited-lives", unlimitedLivesLeft(stored("lives_type", 0), stored("add2HRTimes", 0),
+                                                         stored("oldTime", 0), getAllNao())});
+    return out;
+}

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "home/GameJackpotScene.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/NewSpendGardenNode.h"
@@ -101,30 +102,18 @@ void GameJackpotScene::grantPendingPurchases() {
 }
 
 void GameJackpotScene::PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) {
-    Grant grant("credit");  // the coins and every extra that rides on them
-    creditProfileCoins(coins);
-    if (piggyBank) {
+    const BoughtCoinsGiven given =
+        grantBoughtCoins({coins, firstPurchase, piggyBank, starterPack, profileVersion_});
+    if (given.piggyBank) {
         // The piggy bank's result dialog opens here once it exists.
-        if (profileVersion_ >= 2) {
-            OutroDefaultBool("biggyBankOpen", false);
-            FormatoDefaultInt("showBiggyBankGoldTimes", 1);
-        }
-        grant.commit();
-        if (profileVersion_ >= 2 && coinShop_) coinShop_->updateNodeAtrasado();
+        if (given.bankClosed && coinShop_) coinShop_->updateNodeAtrasado();
         return;
     }
     toast_.placeDefaults();
     if (!noToast) toast_.showCoins(coins);
-    if (grantTwoHourLives()) toast_.showTwoHourLives();
-    if (firstPurchase) {
-        grantFirstPurchaseGifts();
-        toast_.showFirstPurchase();
-    }
-    if (starterPack) {
-        grantStarterPackGifts();
-        toast_.showStarterPack();
-    }
-    grant.commit();
+    if (given.twoHourLives) toast_.showTwoHourLives();
+    if (given.firstPurchase) toast_.showFirstPurchase();
+    if (given.starterPack) toast_.showStarterPack();
     updateCoinsPanela();
 }
 

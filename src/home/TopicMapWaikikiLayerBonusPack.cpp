@@ -158,7 +158,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
     } else if (pack == PACK_LIVES_BUNDLE) {
         // The bundle's lives end a running unlimited period.
         m_livesType = LIVES_NORMAL;
-        FormatoDefaultInt("lives_type", LIVES_NORMAL);
+        FormatoDefaultInt("lives_type", LIVES_NORMAL, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         usedPintorSec = 0;
         m_lives = std::min(cappedCoinSum(m_lives, 5), m_maxLives);

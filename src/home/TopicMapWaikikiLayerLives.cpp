@@ -60,7 +60,7 @@ void TopicMapWaikikiLayer::livesTick() {
         Grant grant("unlimited-end");  // lives, their clock and the lives type together
         profile->setPrimeiroTime(now);
         profile->setLivesNebuloso(m_maxLives);
-        FormatoDefaultInt("lives_type", LIVES_NORMAL);
+        FormatoDefaultInt("lives_type", LIVES_NORMAL, qe::Durability::Durable);
         grant.commit();
         m_livesType = getExpressaoInt("lives_type", LIVES_NORMAL);
         readLives();
@@ -136,7 +136,7 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
     readLives();
     if (isUnlimitedLives(m_livesType)) {
         // A running unlimited period starts again from now.
-        FormatoDefaultInt("lives_type", m_livesType);
+        FormatoDefaultInt("lives_type", m_livesType, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         usedPintorSec = unlimitedLivesSeconds(m_livesType, m_add2HrTimes);
     } else {

@@ -74,7 +74,7 @@ void addPackGoods(const PackGoods& goods) {
         if (goods.stocks[i] != 0) addBoosterStock(static_cast<StockBooster>(i), goods.stocks[i]);
     if (goods.freeToolType != 0) startFreeTools(goods.freeToolType);
     if (isUnlimitedLives(goods.unlimitedLives)) {
-        FormatoDefaultInt("lives_type", goods.unlimitedLives);
+        FormatoDefaultInt("lives_type", goods.unlimitedLives, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         profile->setLivesNebuloso(profile->getMaxQuaoNum());
     }

@@ -93,7 +93,7 @@ void GameJackpotScene::grantPendingPurchases() {
     }
     if (const int offer = profile->getVazioColapsoCoinsIndex(); offer != 0) {
         Grant grant("extra-coins");  // the coins as the pending offer goes
-        const int amount = offer == 23 ? 800 : offer == 24 ? 1300 : offer == 25 ? 3700 : 0;
+        const int amount = extraCoinsOf(offer);
         if (amount > 0) PimentaGoldNum(amount, false, false, false, false);
         profile->setBBuyDerramarIlhaIndex(0);
         grant.commit();

@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
@@ -83,9 +84,8 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
     }
     if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0)
         once([&] {
-            static constexpr std::array<int, 3> kExtraCoins{800, 1300, 3700};
-            if (extra >= 23 && extra <= 25)
-                PimentaGoldNum(kExtraCoins[static_cast<std::size_t>(extra - 23)], false, false, false, false);
+            if (const int coins = extraCoinsOf(extra); coins > 0)
+                PimentaGoldNum(coins, false, false, false, false);
             profile->setBBuyDerramarIlhaIndex(0);
         });
     if (profile->getBBuyImpressoraAds())

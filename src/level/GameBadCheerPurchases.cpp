@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "level/GameBadCheer.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
@@ -71,7 +72,7 @@ void GameBadCheer::grantPendingPurchases() {
             "extra_coins", static_cast<float>(kExtraCoinsDelay));
     }
     if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0) {
-        const int coins = extra == 25 ? 3700 : extra == 24 ? 1300 : extra == 23 ? 800 : 0;
+        const int coins = extraCoinsOf(extra);
         Grant grant("extra-coins");
         profile->setBBuyDerramarIlhaIndex(0);
         if (coins > 0) PimentaGoldNum(coins, false, false, false, false);

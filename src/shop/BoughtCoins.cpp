@@ -4,6 +4,7 @@
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "shop/CoinCredit.h"
+#include "shop/StoreCoinsRows.h"
 
 BoughtCoinsGiven grantBoughtCoins(const BoughtCoinsAsk& ask) {
     BoughtCoinsGiven given;
@@ -33,4 +34,10 @@ BoughtCoinsGiven grantBoughtCoins(const BoughtCoinsAsk& ask) {
     }
     if (!grant.commit()) return {0, profile->getDialogoCount()};
     return given;
+}
+
+int extraCoinsOf(int offer) {
+    constexpr int kFirstOffer = 23;
+    if (offer < kFirstOffer || offer > kFirstOffer + 2) return 0;
+    return storeRowAmounts[kExtraCoinsAmountsAt + static_cast<std::size_t>(offer - kFirstOffer)];
 }

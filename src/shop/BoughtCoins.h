@@ -27,3 +27,7 @@ struct BoughtCoinsGiven {
 // - any other coins: credited (capped), with the two-hour lives a big coin row left pending
 //   (grantTwoHourLives, shop/CoinCredit.h), the first purchase's gifts and a starter pack's.
 BoughtCoinsGiven grantBoughtCoins(const BoughtCoinsAsk& ask);
+
+// The coins of a bought extra-coins offer, by its pending value ("buy_extra_coins" 23, 24 or
+// 25, the coin shop's rows); 0 for any other value.
+int extraCoinsOf(int offer);

@@ -2,6 +2,8 @@
 // edge, the profile's counts starting apart so that a gift added to the wrong count shows.
 #include "core/CoreFixture.h"
 
+#include <utility>
+
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
@@ -100,6 +102,12 @@ TEST_F(BoughtCoins, TheWholeGrantIsMadeOnceAndToldBack) {
         EXPECT_EQ(given.starterPack, c.ask.starterPack);
         EXPECT_EQ(getDefaultAtuacao("bStarterPackShow30", 0) != 0, w.starterUnlocked);
     }
+}
+
+// One table of the extra-coins offers for every scene, as the coin shop sells them.
+TEST_F(BoughtCoins, AnExtraCoinsOfferPaysItsRowAndNothingOutsideThem) {
+    for (const auto& [offer, coins] : {std::pair{22, 0}, {23, 800}, {24, 1300}, {25, 3700}, {26, 0}, {0, 0}})
+        EXPECT_EQ(extraCoinsOf(offer), coins) << offer;
 }
 
 }  // namespace

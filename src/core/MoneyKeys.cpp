@@ -1,8 +1,8 @@
 #include "core/MoneyKeys.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "core/BoosterStock.h"
 #include "core/LivesRules.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // Besides the booster stocks.
-constexpr std::array<std::string_view, 22> kMoneyKeys = {
+constexpr std::string_view kMoneyKeys[] = {
     "goldCount", "livesNum", "lives_type", "add2HRTimes", "add2HR",
     "used_tool_free_time_type", "used_tool_free_old_time",
     "buy_lives_bundle", "buy_coins_boosters", "buy_bird_bundle", "buy_starter_pack", "buy_small_starter_pack",
@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 22> kMoneyKeys = {
     "biggyBankGoldNum",
 };
 
-// The profile's default of a cached key, as the profile reads it.
+// A key as the profile reads it: a cached key with the profile's default, any other with fallback.
 int stored(std::string_view key, int fallback) {
     std::size_t count = 0;
     const UserData::KeyInfo* keys = UserData::cachedKeys(&count);
@@ -37,7 +37,7 @@ int stored(std::string_view key, int fallback) {
 }  // namespace
 
 bool isMoneyKey(std::string_view key) {
-    if (std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key) != kMoneyKeys.end()) return true;
+    if (std::find(std::begin(kMoneyKeys), std::end(kMoneyKeys), key) != std::end(kMoneyKeys)) return true;
     return std::any_of(std::begin(kStockBoosters), std::end(kStockBoosters),
                        [key](StockBooster b) { return key == boosterStockKey(b); });
 }

@@ -44,11 +44,19 @@ bool isMoneyKey(std::string_view key) {
 
 std::vector<Holding> readHoldings() {
     std::vector<Holding> out;
-    out.reserve(std::size(kStockBoosters) + 3);
+    out.reserve(std::size(kStockBoosters) + 4);
     out.push_back({"coins", stored("goldCount", 0)});
     out.push_back({"lives", stored("livesNum", 0)});
     for (StockBooster b : kStockBoosters) out.push_back({boosterStockName(b), stored(boosterStockKey(b), 0)});
+    const int now = getAllNao();
     out.push_back({"unlimited-lives", unlimitedLivesLeft(stored("lives_type", 0), stored("add2HRTimes", 0),
-                                                         stored("oldTime", 0), getAllNao())});
+                                                         stored("oldTime", 0), now)});
+    int boostersLeft = 0;
+    if (const int type = stored("used_tool_free_time_type", 0); type >= 1 && type <= 5) {
+        const int length = freeToolDurations[static_cast<std::size_t>(type - 1)];
+        const long long left = static_cast<long long>(stored("used_tool_free_old_time", 0)) + length - now;
+        boostersLeft = static_cast<int>(std::clamp<long long>(left, 0, length));
+    }
+    out.push_back({"unlimited-boosters", boostersLeft});
     return out;
 }

@@ -13,5 +13,6 @@ struct Holding {
     int amount = 0;
 };
 // Read from the store: "coins", "lives", each booster stock by its name (core/BoosterStock.h),
-// and "unlimited-lives", the seconds of unlimited lives left at the game clock's now.
+// "unlimited-lives" and "unlimited-boosters", the seconds of unlimited lives and boosters left at
+// the game clock's now.
 std::vector<Holding> readHoldings();

@@ -82,14 +82,18 @@ TEST_F(Grants, TheOutermostCommitReportsEachChangedHoldingWithItsSourceAndAnUndo
     EXPECT_FALSE(Grant::isOpen());
 }
 
-TEST_F(Grants, UnlimitedLivesAreToldAsTheSecondsLeftNow) {
+TEST_F(Grants, UnlimitedLivesAndBoostersAreToldAsTheSecondsLeftNow) {
+    profile().PreocupacaoUsedSolteiroFreeTimeType(1);
+    profile().setUsedPronomeFreeEmvezdeTime(getAllNao() - 600);  // 3000 s of an hour left
     Recorded report;
-    Grant grant("coin-pack");
+    Grant grant("coin-gift");
     FormatoDefaultInt("lives_type", LIVES_UNLIMITED_TWO_HOURS, qe::Durability::Durable);
     FormatoDefaultInt("add2HRTimes", 1, qe::Durability::Durable);
     profile().setPrimeiroTime(getAllNao() - 200);
+    profile().PreocupacaoUsedSolteiroFreeTimeType(2);  // half a day from the same start
     EXPECT_TRUE(grant.commit());
-    EXPECT_EQ(report.lines, (std::vector<std::string>{"unlimited-lives 7000 coin-pack"}));
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"unlimited-lives 7000 coin-gift",
+                                                      "unlimited-boosters 39600 coin-gift"}));
 }
 
 }  // namespace

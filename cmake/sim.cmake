@@ -10,7 +10,9 @@ set(QUILLORA_SIM_TESTED_SOURCES
   ${CMAKE_SOURCE_DIR}/apps/sim/BoardScript.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/ShotLine.cpp
   ${CMAKE_SOURCE_DIR}/apps/sim/Transcript.cpp
-  ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp)
+  ${CMAKE_SOURCE_DIR}/apps/sim/TreeDump.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/MoneyWatch.cpp
+  ${CMAKE_SOURCE_DIR}/apps/sim/PlayerLines.cpp)
 
 # The simulator end to end: apps/sim/check_sim.cmake; its command line, bad arguments and
 # help: apps/sim/check_cli.cmake; the example commands of README.md and docs/simulator.md as

@@ -20,6 +20,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"serve", "DIR", nullptr, "answer the game's server requests from the files of DIR (on 127.0.0.1)"},
         {"script", "FILE", nullptr, "run the scenario script FILE"},
         {"trace", "FILE", nullptr, "write the transcript with the engine log to FILE"},
+        {"hide", "KINDS", nullptr, "leave transcript kinds out of the output (comma list, e.g. sound,music)"},
         {"dump-settings", nullptr, nullptr, "at exit print every stored setting as settings KEY=VALUE"},
         {"help", nullptr, nullptr, "show this help (also -h; COMMAND --help: that command's)"},
         {"version", nullptr, nullptr, "print the version"},

@@ -1,5 +1,6 @@
 #include "RunOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -77,6 +78,18 @@ std::optional<RunSetup> runSetupFromOptions(const Options& o) {
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
             std::fprintf(stderr, "--trace: the folder of '%s' does not exist\n", setup.trace.c_str());
             return std::nullopt;
+        }
+    }
+    if (o.has("hide")) {
+        const std::string& kinds = o.text("hide");
+        for (std::size_t at = 0; at <= kinds.size();) {
+            const std::size_t comma = std::min(kinds.find(',', at), kinds.size());
+            if (comma == at) {
+                std::fprintf(stderr, "--hide takes transcript kinds separated by commas, not '%s'\n", kinds.c_str());
+                return std::nullopt;
+            }
+            setup.hide.push_back(kinds.substr(at, comma - at));
+            at = comma + 1;
         }
     }
     setup.tall = o.flag("tall");

@@ -1,6 +1,6 @@
 #pragma once
 // The global options that set up a run (--profile, --seed, --tall, --lang, --clock, --set,
-// --max-time, --trace), all checked before anything is written.
+// --max-time, --trace, --hide), all checked before anything is written.
 
 #include <optional>
 

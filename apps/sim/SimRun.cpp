@@ -72,6 +72,7 @@ bool SimRun::start(const RunSetup& setup) {
     maxTime_ = setup.maxTime;
     status_ = 1;
     transcript_.setEcho(setup.echo);
+    transcript_.setHidden(setup.hide);
     if (!setup.trace.empty() && !transcript_.openTrace(setup.trace)) {
         std::fprintf(stderr, "cannot write the trace %s\n", setup.trace.c_str());
         return false;
@@ -102,6 +103,9 @@ bool SimRun::start(const RunSetup& setup) {
         qe::Clock::setSource(nullptr);
         return false;
     }
+
+    playerLines_ = std::make_unique<PlayerLines>(transcript_);
+    moneyWatch_ = std::make_unique<MoneyWatch>();
 
     if (!setup.serveFolder.empty()) {
         server_ = std::make_unique<FolderServer>(setup.serveFolder);
@@ -248,6 +252,8 @@ int SimRun::finish(bool scriptEnded, bool dumpSettings, const std::string& cutNo
         if (status_ == 0) status_ = 3;
     }
     store_.reset();
+    moneyWatch_.reset();
+    playerLines_.reset();
     if (running) {
         const std::string why = exited_       ? "exit " + std::to_string(status_)
                                 : cut_        ? "max-time" + cutNote

@@ -12,6 +12,8 @@
 
 #include "FolderServer.h"
 #include "LevelWatch.h"
+#include "MoneyWatch.h"
+#include "PlayerLines.h"
 #include "ProfileSetup.h"
 #include "Script.h"
 #include "SimClock.h"
@@ -36,6 +38,7 @@ struct RunSetup {
     std::optional<double> maxTime = 10.0;  // none: no cap (a script runs to its end)
     std::string trace;         // also write the transcript to this file
     bool echo = true;          // print the transcript on stdout
+    std::vector<std::string> hide;  // transcript kinds left out of stdout
     std::string serveFolder;   // answer the game's server requests from this folder
     std::optional<double> httpLatency = 0.1;  // game seconds from a request to its reply
 };
@@ -83,6 +86,8 @@ private:
 
     Transcript transcript_;
     std::unique_ptr<LevelWatch> watch_;
+    std::unique_ptr<PlayerLines> playerLines_;
+    std::unique_ptr<MoneyWatch> moneyWatch_;  // from the launch on: the run's own setup is no grant
     std::shared_ptr<qe::RecordingHostChannel> host_;
     std::shared_ptr<SimClockSource> clock_;
     std::shared_ptr<qe::SqliteSettingsStore> store_;

@@ -58,8 +58,21 @@ void Transcript::note(std::string_view text) {
     std::fflush(trace_);  // what led up to a crash stays in the file
 }
 
+bool Transcript::hidden(std::string_view line) const {
+    if (hidden_.empty()) return false;
+    if (line.rfind("t=", 0) == 0) {
+        const auto space = line.find(' ');
+        line = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
+    }
+    const std::string_view kind = line.substr(0, line.find(' '));
+    const std::string_view family = kind.substr(0, kind.find('.'));
+    for (const std::string& h : hidden_)
+        if (kind == h || family == h) return true;
+    return false;
+}
+
 void Transcript::raw(std::string_view line) {
-    if (echo_) {
+    if (echo_ && !hidden(line)) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -22,6 +24,9 @@ public:
 
     // Off: nothing on stdout (the trace file still gets every line).
     void setEcho(bool echo) { echo_ = echo; }
+    // Kinds left out of stdout (the trace keeps them): a kind ("sound"), or the part of a dotted
+    // kind before its dot ("host" for every host.* line). Dumps count by their first word.
+    void setHidden(std::vector<std::string> kinds) { hidden_ = std::move(kinds); }
     // Also writes every line to the file; false when it cannot be created.
     bool openTrace(const std::string& path);
 
@@ -43,11 +48,13 @@ public:
 private:
     std::string stamp(std::string_view text) const;
     std::string stampAt(double time, std::string_view text) const;
+    bool hidden(std::string_view line) const;
 
     int sceneHook_ = 0;
     std::FILE* trace_ = nullptr;
     bool echo_ = true;
     std::optional<double> heldTime_;
+    std::vector<std::string> hidden_;
 };
 
 }  // namespace sim

@@ -57,6 +57,10 @@ expect_setting(early daily_count 1)
 launch(claim 2026-03-02T12:00:00)
 expect_setting(day2 superSwapCount 1)
 expect_setting(day2 daily_count 2)
+# The transcript says which day was claimed and what it gave.
+if(NOT out MATCHES "\nt=[0-9.]+ grant super_swap \\+1 daily\nt=[0-9.]+ daily day=2\n")
+  message(FATAL_ERROR "the claim of day 2 shows no grant and daily lines:\n${out}")
+endif()
 
 launch(look 2026-03-03T13:00:00)
 expect_dialog(day3-unclaimed TRUE)

@@ -63,7 +63,10 @@ void BankLayerWalnut::sendReport() {
     r.popped = report.removed;
     r.dropped = report.dropped;
     r.pandas = attempt.normalBubbleSubPandaCount - report.pandasAtStart;
+    // The turn's own points are still on their way to the score in the labels that show them:
+    // they count as in.
     r.score = report.score;
+    for (int owed : pools.scorePending) r.score += owed;
     r.shotsUsed = report.shotsSpent;
     r.shotsTotal = report.shotsSpent + attempt.remainingBubbleCount;
     observer()(r);

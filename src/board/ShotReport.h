@@ -6,8 +6,9 @@
 // One line of what a turn did, handed to an observer when the turn is decided: the turn's
 // number in the attempt, what was shot ("red", "rainbow", "red-lantern", "merge-red-green",
 // "delete-five", "sparkling", "fireball", "lightning"...), the bubbles it popped and dropped,
-// the pandas it freed, the attempt's score so far, and the shots spent and in all (spent plus
-// left; a tool's shot spends none). An elves' flight after the turn reports the turn again with its totals.
+// the pandas it freed, the attempt's score so far with this turn's points in, and the shots
+// spent and in all (spent plus left; a tool's shot spends none). An elves' flight after the
+// turn reports the turn again with its totals.
 struct ShotReport {
     int number = 0;
     std::string kind;

@@ -10,36 +10,37 @@ struct Stock {
     int (UserData::*get)();
     void (UserData::*set)(int);
     const char* name;
+    const char* key;
 };
 
 Stock stockOf(StockBooster b) {
     switch (b) {
     case StockBooster::ColourBubble:
-        return {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, "colour_bubble"};
+        return {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, "colour_bubble", "colorBubble"};
     case StockBooster::SuperSight:
-        return {&UserData::getOcultarSightCount, &UserData::setSuperSightRussia, "super_sight"};
+        return {&UserData::getOcultarSightCount, &UserData::setSuperSightRussia, "super_sight", "superSightCount"};
     case StockBooster::SuperSwap:
-        return {&UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount, "super_swap"};
+        return {&UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount, "super_swap", "superSwapCount"};
     case StockBooster::Parrot:
-        return {&UserData::ColherParrotCount, &UserData::setParrotModem, "parrot"};
+        return {&UserData::ColherParrotCount, &UserData::setParrotModem, "parrot", "parrotCount"};
     case StockBooster::BadBoon:
-        return {&UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount, "bad_boon"};
+        return {&UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount, "bad_boon", "badBoonCount"};
     case StockBooster::Death:
-        return {&UserData::LesteDeathCount, &UserData::setToquioCount, "death"};
+        return {&UserData::LesteDeathCount, &UserData::setToquioCount, "death", "deathCount"};
     case StockBooster::DarkPowers:
-        return {&UserData::getDarkPerdidoCount, &UserData::NordesteDarkPowersCount, "dark_powers"};
+        return {&UserData::getDarkPerdidoCount, &UserData::NordesteDarkPowersCount, "dark_powers", "darkPowersCount"};
     case StockBooster::DeleteFive:
-        return {&UserData::getOemailEsculpirBubbleCount, &UserData::PescariaDeleteEnqueteBubbleCount, "delete_five"};
+        return {&UserData::getOemailEsculpirBubbleCount, &UserData::PescariaDeleteEnqueteBubbleCount, "delete_five", "ContratoFiveBubbleCount"};
     case StockBooster::Sparkling:
-        return {&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema, "sparkling"};
+        return {&UserData::getSparklingBlastFilmeFilme, &UserData::setSparklingEletronicoBubbleCinema, "sparkling", "sparklingQuandoBubbleCount"};
     case StockBooster::Fireball:
-        return {&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift, "fireball"};
+        return {&UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift, "fireball", "fireballBubbleCount"};
     case StockBooster::Lightning:
-        return {&UserData::getLightningFilho, &UserData::OrelhaLightningCount, "lightning"};
+        return {&UserData::getLightningFilho, &UserData::OrelhaLightningCount, "lightning", "lightningCount"};
     case StockBooster::PlayAddBubbles:
-        return {&UserData::getSoltaAddBubbleTopo, &UserData::OrdemPlayAddPerderCount, "play_add_bubble"};
+        return {&UserData::getSoltaAddBubbleTopo, &UserData::OrdemPlayAddPerderCount, "play_add_bubble", "playAddBubbleCount"};
     }
-    return {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, "colour_bubble"};
+    return {&UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, "colour_bubble", "colorBubble"};
 }
 }  // namespace
 
@@ -52,3 +53,5 @@ void addBoosterStock(StockBooster b, int n) {
 }
 
 const char* boosterStockName(StockBooster b) { return stockOf(b).name; }
+
+const char* boosterStockKey(StockBooster b) { return stockOf(b).key; }

@@ -1,7 +1,9 @@
 #include "core/GameApplication.h"
+#include "core/Grant.h"
 
 #include <string>
 
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LaunchServices.h"
 #include "core/LoadingScene.h"
@@ -108,8 +110,9 @@ bool GameApplication::launch() {
 
     {
         // One commit for the launch's writes: a first-run profile is stored whole or not at
-        // all (a profile with "hasRun" alone would never be completed).
-        qe::SettingsTransaction writes;
+        // all (a profile with "hasRun" alone would never be completed). A grant, as the first
+        // run writes the coins.
+        Grant writes("launch");
         if (getDefaultAtuacao("hasRun", 0) == 0)
             writeFirstRunProfile();
         OutroDefaultBool("bNewBubble", false);

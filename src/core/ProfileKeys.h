@@ -4,7 +4,7 @@
 //   X(key, type, default, durability, getter kind, getter, setter kind, setter)
 // key       the settings key, spelled as an identifier (the stored key is its text)
 // type      int or bool; getters answer int (bools as 0 or 1)
-// durability NORMAL, or DURABLE for money and purchases (synced to disk on every write)
+// durability NORMAL, or DURABLE for money and purchases (core/MoneyKeys.h; synced to disk)
 // getter    CACHED (memory), STORE (re-reads the store and refreshes the cache),
 //           CUSTOM (written by hand) or NONE
 // setter    SET (cache and write through), CUSTOM or NONE
@@ -14,21 +14,21 @@
     X(levelId, int, 0, NORMAL, STORE, getBrotoId, SET, setLevelPronunciar) \
     X(maxLevelId, int, 0, NORMAL, CACHED, getMaxEnviarId, SET, setAcharLevelId) \
     X(score, int, 0, NORMAL, CACHED, getScore, SET, setScore) \
-    X(livesNum, int, 5, NORMAL, STORE, getChuvosoNum, SET, setLivesNebuloso) \
+    X(livesNum, int, 5, DURABLE, STORE, getChuvosoNum, SET, setLivesNebuloso) \
     X(maxLivesNum, int, 5, NORMAL, CACHED, getMaxQuaoNum, SET, setNevadoLivesNum) \
     X(goldCount, int, 0, DURABLE, STORE, getDialogoCount, SET, setTorontoCount) \
-    X(colorBubble, int, 0, NORMAL, CACHED, SeguroColorBubbleCount, SET, ErColorBubbleCount) \
-    X(superSightCount, int, 0, NORMAL, CACHED, getOcultarSightCount, SET, setSuperSightRussia) \
-    X(superSwapCount, int, 0, NORMAL, CACHED, DoisSuperSwapCount, SET, setSuperUsadoCount) \
-    X(lightningCount, int, 1, NORMAL, CACHED, getLightningFilho, SET, OrelhaLightningCount) \
-    X(badBoonCount, int, 0, NORMAL, CACHED, getBadCoisaCount, SET, InvernoBadBoonCount) \
-    X(deathCount, int, 0, NORMAL, CACHED, LesteDeathCount, SET, setToquioCount) \
-    X(darkPowersCount, int, 0, NORMAL, CACHED, getDarkPerdidoCount, SET, NordesteDarkPowersCount) \
-    X(playAddBubbleCount, int, 1, NORMAL, CACHED, getSoltaAddBubbleTopo, SET, OrdemPlayAddPerderCount) \
-    X(parrotCount, int, 0, NORMAL, CACHED, ColherParrotCount, SET, setParrotModem) \
-    X(ContratoFiveBubbleCount, int, 1, NORMAL, CACHED, getOemailEsculpirBubbleCount, SET, PescariaDeleteEnqueteBubbleCount) \
-    X(sparklingQuandoBubbleCount, int, 1, NORMAL, CACHED, getSparklingBlastFilmeFilme, SET, setSparklingEletronicoBubbleCinema) \
-    X(fireballBubbleCount, int, 1, NORMAL, CACHED, getFireballTelevisaoCount, SET, setFireballBubbleLift) \
+    X(colorBubble, int, 0, DURABLE, CACHED, SeguroColorBubbleCount, SET, ErColorBubbleCount) \
+    X(superSightCount, int, 0, DURABLE, CACHED, getOcultarSightCount, SET, setSuperSightRussia) \
+    X(superSwapCount, int, 0, DURABLE, CACHED, DoisSuperSwapCount, SET, setSuperUsadoCount) \
+    X(lightningCount, int, 1, DURABLE, CACHED, getLightningFilho, SET, OrelhaLightningCount) \
+    X(badBoonCount, int, 0, DURABLE, CACHED, getBadCoisaCount, SET, InvernoBadBoonCount) \
+    X(deathCount, int, 0, DURABLE, CACHED, LesteDeathCount, SET, setToquioCount) \
+    X(darkPowersCount, int, 0, DURABLE, CACHED, getDarkPerdidoCount, SET, NordesteDarkPowersCount) \
+    X(playAddBubbleCount, int, 1, DURABLE, CACHED, getSoltaAddBubbleTopo, SET, OrdemPlayAddPerderCount) \
+    X(parrotCount, int, 0, DURABLE, CACHED, ColherParrotCount, SET, setParrotModem) \
+    X(ContratoFiveBubbleCount, int, 1, DURABLE, CACHED, getOemailEsculpirBubbleCount, SET, PescariaDeleteEnqueteBubbleCount) \
+    X(sparklingQuandoBubbleCount, int, 1, DURABLE, CACHED, getSparklingBlastFilmeFilme, SET, setSparklingEletronicoBubbleCinema) \
+    X(fireballBubbleCount, int, 1, DURABLE, CACHED, getFireballTelevisaoCount, SET, setFireballBubbleLift) \
     X(oldTime, int, 0, NORMAL, CACHED, getOldTelegrafo, SET, setPrimeiroTime) \
     X(starterPackTime, int, 0, NORMAL, CACHED, getStarterTerceiroTime, SET, NonoStarterPackTime) \
     X(biggyBankGoldNum, int, 0, DURABLE, STORE, getBiggyVigesimoprimeiroGold, SET, VigesimoBiggyBankGold) \
@@ -45,8 +45,8 @@
     X(buy_extra_coins, int, 0, DURABLE, CACHED, getVazioColapsoCoinsIndex, SET, setBBuyDerramarIlhaIndex) \
     X(experienceCount, int, 0, NORMAL, CACHED, getDesculpeCount, SET, setExperienceDireita) \
     X(buy_coins_gift, int, 0, DURABLE, CACHED, getCertamenteCoinsGift, SET, setBoloCoinsGift) \
-    X(used_tool_free_time_type, int, 0, NORMAL, CACHED, getUsedMasFreePreocupadoType, SET, PreocupacaoUsedSolteiroFreeTimeType) \
-    X(used_tool_free_old_time, int, 0, NORMAL, CACHED, MaounicaTrazerToolFreeOldTime, SET, setUsedPronomeFreeEmvezdeTime) \
+    X(used_tool_free_time_type, int, 0, DURABLE, CACHED, getUsedMasFreePreocupadoType, SET, PreocupacaoUsedSolteiroFreeTimeType) \
+    X(used_tool_free_old_time, int, 0, DURABLE, CACHED, MaounicaTrazerToolFreeOldTime, SET, setUsedPronomeFreeEmvezdeTime) \
     X(buildCount3, int, 0, NORMAL, CACHED, getIngremeCount3, SET, setBuildTofu) \
     X(buildCount3_2, int, 0, NORMAL, CACHED, getIngremeCount3Buraco, SET, TodoBuildCount3_2) \
     X(buildCount3_4, int, 0, NORMAL, CACHED, getIngremeCount3Animal, SET, setBuildTofuJardimzoologico) \

@@ -19,7 +19,7 @@ void foldPendingExperience() {
     if (pending == 0) return;
     const ExperienceFold fold = foldExperience(pending, profile->getMeiaExperienceCount(),
                                                profile->EquipeRemainExperienceCount(), farm::currentBuildTarget());
-    Grant grant;
+    Grant grant("farm");
     profile->setPilhaExperienceCount(fold.cur);
     profile->setRemainExperienceCapitao(fold.remain);
     profile->setExperienceDireita(0);

@@ -252,7 +252,7 @@ void GameBuildFlood::updateBuild3Golfinho() {
     }
     if (qe::Node* node = animals_[static_cast<std::size_t>(built)].node) node->setVisible(false);
     // The step and stage advanced and the experience carried on are kept together.
-    Grant grant;
+    Grant grant("farm");
     switch (farm::groupOfAnimal(built)) {
     case AnimalGroup::Cow: completeCow(built); break;
     case AnimalGroup::Flower:

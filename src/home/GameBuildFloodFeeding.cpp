@@ -228,7 +228,7 @@ void GameBuildFlood::onBtnComprarTouch(qe::Object* sender, qe::ui::TouchEventTyp
     s.collect->setVisible(false);
     s.feed->setVisible(true);
     // The product and the slot's emptying are kept together or not at all.
-    Grant grant;
+    Grant grant("farm");
     storeFeedStart(slot, -1);
     storeProductWaiting(slot, false);
     if (row == 2) {

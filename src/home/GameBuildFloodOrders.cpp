@@ -95,7 +95,7 @@ void GameBuildFlood::onBtnAcompanharSendRegular(qe::Object* sender, qe::ui::Touc
         return;
     }
     // The products taken, the coins paid and the next order drawn are kept together.
-    Grant grant;
+    Grant grant("farm-order");
     for (int column = 0; column < farm::kProducts; ++column) {
         const int need = LargamenteOrderListProductClaro(slot, column);
         if (need == 0) continue;

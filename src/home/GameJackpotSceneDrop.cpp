@@ -47,7 +47,7 @@ void setButtonState(qe::ui::Button* button, bool enabled) {
 // Gives back a drop that did not end with a prize, as it leaves the record of the drop in
 // flight.
 void refund(int pending) {
-    Grant grant;
+    Grant grant("drop-refund");
     if (pending == 1)
         FormatoDefaultInt(kFreeDropsKey, cappedCoinSum(freeDrops(), 1), kDurable);
     else if (pending == 2)
@@ -93,7 +93,7 @@ void GameJackpotScene::releaseBall() {
     const int free = freeDrops();
     payment_ = Payment::None;
     if (free >= 1) {
-        Grant grant;  // the free drop leaves the count as the drop in flight is recorded
+        Grant grant("drop");  // the free drop leaves the count as the drop in flight is recorded
         FormatoDefaultInt(kFreeDropsKey, free - 1, kDurable);
         FormatoDefaultInt(kPendingDropKey, 1, kDurable);
         grant.commit();
@@ -106,7 +106,7 @@ void GameJackpotScene::releaseBall() {
         }
         freeCount_->setText(std::to_string(free - 1));
     } else if (held >= kDropPrice) {
-        Grant grant;  // the price leaves the coins as the drop in flight is recorded
+        Grant grant("drop");  // the price leaves the coins as the drop in flight is recorded
         UserData::getInstance()->setTorontoCount(held - kDropPrice);
         FormatoDefaultInt(kPendingDropKey, 2, kDurable);
         grant.commit();
@@ -207,7 +207,7 @@ void GameJackpotScene::refundPendingDrop() {
 }
 
 void GameJackpotScene::endDrop(int pocket, const Prize& prize) {
-    Grant grant;  // the prize as the drop in flight ends
+    Grant grant("drop-prize");  // the prize as the drop in flight ends
     grantPrize(prize);
     FormatoDefaultInt(kPendingDropKey, 0, kDurable);
     grant.commit();

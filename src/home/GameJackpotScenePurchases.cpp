@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "home/GameJackpotScene.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/NewSpendGardenNode.h"
@@ -77,7 +78,7 @@ void GameJackpotScene::takeToast() {
 void GameJackpotScene::grantPendingPurchases() {
     UserData* profile = UserData::getInstance();
     if (profile->getBBuyLanternaForDelectCertoBubble()) {
-        Grant grant;  // the gift as its pending flag goes
+        Grant grant("delete-five-gift");  // the gift as its pending flag goes
         ShowCoinsBonusLayer(kDeleteFiveGift);
         profile->AlemaesBBuyGiftForDelectAlemanhaBubble(false);
         grant.commit();
@@ -91,8 +92,8 @@ void GameJackpotScene::grantPendingPurchases() {
         profile->setEmtodaparteExtraCoinsChegar(false);
     }
     if (const int offer = profile->getVazioColapsoCoinsIndex(); offer != 0) {
-        Grant grant;  // the coins as the pending offer goes
-        const int amount = offer == 23 ? 800 : offer == 24 ? 1300 : offer == 25 ? 3700 : 0;
+        Grant grant("extra-coins");  // the coins as the pending offer goes
+        const int amount = extraCoinsOf(offer);
         if (amount > 0) PimentaGoldNum(amount, false, false, false, false);
         profile->setBBuyDerramarIlhaIndex(0);
         grant.commit();
@@ -101,30 +102,18 @@ void GameJackpotScene::grantPendingPurchases() {
 }
 
 void GameJackpotScene::PimentaGoldNum(int coins, bool noToast, bool starterPack, bool firstPurchase, bool piggyBank) {
-    Grant grant;  // the coins and every extra that rides on them
-    creditProfileCoins(coins);
-    if (piggyBank) {
+    const BoughtCoinsGiven given =
+        grantBoughtCoins({coins, firstPurchase, piggyBank, starterPack, profileVersion_});
+    if (given.piggyBank) {
         // The piggy bank's result dialog opens here once it exists.
-        if (profileVersion_ >= 2) {
-            OutroDefaultBool("biggyBankOpen", false);
-            FormatoDefaultInt("showBiggyBankGoldTimes", 1);
-        }
-        grant.commit();
-        if (profileVersion_ >= 2 && coinShop_) coinShop_->updateNodeAtrasado();
+        if (given.bankClosed && coinShop_) coinShop_->updateNodeAtrasado();
         return;
     }
     toast_.placeDefaults();
     if (!noToast) toast_.showCoins(coins);
-    if (grantTwoHourLives()) toast_.showTwoHourLives();
-    if (firstPurchase) {
-        grantFirstPurchaseGifts();
-        toast_.showFirstPurchase();
-    }
-    if (starterPack) {
-        grantStarterPackGifts();
-        toast_.showStarterPack();
-    }
-    grant.commit();
+    if (given.twoHourLives) toast_.showTwoHourLives();
+    if (given.firstPurchase) toast_.showFirstPurchase();
+    if (given.starterPack) toast_.showStarterPack();
     updateCoinsPanela();
 }
 

@@ -17,6 +17,7 @@
 #include "level/HomeDialogOwner.h"
 
 class AcrossBoostersBuyOkHmn;
+struct BoughtCoinsGiven;
 class BakeRedBuyLayer;
 class GameBuildFlood;
 class GameFoxPepperLayer;
@@ -398,9 +399,7 @@ private:
     void setUpPiggyBankButton();
     void setUpRateButton();
     void coinFeatureTexts();
-    void grantTwoHourLives();
-    void grantFirstPurchaseExtras();
-    void creditPiggyBankPurchase(int coins);
+    void showPiggyBankPurchase(const BoughtCoinsGiven& given);
     void grantBonusPack(int pack);
     void openFreeCoinsPage();
     void freeCoinsEggSecond();

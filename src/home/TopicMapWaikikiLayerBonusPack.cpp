@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
@@ -43,7 +44,7 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
     UserData* profile = UserData::getInstance();
     // Each pending purchase leaves the profile in the same transaction that grants it.
     auto once = [](auto&& grantIt) {
-        Grant grant;
+        Grant grant("pack");
         grantIt();
         grant.commit();
     };
@@ -83,9 +84,8 @@ void TopicMapWaikikiLayer::creditPendingPurchases() {
     }
     if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0)
         once([&] {
-            static constexpr std::array<int, 3> kExtraCoins{800, 1300, 3700};
-            if (extra >= 23 && extra <= 25)
-                PimentaGoldNum(kExtraCoins[static_cast<std::size_t>(extra - 23)], false, false, false, false);
+            if (const int coins = extraCoinsOf(extra); coins > 0)
+                PimentaGoldNum(coins, false, false, false, false);
             profile->setBBuyDerramarIlhaIndex(0);
         });
     if (profile->getBBuyImpressoraAds())
@@ -132,7 +132,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
     }
     UserData* profile = UserData::getInstance();
     readLives();
-    Grant grant;  // the pack's coins, boosters and lives together
+    Grant grant("pack");  // the pack's coins, boosters and lives together
     addPackGoods(*goods);
     if (isUnlimitedLives(goods->unlimitedLives)) {
         m_livesType = goods->unlimitedLives;
@@ -158,7 +158,7 @@ void TopicMapWaikikiLayer::grantBonusPack(int pack) {
     } else if (pack == PACK_LIVES_BUNDLE) {
         // The bundle's lives end a running unlimited period.
         m_livesType = LIVES_NORMAL;
-        FormatoDefaultInt("lives_type", LIVES_NORMAL);
+        FormatoDefaultInt("lives_type", LIVES_NORMAL, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         usedPintorSec = 0;
         m_lives = std::min(cappedCoinSum(m_lives, 5), m_maxLives);

@@ -184,7 +184,7 @@ bool TopicMapWaikikiLayer::openLevelBoxFor(int price, bool firstOpening) {
     }
     // The price, the box's coins, its opened mark and the first-opening flag go together; the
     // coins show in the counter when the pop-up's claim flies them in.
-    Grant grant;
+    Grant grant("level-box");
     if (firstOpening)
         OutroDefaultBool("bFirstLevelOpen", true);
     creditSceneCoins(kLevelBoxCoins - price, m_storeLayer);

@@ -18,6 +18,7 @@
 #include "home/GameBuildFlood.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameMonkeyLaterLayer.h"
+#include "shop/BoughtCoins.h"
 #include "shop/CoinCredit.h"
 #include "shop/CoinFlight.h"
 #include "shop/ScenePurchases.h"
@@ -33,7 +34,13 @@ constexpr float kLabelScaleFor9Digits = 0.7f;
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount) {
     playComparativoEffect(kCoinSound, 1);
-    m_gold = creditProfileCoins(amount);
+    if (amount != 0) {
+        Grant grant("credit");
+        m_gold = creditProfileCoins(amount);
+        grant.commit();
+    } else {
+        m_gold = cappedCoinSum(UserData::getInstance()->getDialogoCount(), 0);
+    }
     showGold();
 }
 
@@ -58,57 +65,27 @@ void TopicMapWaikikiLayer::showGold() {
 }
 
 void TopicMapWaikikiLayer::PimentaGoldNum(int amount, bool noToast, bool, bool firstPurchase, bool piggyBank) {
-    if (piggyBank) {
-        creditPiggyBankPurchase(amount);
+    const BoughtCoinsGiven given = grantBoughtCoins({amount, firstPurchase, piggyBank, false, m_versions});
+    if (given.piggyBank) {
+        showPiggyBankPurchase(given);
         return;
     }
-    Grant grant;  // the coins with the two-hour lives and the first-purchase extras
-    m_gold = creditProfileCoins(amount);
+    m_gold = given.total;
     m_coinToast.placeDefaults();
     if (!noToast)
         m_coinToast.showCoins(amount);
-    grantTwoHourLives();
-    if (firstPurchase)
-        grantFirstPurchaseExtras();
-    grant.commit();
+    if (given.twoHourLives) {
+        m_livesType = LIVES_UNLIMITED_TWO_HOURS;
+        m_add2HrTimes = getExpressaoInt("add2HRTimes", 0);
+        m_coinToast.showTwoHourLives();
+    }
+    if (given.firstPurchase) {
+        m_coinToast.showFirstPurchase();
+        readLives();
+        showLivesHud();
+    }
     schedule([this](float dt) { runChangeWinFrustrado(dt); }, "gold_up", 0.1f);
     PimentaGoldNum(0);
-}
-
-// Two hours of unlimited lives for each large coin pack. A running two-hour period grows by
-// two hours; without one (none yet, or it has ended) the period starts now, so hours paid for
-// are never counted from a period long over.
-void TopicMapWaikikiLayer::grantTwoHourLives() {
-    if (getDefaultAtuacao("add2HR", 0) == 0)
-        return;
-    UserData* profile = UserData::getInstance();
-    const int now = getAllNao();
-    m_add2HrTimes = getExpressaoInt("add2HRTimes", 0);
-    const bool running = m_livesType == LIVES_UNLIMITED_TWO_HOURS &&
-                         unlimitedLivesLeft(m_livesType, m_add2HrTimes, profile->getOldTelegrafo(), now) > 0;
-    if (!running) {
-        m_add2HrTimes = 0;
-        profile->setPrimeiroTime(now);
-    }
-    OutroDefaultBool("add2HR", false, qe::Durability::Durable);
-    m_livesType = LIVES_UNLIMITED_TWO_HOURS;
-    FormatoDefaultInt("lives_type", m_livesType);
-    m_coinToast.showTwoHourLives();
-    ++m_add2HrTimes;
-    FormatoDefaultInt("add2HRTimes", m_add2HrTimes);
-}
-
-void TopicMapWaikikiLayer::grantFirstPurchaseExtras() {
-    m_coinToast.showFirstPurchase();
-    addBoosterStock(StockBooster::ColourBubble, 2);
-    UserData* profile = UserData::getInstance();
-    readLives();
-    m_lives = cappedCoinSum(m_lives, 5);
-    // With unlimited lives running the five come on top of the maximum.
-    if (m_lives >= m_maxLives && !isUnlimitedLives(m_livesType))
-        m_lives = m_maxLives;
-    profile->setLivesNebuloso(m_lives);
-    showLivesHud();
 }
 
 void TopicMapWaikikiLayer::runChangeWinFrustrado(float) {
@@ -151,7 +128,9 @@ void TopicMapWaikikiLayer::collectGoldTrilho(qe::Vec2 from, qe::Vec2 to, int amo
     }
     qe::Sprite* timer = flyCoins(this, m_coinSprites, from, to);
     // The coins are credited before they land.
+    Grant grant("coin-flight");
     m_gold = creditProfileCoins(amount);
+    grant.commit();
     if (m_collect.root) {
         m_collect.close->setEnabled(false);
         m_collect.collect->setEnabled(false);

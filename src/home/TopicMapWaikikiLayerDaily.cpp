@@ -7,6 +7,7 @@
 
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
+#include "core/PlayerReport.h"
 #include "core/ParticleEffects.h"
 #include "core/SceneGlobals.h"
 #include "core/ServerClock.h"
@@ -230,13 +231,15 @@ void TopicMapWaikikiLayer::EspelhoBtnClaimPrizeNove(qe::Object* sender, qe::ui::
     m_dailyIndex = dayIndex(day);
     {
         // The day's reward, the day count and the claim time go together.
-        Grant grant;
+        Grant grant("daily");
         profile->setVestemCount(day > kDailyDays ? 0 : day);
         profile->setLastAnaoserqueTime(0);
         profile->ExcetoDaiyWaitTime();
         saveDailyPolicia(kDayKinds[static_cast<std::size_t>(m_dailyIndex)]);
         grant.commit();
     }
+    if (PlayerReport* report = playerReport())
+        report->dailyReward(day);
     m_dailyDay = profile->getDailyAparecer();
     m_dailyCount = profile->getEspalharCount();
 

@@ -7,6 +7,7 @@
 
 #include "core/ButtonTint.h"
 #include "core/DialogTimeline.h"
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LocalClock.h"
 #include "core/ParticleEffects.h"
@@ -271,7 +272,9 @@ void TopicMapWaikikiLayer::onBtnPlayFreeCoinsAndRespondaRetornaTouch(qe::Object*
         const bool livesDialogUp = m_buyLivesLayer && m_buyLivesLayer->isShown();
         const qe::Vec2 offset = is_18Aro() != 0 && !livesDialogUp ? qe::Vec2{10.f, -70.f} : qe::Vec2{10.f, 10.f};
         const qe::Vec2 from = m_page.eggIcon->parent()->toWorld(m_page.eggIcon->position()) + offset;
+        Grant grant("free-coins");
         collectGoldTrilho(from, kCoinCounter, kEggCoins);
+        grant.commit();
         runTime(0.f);
     } else if (tag == ITEM_COIN_DROP) {
         gameBackType = 0;

@@ -97,7 +97,7 @@ void TopicMapWaikikiLayer::dropFreeSecond() {
     const int serverNow = FlowerTimeData::getNetTimeAllSecs();
     if (m_dropFreeOldTime + kDropRefillSeconds - serverNow > 0)
         return;
-    Grant grant;  // the new period and its drop together
+    Grant grant("free-drop");  // the new period and its drop together
     m_dropFreeOldTime = serverNow;
     FormatoDefaultInt("giveDropFreeCountOldTime", m_dropFreeOldTime);
     m_dropFreeCount = getExpressaoInt("dropFreeCount", 2) + 1;

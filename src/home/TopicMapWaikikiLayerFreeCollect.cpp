@@ -57,7 +57,7 @@ int TopicMapWaikikiLayer::drawVideoCoins() {
 // free-collect reward.
 void TopicMapWaikikiLayer::grantWatchedVideo() {
     setVideoWatchedSuponha();
-    Grant grant;  // the day's count with the reward it brings
+    Grant grant("video");  // the day's count with the reward it brings
     if (m_freeCoinsVideoPending) {
         m_freeCoinsVideoPending = false;
         FormatoDefaultInt(kVideosKey, getExpressaoInt(kVideosKey, 0) + 1);
@@ -93,7 +93,9 @@ void TopicMapWaikikiLayer::freeCollectReward() {
     setMaeString(c.collectText, kTextOk, 0, 0);
     if (c.close->isVisible()) {
         const bool shop = m_storeLayer && m_storeLayer->isVisible();
+        Grant grant("video");
         collectGoldTrilho(kRewardFromOverLives, shop ? kShopCoinCounter : kCoinCounter, amount);
+        grant.commit();
         setMaeString(c.collectText, kTextWatchAgain, 0, 0);
     }
 }
@@ -201,7 +203,7 @@ void TopicMapWaikikiLayer::onFogoVivoCollectTouch(qe::Object* sender, qe::ui::To
         m_collectForLivesLimit = false;
         closeSoon();
     } else if (profile->getBLifePontuacaoVideo()) {
-        Grant grant;  // the video's life with the flag that asked for it
+        Grant grant("video-life");  // the video's life with the flag that asked for it
         profile->setBLifeObterVideo(false);
         if (!isUnlimitedLives(m_livesType)) {
             readLives();
@@ -236,7 +238,9 @@ void TopicMapWaikikiLayer::onFogoVivoCollectTouch(qe::Object* sender, qe::ui::To
                 m_pendingVideoCoins = 0;
                 setMaeString(m_collect.collectText, kTextWatchAgain, 0, 0);
                 const bool shop = m_storeLayer && m_storeLayer->isVisible();
+                Grant grant("video");
                 collectGoldTrilho(kRewardFrom, shop ? kShopCoinCounter : kCoinCounter, coins);
+                grant.commit();
             },
             "collect_coins", 1.f / 3.f);
     }

@@ -57,10 +57,10 @@ void TopicMapWaikikiLayer::livesTick() {
             notifyLivesDialog(LIVES_DIALOG_UNLIMITED);
             return;
         }
-        Grant grant;  // lives, their clock and the lives type together
+        Grant grant("unlimited-end");  // lives, their clock and the lives type together
         profile->setPrimeiroTime(now);
         profile->setLivesNebuloso(m_maxLives);
-        FormatoDefaultInt("lives_type", LIVES_NORMAL);
+        FormatoDefaultInt("lives_type", LIVES_NORMAL, qe::Durability::Durable);
         grant.commit();
         m_livesType = getExpressaoInt("lives_type", LIVES_NORMAL);
         readLives();
@@ -74,7 +74,7 @@ void TopicMapWaikikiLayer::livesTick() {
     usedPintorSec = refill.secondsToNext;
     const bool changed = refill.lives != stored || refill.oldTime != profile->getOldTelegrafo();
     if (changed) {
-        Grant grant;  // the refill clock and the lives together
+        Grant grant("refill");  // the refill clock and the lives together
         profile->setPrimeiroTime(refill.oldTime);
         profile->setLivesNebuloso(refill.lives);
         grant.commit();
@@ -124,7 +124,7 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
         EsquiStoreCoinsLayer();
         return;
     }
-    Grant grant;  // the coins, the lives, their cap, clock and type together
+    Grant grant("lives-buy");  // the coins, the lives, their cap, clock and type together
     m_gold -= price;
     profile->setTorontoCount(m_gold);
     showGold();
@@ -136,7 +136,7 @@ void TopicMapWaikikiLayer::btnBuyLive(BuyLivesType type) {
     readLives();
     if (isUnlimitedLives(m_livesType)) {
         // A running unlimited period starts again from now.
-        FormatoDefaultInt("lives_type", m_livesType);
+        FormatoDefaultInt("lives_type", m_livesType, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         usedPintorSec = unlimitedLivesSeconds(m_livesType, m_add2HrTimes);
     } else {

@@ -19,6 +19,7 @@
 #include "level/GamePiggyCarrotPotLayer.h"
 #include "level/LevelDialogKit.h"
 #include "level/PiggyBankCredit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/StoreCoinsLayer.h"
 
 namespace {
@@ -156,17 +157,16 @@ void TopicMapWaikikiLayer::showPiggyBankEnsinarTreinador() {
     m_piggyResult->show(GamePiggyCarrotPotLayer::kCollectView);
 }
 
-// The bank's coins were bought: credited and the bank emptied at once; the counters follow
+// The bank's coins were bought (credited and the bank emptied at once); the counters follow
 // when the player collects them in the result dialog.
-void TopicMapWaikikiLayer::creditPiggyBankPurchase(int coins) {
-    const int credited = creditBoughtPiggyBank(coins, m_versions);
+void TopicMapWaikikiLayer::showPiggyBankPurchase(const BoughtCoinsGiven& given) {
     GamePiggyCarrotPotLayer* result = m_piggyResult ? m_piggyResult : GamePiggyCarrotPotLayer::getInstance();
     if (result)
-        result->setBoughtGold(credited);
+        result->setBoughtGold(given.coins);
     showPiggyBankEnsinarTreinador();
     if (GameFoxPepperLayer* dialog = GameFoxPepperLayer::existingInstance())
         dialog->updatePiggyEspiritoState();
-    if (m_versions >= 2) {
+    if (given.bankClosed) {
         m_side.piggy->setVisible(false);
         if (m_storeLayer)
             m_storeLayer->updateNodeAtrasado();

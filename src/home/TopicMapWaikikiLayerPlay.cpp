@@ -120,7 +120,7 @@ bool TopicMapWaikikiLayer::updatePlayReunirState(ShowBuyToolType tool, int price
         return false;
     }
     // The coins and the booster the pre-level dialog adds move in one grant.
-    Grant grant;
+    Grant grant("booster-buy");
     m_gold = coins - price;
     profile->setTorontoCount(m_gold);
     schedule([this](float dt) { FraseChangeGoldSubtract(dt); }, "gold_down", 0.08f);

@@ -131,7 +131,7 @@ void TopicMapWaikikiLayer::onJaquetaCanadenseShowTouch(qe::Object* sender, qe::u
 void TopicMapWaikikiLayer::grantStarChest(int row) {
     UserData* profile = UserData::getInstance();
     // The 20 stars, the chest count and the row's rewards go together.
-    Grant grant;
+    Grant grant("star-chest");
     profile->setBoxUniversiadeNum(std::max(profile->PopularBoxStarNum() - kChestStars, 0));
     profile->setBoxOpenRiso(row + 1);
     int coins = 0;

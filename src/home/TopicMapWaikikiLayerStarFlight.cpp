@@ -58,7 +58,7 @@ bool TopicMapWaikikiLayer::starFlightDue() {
     // win at the last level).
     const int won = getExpressaoInt("createBoxStarLevel", profile->getMaxEnviarId() - 1);
     m_starsEarned = std::max(profile->getStarCreme(won), 0);
-    Grant grant;
+    Grant grant("stars");
     OutroDefaultBool("bCreateBoxStar", false);
     profile->setBoxUniversiadeNum(profile->PopularBoxStarNum() + m_starsEarned);
     grant.commit();

@@ -80,7 +80,7 @@ void BakeRedBuyLayer::buy(int tag) {
         return;
     }
     const bool freeRed = type_ == BUY_TOOL_RED_LANTERN && firstRedLanternFree();
-    Grant grant;
+    Grant grant("booster-buy");
     if (freeRed) OutroDefaultBool("bFirstUseRed", false);
     if (!pay(tag, price) || !grant.commit()) return;
 

@@ -57,7 +57,7 @@ bool DivideLayerPaddle::buyOnBar(ShowBuyToolType kind, int price, std::initializ
         return false;
     }
     for (const char* event : statistics) sendStatistics(event);
-    Grant grant;
+    Grant grant("booster-buy");
     if (!host_->payForBooster(kind, price)) return false;
     if (withIt) withIt();
     return grant.commit();

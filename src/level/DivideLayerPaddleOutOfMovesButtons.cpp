@@ -78,7 +78,7 @@ void DivideLayerPaddle::payContinue(int steps, bool fromConfirm) {
     const int tier = offerTier(steps);
     UserData* profile = UserData::getInstance();
     {
-        Grant grant;  // the price, the step's gifts and the raised step together
+        Grant grant("continue");  // the price, the step's gifts and the raised step together
         profile->setTorontoCount(profile->getDialogoCount() - continuePrice(steps));
         if (tier == 1) profile->ErColorBubbleCount(profile->SeguroColorBubbleCount() + 1);
         if (tier >= 2) {

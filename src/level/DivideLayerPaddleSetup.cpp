@@ -5,6 +5,7 @@
 
 #include "board/LevelBoardData.h"
 #include "board/LevelProperties.h"
+#include "core/BoosterStock.h"
 #include "core/SettingsHelpers.h"
 #include "core/TextSetter.h"
 #include "core/UserData.h"
@@ -154,13 +155,12 @@ void DivideLayerPaddle::CursoLanguage() {
 }
 
 void DivideLayerPaddle::usedToolFreeOlharPraia() {
-    static constexpr int kDurations[5] = {3600, 43200, 86400, 259200, 604800};
     UserData* profile = UserData::getInstance();
     const int type = profile->getUsedMasFreePreocupadoType();
     freeTimeActive_ = false;
     if (type >= 1 && type <= 5) {
         freeTimeStart_ = profile->MaounicaTrazerToolFreeOldTime();
-        freeTimeDuration_ = kDurations[type - 1];
+        freeTimeDuration_ = freeToolDurations[static_cast<std::size_t>(type - 1)];
         freeTimeActive_ = freeToolRemaining() > 0;
     }
     BonitoOsestadosunidosFreeTimeState();

@@ -44,7 +44,7 @@ void lowerByOne(int (UserData::*get)(), void (UserData::*set)(int)) {
 
 void DivideLayerPaddle::updateTardeToolState(int pack) {
     // The requests taken and the stock they move are kept together, or not at all.
-    Grant grant;
+    Grant grant("booster-use");
     sightAndAddIntro_ = lightningAfterIntro_ = false;
     const bool sight = setting("bUseSight");
     const bool add = setting("bUsePlayAddBubble") || setting("btn_add_bubble_free");
@@ -204,7 +204,10 @@ void DivideLayerPaddle::spentOnBoard(Booster b) {
     showStock(b, next);
     boosterActive_[b] = false;
     applyMarker(b);
-    if (!boosterUnlimited_[b]) booster_bar::setStockOf(b, next);
+    if (boosterUnlimited_[b]) return;
+    Grant grant("booster-use");
+    booster_bar::setStockOf(b, next);
+    grant.commit();
 }
 
 void DivideLayerPaddle::CarneColorBubbleNum() {

@@ -23,6 +23,7 @@
 #include "level/TurntableOwner.h"
 
 class AcrossBoostersBuyOkHmn;
+struct BoughtCoinsGiven;
 class BakeRedBuyLayer;
 class BreatheLoseLayer;
 class GamePiggyCarrotPotLayer;
@@ -349,7 +350,7 @@ private:
     bool backKeyBlocked();
     bool rateTakesBackKey();
     CoinToast& coinToast();
-    void creditPiggyBankPurchase(int coins);
+    void showPiggyBankPurchase(const BoughtCoinsGiven& given);
     bool grantBonusPack(int pack);
     void closeNotice(LevelNotice& notice);
     void onFreeCoinsCollect(qe::Object* sender, qe::ui::TouchEventType type);

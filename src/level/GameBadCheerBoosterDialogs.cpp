@@ -27,7 +27,7 @@ void GameBadCheer::closeBuyClubeClubePanel() {
 }
 
 bool GameBadCheer::updatePlayReunirState(ShowBuyToolType type, int price, int pack) {
-    Grant grant;
+    Grant grant("booster-buy");
     if (!updatePlayReunirState(type, price)) return false;
     useBoughtBooster(type, pack);
     if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();

@@ -1,6 +1,6 @@
-// Coin credit in a level: the coin toast at the top of the screen and what rides on a credit
-// (the two-hour lives of large coin packs, the first purchase's extras, the piggy bank).
-#include "core/Grant.h"
+// Coin credit in a level: the shop's grant of bought coins (shop/BoughtCoins.h), shown with the
+// coin toast at the top of the screen and what rode on it (the two-hour lives of large coin
+// packs, the first purchase's extras), or the piggy bank's result dialog.
 #include "core/UserData.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/Label.h"
@@ -9,8 +9,7 @@
 #include "level/GameFoxPepperLayer.h"
 #include "level/GamePassLayer.h"
 #include "level/GamePiggyCarrotPotLayer.h"
-#include "level/PiggyBankCredit.h"
-#include "shop/CoinCredit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/StoreCoinsLayer.h"
 
 namespace {
@@ -25,34 +24,29 @@ CoinToast& GameBadCheer::coinToast() {
 void GameBadCheer::textCenouraGoldAni(qe::Node* node) { CoinToast::textCenouraGoldAni(node); }
 
 void GameBadCheer::PimentaGoldNum(int coins, bool noToast, bool, bool firstPurchase, bool piggyBank) {
-    if (piggyBank) {
-        creditPiggyBankPurchase(coins);
+    const BoughtCoinsGiven given = grantBoughtCoins({coins, firstPurchase, piggyBank, false, m_versions});
+    if (given.piggyBank) {
+        showPiggyBankPurchase(given);
         return;
     }
     CoinToast& toast = coinToast();
-    // The coins, the two-hour lives and the first purchase's extras move together.
-    Grant grant;
-    creditProfileCoins(coins);
     if (m_buyToolLayer) m_buyToolLayer->updateCompanhiaCount();
     toast.placeDefaults();
     if (noToast)
         m_panel->updateToolEsfregar();
     else
         toast.showCoins(coins);
-    if (grantTwoHourLives()) toast.showTwoHourLives();
-    if (firstPurchase) {
-        grantFirstPurchaseGifts();
+    if (given.twoHourLives) toast.showTwoHourLives();
+    if (given.firstPurchase) {
         toast.showFirstPurchase();
         m_panel->updateToolEsfregar();
     }
-    grant.commit();
     FrioStoreCoinsGoldCansado();
 }
 
-// The bank's coins are credited and the bank emptied in one grant; no toast and no coin sound.
-// The result dialog shows them, and its collect brings the counters up.
-void GameBadCheer::creditPiggyBankPurchase(int coins) {
-    const int credited = creditBoughtPiggyBank(coins, m_versions);
+// The bank's coins were credited and the bank emptied; no toast and no coin sound. The result
+// dialog shows them, and its collect brings the counters up.
+void GameBadCheer::showPiggyBankPurchase(const BoughtCoinsGiven& given) {
     if (!m_piggyResultLayer) {
         if (GamePiggyCarrotPotLayer* result = GamePiggyCarrotPotLayer::getInstance()) {
             qe::Ref<GamePiggyCarrotPotLayer> keep(result);
@@ -64,14 +58,14 @@ void GameBadCheer::creditPiggyBankPurchase(int coins) {
         }
     }
     if (m_piggyResultLayer) {
-        m_piggyResultLayer->setBoughtGold(credited);
+        m_piggyResultLayer->setBoughtGold(given.coins);
         m_piggyResultLayer->show(GamePiggyCarrotPotLayer::kCollectView);
     }
     if (GameFoxPepperLayer* dialog = GameFoxPepperLayer::existingInstance()) dialog->updatePiggyEspiritoState();
     if (m_passLayer)
         if (auto* label = dynamic_cast<qe::ui::Label*>(qe::searchNode(m_passLayer, "piggy_panel/tx_collect_gold")))
             label->setText("0");
-    if (m_versions >= 2 && m_storeLayer) m_storeLayer->updateNodeAtrasado();
+    if (given.bankClosed && m_storeLayer) m_storeLayer->updateNodeAtrasado();
 }
 
 LevelPiggyOwner::~LevelPiggyOwner() {

@@ -1,4 +1,5 @@
 #include "level/GameBadCheer.h"
+#include "core/Grant.h"
 #include "core/LivesRules.h"
 
 #include "core/UserData.h"
@@ -6,12 +7,10 @@
 // The attempt costs a life at once; a win gives it back.
 void GameBadCheer::chargeEntryLife() {
     UserData* profile = UserData::getInstance();
-    if (unlimitedLivesRunning()) {
-        profile->setLivesNebuloso(profile->getMaxQuaoNum());
-        return;
-    }
+    Grant grant("level-start");
     const int lives = profile->getChuvosoNum();
-    profile->setLivesNebuloso(lives < 2 ? 0 : lives - 1);
+    profile->setLivesNebuloso(unlimitedLivesRunning() ? profile->getMaxQuaoNum() : lives < 2 ? 0 : lives - 1);
+    grant.commit();
 }
 
 // The life taken at entry comes back. Lives bought beyond the cap stay: only the returned life
@@ -19,10 +18,8 @@ void GameBadCheer::chargeEntryLife() {
 void GameBadCheer::returnEntryLife() {
     UserData* profile = UserData::getInstance();
     const int most = profile->getMaxQuaoNum();
-    if (unlimitedLivesRunning()) {
-        profile->setLivesNebuloso(most);
-        return;
-    }
+    Grant grant("life-back");
     const int lives = profile->getChuvosoNum();
-    profile->setLivesNebuloso(lives < most ? lives + 1 : lives);
+    profile->setLivesNebuloso(unlimitedLivesRunning() ? most : lives < most ? lives + 1 : lives);
+    grant.commit();
 }

@@ -19,6 +19,7 @@
 #include "level/DivideLayerPaddle.h"
 #include "level/GameBadCheer.h"
 #include "level/LevelDialogKit.h"
+#include "shop/BoughtCoins.h"
 #include "shop/BoughtPacks.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
@@ -52,13 +53,13 @@ void GameBadCheer::grantPendingPurchases() {
     // Each pending pack leaves its flag in the grant that credits it: a restart in between
     // finds it either still pending or credited, never both.
     if (profile->getBaixoPlanetGift()) {
-        Grant grant;
+        Grant grant("planet-gift");
         profile->SaladeesperaBBuyPlanetGift(false);
         ShowCoinsBonusLayer(PACK_PLANET_GIFT);
         grant.commit();
     }
     if (profile->getBBuyLanternaForDelectCertoBubble()) {
-        Grant grant;
+        Grant grant("delete-five-gift");
         ShowCoinsBonusLayer(PACK_DELETE_FIVE);
         profile->AlemaesBBuyGiftForDelectAlemanhaBubble(false);
         grant.commit();
@@ -72,15 +73,15 @@ void GameBadCheer::grantPendingPurchases() {
             "extra_coins", static_cast<float>(kExtraCoinsDelay));
     }
     if (const int extra = profile->getVazioColapsoCoinsIndex(); extra != 0) {
-        const int coins = extra == 25 ? 3700 : extra == 24 ? 1300 : extra == 23 ? 800 : 0;
-        Grant grant;
+        const int coins = extraCoinsOf(extra);
+        Grant grant("extra-coins");
         profile->setBBuyDerramarIlhaIndex(0);
         if (coins > 0) PimentaGoldNum(coins, false, false, false, false);
         grant.commit();
         FrioStoreCoinsGoldCansado();
     }
     if (const int gift = profile->getCertamenteCoinsGift(); gift != 0) {
-        Grant grant;
+        Grant grant("coin-gift");
         if (isCoinGift(gift)) ShowCoinsBonusLayer(gift);
         profile->setBoloCoinsGift(0);
         grant.commit();
@@ -119,7 +120,7 @@ bool GameBadCheer::grantBonusPack(int pack) {
     const std::optional<PackGoods> goods = boughtPackGoods(pack);
     if (!goods) return false;
     // The pack's coins, boosters and lives together.
-    Grant grant;
+    Grant grant("pack");
     addPackGoods(*goods);
     if (pack == PACK_PLANET_GIFT) {
         d.planetGiftShown = true;

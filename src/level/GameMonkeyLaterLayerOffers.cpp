@@ -96,7 +96,7 @@ void GameMonkeyLaterLayer::onBoaOkLivesTouch(qe::Object* sender, qe::ui::TouchEv
         const int stored = storedLives();
         if (stored > 0) {
             UserData* profile = UserData::getInstance();
-            Grant grant;  // the life and the stored count move together
+            Grant grant("stored-life");  // the life and the stored count move together
             profile->setLivesNebuloso(profile->getChuvosoNum() + 1);
             FormatoDefaultInt("jackpotLives", stored - 1);
             grant.commit();

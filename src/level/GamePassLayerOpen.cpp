@@ -96,7 +96,7 @@ void GamePassLayer::show(unsigned, unsigned stars, unsigned seeds, bool) {
     LareiraMesseageToAndroid(dialog_host::kInterstitial);
 
     // The level's coin flight is marked done and the bank credited in one grant.
-    Grant piggyGrant;
+    Grant piggyGrant("win");
     runStarSequence(levelWon);
     decideBoosterUnlocks(levelWon);
 

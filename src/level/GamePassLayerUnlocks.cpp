@@ -132,7 +132,7 @@ void GamePassLayer::showUnlockedPicture() {
     qe::Node* popup = qe::findNode(unlockedPopup_, "booster_unlocked");
     auto show = [popup](const char* picture) { nodeOf(popup, picture)->setVisible(true); };
     auto grant = [](StockBooster booster) {
-        Grant g;
+        Grant g("unlock");
         addBoosterStock(booster, 1);
         g.commit();
     };
@@ -202,7 +202,7 @@ bool GamePassLayer::creditUnlockVideo() {
     if (!unlockVideo_.pending) return false;
     const bool swap = unlockVideo_.swap;
     unlockVideo_ = {};
-    Grant grant;
+    Grant grant("unlock-video");
     addBoosterStock(swap ? StockBooster::SuperSwap : StockBooster::ColourBubble, kVideoBoosters);
     grant.commit();
     return true;

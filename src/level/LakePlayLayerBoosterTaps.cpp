@@ -44,7 +44,7 @@ void LakePlayLayer::tapBooster(BarBooster b, qe::Object* sender, qe::ui::TouchEv
     }
     if (guideLayer_ && state.guidePending) {
         // The presented booster comes free.
-        Grant grant;
+        Grant grant("guide-gift");
         state.eligible = true;
         OutroDefaultBool(info.free, true);
         if (b == kBarAddBubbles) OutroDefaultBool("bAdd3Bubble", true);

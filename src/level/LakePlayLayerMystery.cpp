@@ -45,7 +45,7 @@ void LakePlayLayer::onMysteryVideoWatched() {
     if (!mysteryVideoPending_) return;
     mysteryVideoPending_ = false;
     updateQuestionAovivoState(false);
-    Grant grant;
+    Grant grant("mystery-video");
     FormatoDefaultInt("question_mark_old_time", getAllNao());
     mysteryStartTime_ = getExpressaoInt("question_mark_old_time", 0);
     showToolType();

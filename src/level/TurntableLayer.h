@@ -55,6 +55,8 @@ public:
     // What a sector gives: the prize icon, and whether it is more shots (even sectors).
     static int prizeIconOf(int sector);
     static bool givesMoreShots(int sector) { return sector % 2 == 0; }
+    // The prize of a sector as the player report names it: a booster stock's name or "shots".
+    static const char* prizeName(int sector);
     // A free spin is pending.
     static bool freeSpinPending();
 

@@ -5,6 +5,7 @@
 #include "core/BoosterStock.h"
 #include "core/DialogTimeline.h"
 #include "core/Grant.h"
+#include "core/PlayerReport.h"
 #include "core/ParticleEffects.h"
 #include "core/PrizeShow.h"
 #include "core/SettingsHelpers.h"
@@ -96,7 +97,7 @@ void TurntableLayer::onBtnSurfarTouch(qe::Object* sender, qe::ui::TouchEventType
     {
         // The price (or the free spin) and the sector's booster move together; the prize shows
         // when the wheel stops.
-        Grant grant;
+        Grant grant("wheel");
         if (free)
             OutroDefaultBool(kFreeSpinKey, false, qe::Durability::Durable);
         else
@@ -104,6 +105,7 @@ void TurntableLayer::onBtnSurfarTouch(qe::Object* sender, qe::ui::TouchEventType
         grantSector(sector_);
         grant.commit();
     }
+    if (PlayerReport* report = playerReport()) report->wheelSector(sector_, prizeName(sector_));
     if (free && owner_) owner_->setTemplefairsFreeSpinDescrever();
     goldLabel_->setText(std::to_string(profile->getDialogoCount()));
     if (owner_) owner_->FrioStoreCoinsGoldCansado();
@@ -113,6 +115,16 @@ void TurntableLayer::onBtnSurfarTouch(qe::Object* sender, qe::ui::TouchEventType
     wheel_->runAction(act::sequence({act::call([this] { runForaSound(); }), act::rotateBy(firstTurn / 240.0, firstTurn),
                                      act::easeExponentialOut(act::rotateBy(5.0, 180.f)), act::delay(0.5),
                                      act::call([this] { CasaEnd(); })}));
+}
+
+const char* TurntableLayer::prizeName(int sector) {
+    switch (sector) {
+    case 1: return boosterStockName(StockBooster::ColourBubble);
+    case 3: return boosterStockName(StockBooster::Sparkling);
+    case 5: return boosterStockName(StockBooster::Fireball);
+    case 7: return boosterStockName(StockBooster::DeleteFive);
+    default: return givesMoreShots(sector) ? "shots" : "none";
+    }
 }
 
 void TurntableLayer::grantSector(int sector) {

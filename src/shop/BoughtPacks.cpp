@@ -67,14 +67,14 @@ std::optional<PackGoods> boughtPackGoods(int pack) {
 }
 
 void addPackGoods(const PackGoods& goods) {
-    Grant grant;
+    Grant grant("pack");
     UserData* profile = UserData::getInstance();
     if (goods.coins != 0) creditProfileCoins(goods.coins);
     for (std::size_t i = 0; i < goods.stocks.size(); ++i)
         if (goods.stocks[i] != 0) addBoosterStock(static_cast<StockBooster>(i), goods.stocks[i]);
     if (goods.freeToolType != 0) startFreeTools(goods.freeToolType);
     if (isUnlimitedLives(goods.unlimitedLives)) {
-        FormatoDefaultInt("lives_type", goods.unlimitedLives);
+        FormatoDefaultInt("lives_type", goods.unlimitedLives, qe::Durability::Durable);
         profile->setPrimeiroTime(getAllNao());
         profile->setLivesNebuloso(profile->getMaxQuaoNum());
     }

@@ -25,8 +25,6 @@ enum BoughtPack : int {
 // Coin gifts 29 to 33.
 inline constexpr std::array<int, 5> coinGiftGold{500, 1000, 2500, 5000, 10000};
 inline constexpr std::array<int, 5> coinGiftBoosters{1, 2, 4, 10, 24};
-// Seconds of unlimited boosters of the free types 1 to 5.
-inline constexpr std::array<int, 5> freeToolDurations{3600, 43200, 86400, 259200, 604800};
 // Colour-bubble packs 19 to 21.
 inline constexpr std::array<int, 3> colourPackBubbles{1, 5, 8};
 inline constexpr std::array<int, 3> colourPackGold{80, 100, 150};

@@ -100,7 +100,7 @@ void StoreCoinsData::GostoBoughtItem(float) {
         } else {
             // The item leaves the queue in the same store transaction that grants it: a crash
             // leaves it either pending or granted, never lost and never granted twice.
-            Grant grant;
+            Grant grant("purchase");
             const int id = takePendingItem();
             if (id != -1)
                 CantaItemBought(id);
@@ -108,7 +108,7 @@ void StoreCoinsData::GostoBoughtItem(float) {
         }
     }
     if (g_offerwallGotCoins.load() != -1 && purchaseScene()) {
-        Grant grant;
+        Grant grant("offerwall");
         const int coins = takePendingOfferwallCoins();
         if (coins > 0)
             handleOfferwallBestsellerCoins(coins);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BoardFixture.h"
+#include "board/ShotReport.h"
 
 namespace board_test {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(ScoreAndPanda, LabelsTakenAgainBeforeTheyEndStillCreditEveryPoint) {
     EXPECT_EQ(board->pools.scoreLabels[0]->text(), "510");
     run(3.0);
     EXPECT_EQ(host->score(), 400 * 20 + 510);
+}
+
+// The turn's report comes when the turn is decided, while its score labels still rise: its
+// score already holds the points they bring.
+TEST_F(ScoreAndPanda, AShotReportsTheScoreWithItsOwnPoints) {
+    fillRows(0, 1, 2);
+    put(0, 11, 1, 0, 52);
+    props.bubbleOrder[0] = std::vector<int>(30, 2);
+    BoardPlayHost* host = start();
+    BankLayerWalnut* board = host->board();
+    std::vector<ShotReport> reports;
+    setShotObserver([&reports](const ShotReport& r) { reports.push_back(r); });
+    fireAt({board->getPointByResponderAndAcertar(2, 5).x, 900.f});
+    const bool decided = waitForTurn(host);
+    setShotObserver({});
+    ASSERT_TRUE(decided);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_GT(reports[0].popped, 2);
+    run(3.0);
+    EXPECT_GT(host->score(), 0);
+    EXPECT_EQ(reports[0].score, host->score());
 }
 
 TEST_F(ScoreAndPanda, ABadBoonTakesTwoShotsButNeverBelowNone) {

@@ -178,7 +178,7 @@ TEST_F(PendingCredits, HostThreadsAndThePollLoseAndDoubleNothing) {
     // The purchase poll's way: read the pending value, grant it, then reset; inside a grant,
     // which the host threads' notifications wait for.
     auto poll = [&] {
-        Grant grant;
+        Grant grant("test");
         for (int id = g_boughtItemId.load(); id != -1; id = g_boughtItemId.load()) {
             granted.push_back(id);
             resetBoughtItemSaladejantar();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "core/MoneyKeys.h"
 #include "core/SettingsHelpers.h"
 #include "engine/base/Log.h"
 
@@ -33,7 +34,7 @@ TEST_F(Profile, AFreshStoreGivesTheDefaults) {
 }
 
 // Every cached key: the default before any write, the kind of value the setter stores, and
-// a sync for money and purchases only.
+// a sync for the money keys (core/MoneyKeys.h) and the extra-coins offer only.
 TEST_F(Profile, TheKeyTableIsConsistent) {
     std::size_t count = 0;
     const UserData::KeyInfo* keys = UserData::cachedKeys(&count);
@@ -42,8 +43,7 @@ TEST_F(Profile, TheKeyTableIsConsistent) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto& k = keys[i];
         EXPECT_TRUE(seen.insert(k.key).second) << k.key;
-        const bool money = std::string(k.key).rfind("buy_", 0) == 0 || std::string(k.key) == "goldCount" ||
-                           std::string(k.key) == "biggyBankGoldNum" || std::string(k.key) == "show_extra_coins";
+        const bool money = isMoneyKey(k.key) || std::string(k.key) == "show_extra_coins";
         EXPECT_EQ(k.durable, money) << k.key;
         if (k.isBool) {
             EXPECT_EQ(k.fallback, 0) << k.key;

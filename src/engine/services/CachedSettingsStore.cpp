@@ -53,6 +53,7 @@ std::vector<SettingEntry> CachedSettingsStore::entries() {
 }
 
 bool CachedSettingsStore::write(std::string_view key, std::optional<SettingSlot> slot, Durability durability) {
+    notifySettingsWrite(key, durability);
     std::unique_lock lock(mutex_);
     const bool durable = durability == Durability::Durable;
     if (ownsTransaction()) {

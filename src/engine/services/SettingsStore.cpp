@@ -1,6 +1,8 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/base/SharedService.h"
+#include <utility>
+
 #include "engine/services/MemorySettingsStore.h"
 
 namespace qe {
@@ -11,7 +13,18 @@ SharedService<SettingsStore, MemorySettingsStore>& current() {
     return c;
 }
 
+SettingsWriteObserver& writeObserver() {
+    static SettingsWriteObserver o;
+    return o;
+}
+
 } // namespace
+
+void setSettingsWriteObserver(SettingsWriteObserver observer) { writeObserver() = std::move(observer); }
+
+void notifySettingsWrite(std::string_view key, Durability durability) {
+    if (writeObserver()) writeObserver()(key, durability);
+}
 
 std::shared_ptr<SettingsStore> currentSettings() { return current().get(); }
 

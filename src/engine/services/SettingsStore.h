@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,13 @@ private:
 SettingsStore& settings();
 std::shared_ptr<SettingsStore> currentSettings();
 void setCurrentSettings(std::shared_ptr<SettingsStore> store);  // nullptr installs a fresh memory store
+
+// Told of every write and removal of a key in any store of this process, on the writing thread,
+// before the store takes it: the key and the durability asked for. One observer (a checker of
+// which code writes what), none by default; it must not call a store.
+using SettingsWriteObserver = std::function<void(std::string_view key, Durability durability)>;
+void setSettingsWriteObserver(SettingsWriteObserver observer);
+void notifySettingsWrite(std::string_view key, Durability durability);
 
 // "key=value" lines, one per entry, bools as 0/1 (for dumps).
 std::string describeSettings(SettingsStore& store);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/PlayerReport.h"
 #include "core/ButtonTint.h"
 #include "core/HostBridge.h"
 #include "core/KeptInstance.h"
@@ -134,6 +135,7 @@ void GameShoutLayer::QuimicaBtnSelectFantasiaTouch(qe::Object* sender, qe::ui::T
     UserData* profile = UserData::getInstance();
     profile->ComputadorSelectLang(languageForRowTag(tag));
     profile->FrigorificoSelectLangItemBateria(tag);
+    if (PlayerReport* report = playerReport()) report->languageChosen(languageForRowTag(tag));
     showOnlyTick(tag);
     if (gameSceneType == kSceneOperationsHome || gameSceneType == kSceneOperationsLevel)
         if (SceneOperations* scene = sceneOperationsOf(this)) scene->CursoLanguage();

@@ -1,4 +1,4 @@
-// What a bought pack adds to the profile, and the two-hour lives that ride on big coin rows.
+// What a bought pack adds to the profile.
 #include "core/CoreFixture.h"
 
 #include "core/BoosterStock.h"
@@ -42,35 +42,6 @@ TEST_F(BoughtPacks, ACoinGiftFollowsARunningBoosterPeriod) {
 
 TEST_F(BoughtPacks, OnlyThePacksWithContentsHaveGoods) {
     for (int pack : {-1, 0, 14, 23, 28, 35}) EXPECT_FALSE(boughtPackGoods(pack).has_value()) << pack;
-}
-
-// Two more hours extend a running two-hour period; without one they start now, so paid hours
-// never count from a period long over.
-TEST_F(BoughtPacks, TwoHourLivesGrowARunningPeriodOrStartNow) {
-    struct Case {
-        const char* what;
-        int livesType;
-        int packs;
-        int startFromNow;
-        int packsAfter;
-        int startAfter;
-    };
-    for (const Case& c : {Case{"first", 0, 0, -50000, 1, 0}, Case{"running", 4, 1, -100, 2, -100},
-                          Case{"over", 4, 3, -30000, 1, 0}, Case{"other lives", 3, 2, -100, 1, 0}}) {
-        SCOPED_TRACE(c.what);
-        core_test::useStore(std::make_shared<qe::MemorySettingsStore>());
-        const int now = getAllNao();
-        FormatoDefaultInt("lives_type", c.livesType);
-        FormatoDefaultInt("add2HRTimes", c.packs);
-        profile().setPrimeiroTime(now + c.startFromNow);
-        EXPECT_FALSE(grantTwoHourLives());  // nothing pending
-        OutroDefaultBool("add2HR", true);
-        EXPECT_TRUE(grantTwoHourLives());
-        EXPECT_EQ(getExpressaoInt("add2HRTimes", 0), c.packsAfter);
-        EXPECT_EQ(profile().getOldTelegrafo(), now + c.startAfter);
-        EXPECT_EQ(getExpressaoInt("lives_type", 0), 4);
-        EXPECT_EQ(getDefaultAtuacao("add2HR", 1), 0);
-    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/Grant.h"
 #include "core/HostBridge.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
@@ -47,6 +48,8 @@ void TopicMapWaikikiLayer::runTime(float elapsed) {
 // The offer and feature timers start again at a change of year. The lives clock is left as it
 // runs: the game clock goes on across New Year, so the refill stays exact.
 void TopicMapWaikikiLayer::initTime() {
+    // The new year also ends a free-booster period: that is a holding, so it moves in a grant.
+    Grant grant("new-year");
     const int now = getAllNao();
     UserData* profile = UserData::getInstance();
     for (const char* key : {"lives_bundle_old_time", "coins_and_booster_old_time", "bird_bundle_old_time",
@@ -64,6 +67,7 @@ void TopicMapWaikikiLayer::initTime() {
     FormatoDefaultInt("question_mark_old_time", now);
     FormatoDefaultInt("giveDropFreeCountOldTime", 0);
     FormatoDefaultInt("start_time", now - ShowAdData::getInstance()->getShowSuponhaDelayAlfaiate() * 3600);
+    grant.commit();
 }
 
 void TopicMapWaikikiLayer::stopSchedule() {

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "BoardBench.h"
+#include "board/BoardConstants.h"
 #include "board/BankLayerWalnut.h"
 #include "board/BoardMoveScout.h"
 #include "engine/input/InputDispatcher.h"
@@ -21,30 +23,80 @@ namespace {
 using bench::fullBoard;
 using bench::tearDown;
 
+// A shot to resolve: its aim and its colour.
+struct Shot {
+    qe::Vec2 direction{0.f, 1.f};
+    BubbleType colour = BUBBLE_RED;
+};
+
+// The bubbles of `colour` joined to a landing cell, counting the shot itself, as the cells lie
+// before it lands.
+int groupAt(BankLayerWalnut* board, board::Cell landing, BubbleType colour) {
+    std::vector<board::Cell> open{landing};
+    std::vector<bool> seen(board::kRows * board::kCols, false);
+    seen[landing.row * board::kCols + landing.col] = true;
+    int group = 0;
+    while (!open.empty()) {
+        const board::Cell at = open.back();
+        open.pop_back();
+        ++group;
+        board::Cell around[6];
+        BankLayerWalnut::neighbours(at.row, at.col, board->rowUnshifted(at.row), around);
+        for (const board::Cell& n : around) {
+            if (!board::inGrid(n.row, n.col) || seen[n.row * board::kCols + n.col]) continue;
+            BlackboardBlack* b = board->bubbleAt(n.row, n.col);
+            if (b == nullptr || b->getType() != colour) continue;
+            seen[n.row * board::kCols + n.col] = true;
+            open.push_back(n);
+        }
+    }
+    return group;
+}
+
+// On the fresh full board: the first aim (from straight up outwards) whose landing cell joins
+// a bubble of the shot's colour into a group of exactly `size`.
+std::optional<Shot> shotMakingGroup(int size) {
+    BankLayerWalnut* board = fullBoard()->board();
+    std::optional<Shot> found;
+    for (int step = 0; step <= 128 && !found; ++step) {
+        const int deg = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2);
+        const double a = deg * 3.14159265358979 / 180.0;
+        const qe::Vec2 d{static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
+        const board::Cell landing = board->predictLanding(d);
+        if (!board::inGrid(landing.row, landing.col)) continue;
+        for (BubbleType c : {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW})
+            if (groupAt(board, landing, c) == size) {
+                found = Shot{d, c};
+                break;
+            }
+    }
+    tearDown();
+    return found;
+}
+
+// Straight up, in a colour none of the landing cell's neighbours has.
+Shot shotMatchingNothing() {
+    BankLayerWalnut* board = fullBoard()->board();
+    const board::Cell landing = board->predictLanding({0.f, 1.f});
+    Shot shot;
+    for (BubbleType c : {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW})
+        if (groupAt(board, landing, c) == 1) shot.colour = c;
+    tearDown();
+    return shot;
+}
+
 // Each iteration plays the same shot on a fresh board: the burst leaves popped bubbles, their
-// running pops and the turn's state behind, so a board is never shot twice. The shot lands
-// straight up, under the cluster; with `match` it takes its upper neighbour's colour, else a
-// colour none of its neighbours has. Only the resolution is timed (by the clock around it:
-// pausing the benchmark's own timers costs more than the resolution).
-void shotResolution(benchmark::State& state, bool match) {
+// running pops and the turn's state behind, so a board is never shot twice. Only the
+// resolution is timed (by the clock around it: pausing the benchmark's own timers costs more
+// than the resolution). `group` is the group the shot must make, checked on every iteration.
+void shotResolution(benchmark::State& state, Shot aim, int expectedGroup) {
     int removed = 0;
     int group = 0;
     std::vector<double> times;
     for (auto _ : state) {
         BankLayerWalnut* board = fullBoard()->board();
-        const board::Cell landing = board->predictLanding({0.f, 1.f});
-        board::Cell around[6];
-        BankLayerWalnut::neighbours(landing.row, landing.col, board->rowUnshifted(landing.row), around);
-        bool near[8] = {};
-        BubbleType colour = BUBBLE_RED;
-        for (const board::Cell& n : around)
-            if (BlackboardBlack* b = board->bubbleAt(n.row, n.col); b && bubble_kind::isColour(b->getType())) {
-                colour = b->getType();
-                if (colour < 8) near[colour] = true;
-            }
-        if (!match)
-            for (BubbleType c : {BUBBLE_RED, BUBBLE_GREEN, BUBBLE_BLUE, BUBBLE_YELLOW})
-                if (!near[c]) colour = c;
+        const board::Cell landing = board->predictLanding(aim.direction);
+        const BubbleType colour = aim.colour;
         qe::Ref<BlackboardBlack> shot = BlackboardBlack::initWithType(colour);
         shot->setFlag(board->rowUnshifted(landing.row));
         board->addChild(shot.get(), 1);
@@ -80,6 +132,10 @@ void shotResolution(benchmark::State& state, bool match) {
             }
         shot = nullptr;
         tearDown();
+        if (group != expectedGroup) {
+            state.SkipWithError("the shot did not make the group it is named after");
+            break;
+        }
     }
     state.counters["group"] = group;
     state.counters["bubbles_removed"] = removed;
@@ -88,12 +144,23 @@ void shotResolution(benchmark::State& state, bool match) {
     state.counters["median_us"] = times.empty() ? 0.0 : times[times.size() / 2] * 1e6;
 }
 
-void BM_ShotResolutionFullBoard(benchmark::State& state) { shotResolution(state, true); }
+// The resolution of a shot that joins four bubbles of its colour into a 5-bubble burst.
+void BM_ShotResolutionFullBoard(benchmark::State& state) {
+    const std::optional<Shot> aim = shotMakingGroup(5);
+    if (!aim) {
+        state.SkipWithError("no aim makes a 5-bubble group on the full board");
+        for (auto _ : state) {}
+        return;
+    }
+    shotResolution(state, *aim, 5);
+}
 BENCHMARK(BM_ShotResolutionFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
 
-void BM_ShotNoMatchFullBoard(benchmark::State& state) { shotResolution(state, false); }
+// The resolution of a shot whose colour matches none of its neighbours (nothing bursts).
+void BM_ShotNoMatchFullBoard(benchmark::State& state) { shotResolution(state, shotMatchingNothing(), 1); }
 BENCHMARK(BM_ShotNoMatchFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
 
+// One frame of the full board at rest, nothing in flight.
 void BM_FrameOfAFullBoard(benchmark::State& state) {
     fullBoard();
     auto& director = qe::Director::instance();
@@ -163,6 +230,7 @@ void wholeTurn(benchmark::State& state, Start start) {
     state.counters["bubbles_removed"] = removed;
 }
 
+// A whole four-lantern merge turn on the full board, from its touch to its decision.
 void BM_MergeTurnFullBoard(benchmark::State& state) {
     wholeTurn(state, [](BankLayerWalnut* board) {
         board->onBtnParrot();
@@ -173,6 +241,7 @@ void BM_MergeTurnFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeTurnFullBoard)->Unit(benchmark::kMillisecond);
 
+// A whole lightning turn on the full board, from its start to its decision.
 void BM_LightningTurnFullBoard(benchmark::State& state) {
     wholeTurn(state, [](BankLayerWalnut* board) { board->showLightningCenoura(); });
 }

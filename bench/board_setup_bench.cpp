@@ -10,6 +10,7 @@
 
 namespace {
 
+// Building the board of the fullest level, from nothing to its intro started.
 void BM_BoardSetupLargestLevel(benchmark::State& state) {
     const int level = bench::fullestLevel();
     bench::freshScene(level);

@@ -50,6 +50,7 @@ void tearDown() {
     UserData::getInstance()->reload();
 }
 
+// One frame of the coin-drop scene with the ball in play.
 void BM_CoinDropFrame(benchmark::State& state) {
     qe::Scene* scene = nullptr;
     GameJackpotScene* layer = openBoard(scene);
@@ -63,6 +64,7 @@ void BM_CoinDropFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CoinDropFrame)->Unit(benchmark::kMicrosecond);
 
+// One frame of the coin-drop physics world alone (three substeps).
 void BM_CoinDropPhysicsStep(benchmark::State& state) {
     qe::Scene* scene = nullptr;
     GameJackpotScene* layer = openBoard(scene);
@@ -84,6 +86,7 @@ void BM_CoinDropPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CoinDropPhysicsStep)->Unit(benchmark::kMicrosecond);
 
+// 1000 drops one after another, as game seconds simulated per wall-clock second.
 void BM_CoinDrop1000Drops(benchmark::State& state) {
     double gameSeconds = 0.0;
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 // What a process pays once, each measured cold in a fresh process: loading the game library
 // (its static initializers included), the static initializers alone, the first launch to the
-// first scene (the library already loaded), and the first use of a level of the built-in table
-// (time and resident memory). The figure is the mean over fresh processes; the counters give
-// the median.
+// first scene (the library already loaded), the whole way from starting the process to the
+// home scene, and the first use of a level of the built-in table (time and resident memory).
+// The figure is the mean over fresh processes; the counters give the median.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 #include "engine/director/Director.h"
 #include "engine/host/EngineSession.h"
 #include "engine/host/RecordingHostChannel.h"
+#include "engine/node/Scene.h"
 
 namespace {
 
@@ -67,6 +68,33 @@ int probeLaunch() {
     return 0;
 }
 
+// The launch, then frames back to back until the home scene runs. Prints the monotonic clock
+// at that moment (the parent started its clock before starting this process) and the game
+// time the way took (the loading screen's fixed waits, which frames stepped back to back do
+// not make anyone wait for here).
+int probeHome() {
+    const std::filesystem::path profile = profileRoot() / ("quillora-bench-home-" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    qe::SessionOptions options;
+    options.profileDir = profile.string();
+    options.host = std::make_shared<qe::RecordingHostChannel>();
+    bool home = false;
+    if (qe::EngineSession::start(options)) {
+        auto& director = qe::Director::instance();
+        for (int frame = 0; frame < 60 * 20 && !home; ++frame) {
+            const qe::Scene* scene = director.runningScene();
+            home = scene != nullptr && scene->name() == "TopicMapWaikikiLayer";
+            if (!home) qe::EngineSession::step(1.0 / 60.0);
+        }
+    }
+    const long long end = nowNs();
+    const double game = qe::Director::instance().gameTime();
+    std::filesystem::remove_all(profile);
+    if (!home) return 1;
+    std::printf("%lld %.3f\n", end, game);
+    return 0;
+}
+
 int probeLevel(int level) {
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
@@ -91,6 +119,7 @@ int probeLevel(int level) {
     if (probe == nullptr) return false;
     int status = 2;
     if (std::strcmp(probe, "launch") == 0) status = probeLaunch();
+    if (std::strcmp(probe, "home") == 0) status = probeHome();
     if (std::strncmp(probe, "level:", 6) == 0) status = probeLevel(std::atoi(probe + 6));
     std::fflush(stdout);
     std::_Exit(status);
@@ -112,7 +141,7 @@ void runCold(benchmark::State& state, const std::string& program, const std::vec
     for (auto _ : state) {
         const std::vector<double> values = bench::runChild(program, args, probe);
         if (values.empty()) {
-            state.SkipWithError("the child probe failed");
+            state.SkipWithError("the child probe failed or outlived its deadline");
             return;
         }
         state.SetIterationTime(values[0] / 1e9);
@@ -123,21 +152,47 @@ void runCold(benchmark::State& state, const std::string& program, const std::vec
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
 }
 
+// Loading the game library in a fresh process: mapping, relocation and static initializers.
 void BM_ColdLibraryLoad(benchmark::State& state) {
     runCold(state, QUILLORA_LOAD_DRIVER, {QUILLORA_LIBRARY_FILE}, {}, [](const std::vector<double>&) {});
 }
 BENCHMARK(BM_ColdLibraryLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The game library's static initializers alone, in a fresh process.
 void BM_ColdLibraryStaticInit(benchmark::State& state) {
     runCold(state, QUILLORA_LOAD_DRIVER, {QUILLORA_LIBRARY_FILE, "init"}, {}, [](const std::vector<double>&) {});
 }
 BENCHMARK(BM_ColdLibraryStaticInit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The first launch to the loading scene, in a fresh process that has the library loaded.
 void BM_ColdLaunchToTheFirstScene(benchmark::State& state) {
     runCold(state, "/proc/self/exe", {}, "launch", [](const std::vector<double>&) {});
 }
 BENCHMARK(BM_ColdLaunchToTheFirstScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// From starting a process (the executable and its 45 or so libraries loaded, the game's
+// included) through the launch and the loading scene to the running home scene.
+void BM_ColdLaunchToTheHomeScene(benchmark::State& state) {
+    std::vector<double> times, game;
+    for (auto _ : state) {
+        const long long start = nowNs();
+        const std::vector<double> values = bench::runChild("/proc/self/exe", {}, "home");
+        if (values.size() < 2) {
+            state.SkipWithError("the child never reached the home scene");
+            return;
+        }
+        const double took = (values[0] - static_cast<double>(start)) / 1e9;
+        state.SetIterationTime(took);
+        times.push_back(took * 1e3);
+        game.push_back(values[1]);
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["game_s"] = median(game);
+}
+BENCHMARK(BM_ColdLaunchToTheHomeScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The first read of the fullest level from the built-in table: time and resident memory.
 void BM_ColdFirstUseOfALevel(benchmark::State& state) {
     const int level = bench::fullestLevel();
     std::vector<double> resident, faults;

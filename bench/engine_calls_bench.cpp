@@ -7,6 +7,7 @@
 
 namespace {
 
+// Starting and stopping one action on a node while 100 or 16,000 others run.
 void BM_RunActionAmongRunning(benchmark::State& state) {
     auto& d = qe::Director::instance();
     d.reset();
@@ -29,6 +30,7 @@ void BM_RunActionAmongRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_RunActionAmongRunning)->Arg(100)->Arg(16000);
 
+// One touch (began and ended) on a tree of 2,000 nodes with 20 listeners.
 void BM_TouchOnALargeTree(benchmark::State& state) {
     const bool treeChanges = state.range(0) != 0;
     auto& d = qe::Director::instance();

@@ -8,6 +8,7 @@
 
 namespace {
 
+// One frame of 2,000 sprites, each running an action.
 void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
     auto& d = qe::Director::instance();
     d.reset();
@@ -27,6 +28,7 @@ void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf2000SpritesWithActions)->Unit(benchmark::kMicrosecond);
 
+// One frame of 400 labels whose texts change every frame.
 void BM_FrameOf400Labels(benchmark::State& state) {
     auto& d = qe::Director::instance();
     d.reset();

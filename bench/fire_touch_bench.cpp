@@ -50,6 +50,7 @@ double medianOf(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The fire touch alone (began and ended) on the full board, in thread processor time.
 void BM_FireTouchFullBoard(benchmark::State& state) {
     auto& input = qe::Director::instance().input();
     std::vector<double> times;
@@ -76,6 +77,7 @@ void BM_FireTouchFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FireTouchFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
 
+// The worst frame of one shot on the full board, from its touch until the next is taken.
 void BM_ShotWorstFrameFullBoard(benchmark::State& state) {
     auto& director = qe::Director::instance();
     std::vector<double> worsts;

@@ -37,8 +37,10 @@ GameBadCheer* enterFullestLevel() {
     return level;
 }
 
-// The look-ahead's best aim, fired as a real touch.
-void fireBestShot(GameBadCheer* level) {
+// The look-ahead's best aim, fired as a real touch; whether it launched the bubble. The touch
+// lies on the aim within 150 of the launcher's column, clear of the booster buttons at the
+// sides (a touch there opens a purchase dialog and fires nothing).
+bool fireBestShot(GameBadCheer* level) {
     BankLayerWalnut* board = level->board();
     BoardMoveScout scout(board);
     qe::Vec2 best{0, 1};
@@ -54,11 +56,14 @@ void fireBestShot(GameBadCheer* level) {
         }
     }
     auto& input = qe::Director::instance().input();
-    const qe::Vec2 p = board::kLauncher + best * 400.f;
+    const float reach = std::abs(best.x) > 0.375f ? 150.f / std::abs(best.x) : 400.f;
+    const qe::Vec2 p = board::kLauncher + best * reach;
     input.touchBegan(p);
     input.touchEnded(p);
+    return board->shot.shotFlying;
 }
 
+// One frame of the level scene on level 819 while a fired shot is under way.
 void BM_LevelSceneFrameDuringAShot(benchmark::State& state) {
     qe::setCurrentSettings(std::make_shared<qe::MemorySettingsStore>());
     UserData::getInstance()->reload();
@@ -72,7 +77,11 @@ void BM_LevelSceneFrameDuringAShot(benchmark::State& state) {
     for (auto _ : state) {
         if (level->boardTakesTouch()) {
             state.PauseTiming();
-            fireBestShot(level);
+            if (!fireBestShot(level)) {
+                state.ResumeTiming();
+                state.SkipWithError("the touch did not fire");
+                break;
+            }
             ++shots;
             state.ResumeTiming();
         } else if (level->levelDecided()) {

@@ -14,6 +14,7 @@
 
 namespace {
 
+// Decoding the whole built-in level table from its compact bytes.
 void BM_DecodeLevelTable(benchmark::State& state) {
     const auto bytes = embeddedLevelData();
     for (auto _ : state) {

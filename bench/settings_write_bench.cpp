@@ -36,7 +36,9 @@ void fileWrite(benchmark::State& state, qe::Durability durability) {
     removeProfileDir(dir);
 }
 
+// One settings write to the file, committed at once.
 void BM_SettingsWrite(benchmark::State& state) { fileWrite(state, qe::Durability::Normal); }
+// One settings write to the file, synced fully.
 void BM_SettingsWriteDurable(benchmark::State& state) { fileWrite(state, qe::Durability::Durable); }
 
 // A grant as the purchase poll makes it: the pending slot removed and the coins written in one
@@ -57,6 +59,7 @@ void BM_SettingsGrantTransaction(benchmark::State& state) {
     removeProfileDir(dir);
 }
 
+// One settings read from the file.
 void BM_SettingsRead(benchmark::State& state) {
     std::string dir = makeProfileDir();
     {
@@ -67,6 +70,7 @@ void BM_SettingsRead(benchmark::State& state) {
     removeProfileDir(dir);
 }
 
+// One settings write to the memory store.
 void BM_MemorySettingsWrite(benchmark::State& state) {
     qe::MemorySettingsStore store;
     int i = 0;

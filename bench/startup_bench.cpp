@@ -13,6 +13,7 @@
 
 namespace {
 
+// A session's start on a fresh profile until its first scene runs, in this process.
 void BM_StartUpToTheFirstScene(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {

@@ -97,6 +97,8 @@ void BankLayerWalnut::updatePoloGamePass(float dt) {
     if (turn.turnPending && !attempt.levelWon && turn.turnTimer >= turn.stallBase + 5.f) {
         turn.turnPending = false;
         if (decideOnce()) checkMelaoOver();
+        // The stalled chain never reaches its closing step: the tool flags clear here.
+        closingStep();
     }
 }
 

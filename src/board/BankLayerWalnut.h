@@ -1,7 +1,7 @@
 #pragma once
 
 // The board, section by section (docs/board.md maps the concerns, the turn chain and
-// g_blastEndDelay; what is still a placeholder carries a SEAM comment):
+// g_blastEndDelay):
 //   properties ............................ this header
 //   touch (aim and fire) .................. BankLayerWalnutTouch.cpp
 //   geometry .............................. BankLayerWalnutGeometry.cpp

@@ -39,11 +39,14 @@ BubbleType BankLayerWalnut::getInitWaitPaoAbrirQuebradoType2(int) {
     foldInto(attempt.attemptNumber, 1, 190);
     int& slot = attempt.colourOrder[attempt.attemptNumber - 1][attempt.colourOrderNext];
     if (slot == 0) {
+        // With an empty colour list this bubble is blue, drawn from a list of blue alone; the
+        // board's own list stays empty, so that what reads it later (a cannon) sees it empty.
         if (attempt.boardTypeCount <= 0) {
-            attempt.boardColours[0] = BUBBLE_BLUE;
-            attempt.boardTypeCount = 1;
+            board_random::below(1);  // the draw all the same: the draws after it stay as they were
+            slot = BUBBLE_BLUE;
+        } else {
+            slot = attempt.boardColours[getBubbleTypeNunca()];
         }
-        slot = attempt.boardColours[getBubbleTypeNunca()];
     }
     const BubbleType type = slot;
     attempt.colourOrderNext += 1;

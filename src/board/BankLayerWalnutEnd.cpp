@@ -16,6 +16,7 @@ constexpr int kLastLevel = 839;
 
 void BankLayerWalnut::checkMelaoOver() {
     unschedule(board::kShotTickKey);
+    checkCellInvariants();
     sendReport();
     turn.lanternShotResolved = false;
     turn.lanternFiredCount = 0;

@@ -15,10 +15,7 @@ protected:
     BankLayerWalnut* ready(std::initializer_list<std::pair<int, int>> cannons) {
         fillRows(0, 0, BUBBLE_RED);
         for (auto [r, c] : cannons) put(r, c, BUBBLE_CANNON_FIRST);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
+        BankLayerWalnut* board = startBoard(&host_);
         for (auto [r, c] : cannons) board->bubbleAt(r, c)->setIsPass(true);
         return board;
     }

@@ -13,10 +13,7 @@ protected:
         put(0, 11, 4, 0, 52);  // the level's panda, far from the action
     }
     BankLayerWalnut* ready(int level = 3) {
-        host_ = makeHost(level);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        return host_->board();
+        return startBoard(&host_, level);
     }
     // The fill and the burst from a cell, as a landing runs them.
     static void match(BankLayerWalnut* b, int row, int col) {

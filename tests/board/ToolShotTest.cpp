@@ -147,5 +147,32 @@ TEST_F(ToolShots, NoShotIsTakenBeforeAToolTurnCloses) {
     }
 }
 
+// A plain shot's turn has its closing step a moment after touches come back: a tool armed in
+// that moment is still armed for the next shot, which is the tool's.
+TEST_F(ToolShots, AToolArmedAsAPlainTurnClosesStaysArmed) {
+    BankLayerWalnut* board = ready(3);  // the shot neither bursts nor scrolls: no wait
+    std::vector<ShotReport> reports;
+    setShotObserver([&reports](const ShotReport& r) { reports.push_back(r); });
+    fireAt({360, 900});
+    for (int i = 0; i < 60 * 10 && (reports.empty() || !board->isTouchEnabled()); ++i) director().step(1.0 / 60.0);
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_GT(board->pools.turnHolder->runningActionCount(), 0) << "the closing step is still to come";
+    const int shots = board->getRemainingBubbleCount();
+    board->onMelhorDelectMaisBubble();
+    run(1.0);
+    EXPECT_TRUE(board->tools.deleteFiveArmed);
+    input().touchBegan({360, 500});
+    input().touchMoved({300, 1000});
+    input().touchEnded({300, 1000});
+    run(4.0);
+    setShotObserver({});
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].kind, "delete-five");
+    EXPECT_GT(reports[1].popped, 0);
+    EXPECT_EQ(board->getRemainingBubbleCount(), shots) << "a tool spends no shot";
+    EXPECT_FALSE(board->tools.deleteFiveArmed);
+    EXPECT_TRUE(board->shot.readyBubble->isVisible());
+}
+
 }  // namespace
 }  // namespace board_test

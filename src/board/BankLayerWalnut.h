@@ -1,7 +1,7 @@
 #pragma once
 
 // The board, section by section (docs/board.md maps the concerns, the turn chain and
-// g_blastEndDelay; what is still a placeholder carries a SEAM comment):
+// g_blastEndDelay):
 //   properties ............................ this header
 //   touch (aim and fire) .................. BankLayerWalnutTouch.cpp
 //   geometry .............................. BankLayerWalnutGeometry.cpp
@@ -16,7 +16,7 @@
 //   drop .................................. BankLayerWalnutDrop.cpp, …DropNear.cpp, …Falls.cpp
 //   scores, pools and effects ............. BankLayerWalnutScore.cpp, …Pop.cpp
 //   pandas ................................ BankLayerWalnutPandas.cpp
-//   end of shot ........................... BankLayerWalnutEnd.cpp
+//   end of shot ........................... BankLayerWalnutEnd.cpp, …Invariants.cpp
 //   special kinds, lanterns and merges .... …Countdown, …Toggles, …Cannons, …Leaves, …LeafRemoval,
 //                                           …Covers, …Chain, …Elves, …Lanterns, …Merges, …ToolShots
 //   lantern effects ....................... BankLayerWalnutReach.cpp, …Lanterns.cpp, …MergeEffects.cpp
@@ -132,6 +132,9 @@ public:
     // A bubble takes a cell, or the cell is emptied (null): a landing, a cannon's bubble, a
     // shell put back. The drop search hears of the change.
     void putInCell(int row, int col, BlackboardBlack* bubble);
+    // Debug builds: a fault for each cell whose bubble came or went around putInCell, or is
+    // not the board's sprite of that one cell (checked when a turn is decided).
+    void checkCellInvariants() const;
     // The six neighbours of a cell by a row's left-aligned flag, in the order up-left/up,
     // up/up-right, down-left/down, down/down-right, left, right (cells may lie off the grid).
     static void neighbours(int row, int col, bool unshifted, board::Cell out[6]);

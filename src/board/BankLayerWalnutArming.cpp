@@ -21,10 +21,10 @@ struct LanternLook {
 
 // Red, green, yellow, blue.
 constexpr LanternLook kLooks[4] = {
-    {BUBBLE_RED_LANTERN, BUBBLE_RED, 102, BUBBLE_FIRE_LANTERN, 102, 102},
-    {BUBBLE_GREEN_LANTERN, BUBBLE_GREEN, 100, BUBBLE_VINE_LANTERN, 100, 100},
-    {BUBBLE_YELLOW_LANTERN, BUBBLE_YELLOW, 101, BUBBLE_SUN_LANTERN, 100, 101},
-    {BUBBLE_BLUE_LANTERN, BUBBLE_BLUE, 103, BUBBLE_WATER_LANTERN, 103, 103},
+    {BUBBLE_RED_LANTERN, BUBBLE_RED, board::kLanternMarkTags[0], BUBBLE_FIRE_LANTERN, 102, 102},
+    {BUBBLE_GREEN_LANTERN, BUBBLE_GREEN, board::kLanternMarkTags[1], BUBBLE_VINE_LANTERN, 100, 100},
+    {BUBBLE_YELLOW_LANTERN, BUBBLE_YELLOW, board::kLanternMarkTags[2], BUBBLE_SUN_LANTERN, 100, 101},
+    {BUBBLE_BLUE_LANTERN, BUBBLE_BLUE, board::kLanternMarkTags[3], BUBBLE_WATER_LANTERN, 103, 103},
 };
 
 BlackboardBlack* addMark(BlackboardBlack* on, const LanternLook& look, int z, int tag) {

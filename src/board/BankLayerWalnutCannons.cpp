@@ -163,7 +163,8 @@ BubbleType BankLayerWalnut::getSurfandoConnonSurfarType(BlackboardBlack* cannon)
         }
     }
     const int n = std::clamp(attempt.boardTypeCount, 0, 6);
-    if (n == 0) return 1;
+    // An empty list is the board's list of a board without colours: red alone.
+    if (n == 0) return BUBBLE_RED;
     return attempt.boardColours[board_random::below(n)];
 }
 

@@ -16,6 +16,7 @@ constexpr int kLastLevel = 839;
 
 void BankLayerWalnut::checkMelaoOver() {
     unschedule(board::kShotTickKey);
+    checkCellInvariants();
     sendReport();
     turn.lanternShotResolved = false;
     turn.lanternFiredCount = 0;
@@ -97,6 +98,8 @@ void BankLayerWalnut::updatePoloGamePass(float dt) {
     if (turn.turnPending && !attempt.levelWon && turn.turnTimer >= turn.stallBase + 5.f) {
         turn.turnPending = false;
         if (decideOnce()) checkMelaoOver();
+        // The stalled chain never reaches its closing step: the tool flags clear here.
+        closingStep();
     }
 }
 

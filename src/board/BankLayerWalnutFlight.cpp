@@ -11,9 +11,9 @@
 
 namespace {
 
-// Past row 0, a shifted row has no cell in its last column.
+// A shifted row, row 0 included, has no cell in its last column.
 bool hasCell(const BankLayerWalnut& board, int row, int col) {
-    return col != board::kCols - 1 || row == 0 || board.rowUnshifted(row);
+    return col != board::kCols - 1 || board.rowUnshifted(row);
 }
 
 double squaredDistance(qe::Vec2 p, qe::Vec2 centre) {

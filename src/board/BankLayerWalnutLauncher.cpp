@@ -2,6 +2,8 @@
 
 #include "core/SoundEffects.h"
 
+#include <utility>
+
 #include "board/BoardRandom.h"
 #include "board/BubbleFrames.h"
 #include "engine/action/Actions.h"
@@ -37,11 +39,14 @@ BubbleType BankLayerWalnut::getInitWaitPaoAbrirQuebradoType2(int) {
     foldInto(attempt.attemptNumber, 1, 190);
     int& slot = attempt.colourOrder[attempt.attemptNumber - 1][attempt.colourOrderNext];
     if (slot == 0) {
+        // With an empty colour list this bubble is blue, drawn from a list of blue alone; the
+        // board's own list stays empty, so that what reads it later (a cannon) sees it empty.
         if (attempt.boardTypeCount <= 0) {
-            attempt.boardColours[0] = BUBBLE_BLUE;
-            attempt.boardTypeCount = 1;
+            board_random::below(1);  // the draw all the same: the draws after it stay as they were
+            slot = BUBBLE_BLUE;
+        } else {
+            slot = attempt.boardColours[getBubbleTypeNunca()];
         }
-        slot = attempt.boardColours[getBubbleTypeNunca()];
     }
     const BubbleType type = slot;
     attempt.colourOrderNext += 1;
@@ -168,12 +173,23 @@ void BankLayerWalnut::onSwapBubble() {
     const bool lanterns = tools.readyLanternCount > 0;
     BlackboardBlack* moving = lanterns && shot.lanternBubble ? shot.lanternBubble.get() : ready;
     moving->setScale(1.f);
+    // Loaded lanterns stay at the launcher: their marks wait off the bubbles until the new
+    // ready bubble arrives, and the kinds change places under them.
+    const BubbleType lanternKind = moving->getType();
+    if (lanterns)
+        for (int k = 0; k < 4; ++k)
+            if (qe::Node* mark = tools.readyLanterns[k] ? moving->childByTag(board::kLanternMarkTags[k]) : nullptr) {
+                shot.lanternMarks[k] = mark;
+                mark->removeFromParent(false);  // its loop goes on where it is put back
+            }
 
-    auto toLauncher = [](BlackboardBlack* b) {
+    auto toLauncher = [this](BlackboardBlack* b) {
         b->setScale(1.f);
-        b->runAction(qe::act::bezierTo(0.2, kReadyControl1, kReadyControl2, board::kLauncher));
+        b->runAction(qe::act::sequence({qe::act::bezierTo(0.2, kReadyControl1, kReadyControl2, board::kLauncher),
+                                        qe::act::call([this] { addChildToolPrazer(); })}));
     };
-    if (shot.superSwapOn && attempt.remainingBubbleCount > 2 && second != nullptr) {
+    const bool three = shot.superSwapOn && attempt.remainingBubbleCount > 2 && second != nullptr;
+    if (three) {
         moving->runAction(qe::act::bezierTo(0.2, {454, 160}, {500, 160}, board::kWaitSlot[1]));
         second->setPosition(board::kWaitSlot[1]);
         second->setRotation(0.f);
@@ -196,11 +212,25 @@ void BankLayerWalnut::onSwapBubble() {
             addColorBubbleDeacordocom();
         }
     }
+    if (lanterns) {
+        // The bubble that carried the lanterns waits with the kind it had before them; the
+        // one arriving carries them and keeps its own kind for after the shot.
+        moving->setType(shot.savedReadyType);
+        shot.savedReadyType = first->getType();
+        first->setType(lanternKind);
+        shot.lanternBubble = first;
+    }
     for (int i = 0; i < 2; ++i) shot.waitTypes[i] = shot.waitBubbles[i] ? shot.waitBubbles[i]->getType() : BUBBLE_NONE;
     updateLine(lanterns ? shot.savedReadyType : shot.readyBubble->getType(), true);
 }
 
-// SEAM: the loaded lanterns' marks go back on the ready bubble after a swap here (red at
-// drawing order and tag 102, green 100, yellow 101, blue 103); the swap leaves them on the
-// moving bubble meanwhile, so there is nothing to put back yet.
-void BankLayerWalnut::addChildToolPrazer() {}
+void BankLayerWalnut::addChildToolPrazer() {
+    BlackboardBlack* ready = shot.readyBubble.get();
+    for (int k = 0; k < 4; ++k) {
+        qe::Ref<qe::Node> mark = std::move(shot.lanternMarks[k]);
+        // A shot taken before the bubble arrived has used the lanterns: their marks go.
+        if (!mark || ready == nullptr || !tools.readyLanterns[k]) continue;
+        mark->setPosition(ready->contentSize().width / 2, ready->contentSize().height / 2);
+        ready->addChild(mark.get(), board::kLanternMarkTags[k], board::kLanternMarkTags[k]);
+    }
+}

@@ -21,7 +21,9 @@ bool aimDirection(qe::Vec2 p, qe::Vec2* d) {
 bool BankLayerWalnut::touchGate() {
     // Without a listener nothing may say the touch is allowed, so the board refuses it.
     const bool allowed = listener_ != nullptr && listener_->CodigoLayerNotifyCheckSecretarioTouch();
-    return allowed && attempt.remainingBubbleCount >= 1 &&
+    // A tool shot's turn is open until its closing step clears the tool flags: a shot taken
+    // before that would run the tool again on its old target.
+    return allowed && !shot.toolUsedThisShot && attempt.remainingBubbleCount >= 1 &&
            attempt.normalBubbleSubPandaCount != attempt.targetPandaCount && !shot.introRunning && !shot.readyMoving &&
            shot.canShoot;
 }

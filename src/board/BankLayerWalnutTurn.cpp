@@ -168,8 +168,10 @@ bool BankLayerWalnut::decideOnce() {
 }
 
 void BankLayerWalnut::closingStep() {
-    if ((tools.deleteFiveArmed || tools.sparklingArmed || tools.fireballArmed || shot.toolUsedThisShot) &&
-        !attempt.levelWon && shot.readyBubble) {
+    // Only a tool's own turn closes: a tool armed once a plain shot's turn was decided stays
+    // armed for the next shot.
+    if (!shot.toolUsedThisShot) return;
+    if (!attempt.levelWon && shot.readyBubble) {
         BlackboardBlack* ready = shot.readyBubble.get();
         ready->setScale(0.1f);
         ready->setPosition(board::kLauncher);

@@ -23,6 +23,8 @@ inline constexpr float kFireballTick = 0.018f;
 
 inline constexpr qe::Vec2 kLauncher{360.f, 270.f};
 inline constexpr qe::Vec2 kWaitSlot[2] = {{544.f, 242.f}, {544.f, 182.f}};
+// A loaded lantern's mark on the ready bubble: its drawing order and tag (red, green, yellow, blue).
+inline constexpr int kLanternMarkTags[4] = {102, 100, 101, 103};
 inline constexpr qe::Vec2 kShotCounter{492.f, 186.f};
 
 inline constexpr int kScoreLabels = 400;

@@ -147,6 +147,7 @@ struct BoardShot {
     BubbleType waitTypes[2] = {};
     BubbleType savedReadyType = 0;
     qe::Ref<BlackboardBlack> lanternBubble;
+    qe::Ref<qe::Node> lanternMarks[4];  // taken off the ready bubble while a swap moves it
     qe::Ref<BlackboardBlack> leftSideBubble;
     qe::Ref<BlackboardBlack> rightSideBubble;
     qe::Vec2 realCenter;

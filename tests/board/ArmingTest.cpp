@@ -10,12 +10,7 @@ protected:
     BankLayerWalnut* ready(int level = 3) {
         fillRows(0, 1, BUBBLE_BLUE);
         put(0, 11, BUBBLE_GREEN, 0, BUBBLE_SUB_PANDA);  // a group of its own: no shot here wins
-        props.bubbleOrder[0] = std::vector<int>(30, 2);  // every launcher bubble red
-        host_ = makeHost(level);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        host_->clearEvents();
-        return board;
+        return startBoard(&host_, level);  // every launcher bubble red
     }
     static bool markShown(BlackboardBlack* b, int tag) {
         qe::Node* mark = b->childByTag(tag);

@@ -13,11 +13,7 @@ namespace {
 class Blasts : public BoardTest {
 protected:
     BankLayerWalnut* ready(int level = 3) {
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(level);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        return host_->board();
+        return startBoard(&host_, level);
     }
     static void blast(BankLayerWalnut* board, int row, int col) {
         board->bubbleBlast(row, col, board->rowUnshifted(row), 0.2f, "SuperBubble_Fire", 7, 0.05f, true);

@@ -15,10 +15,7 @@ protected:
     BankLayerWalnut* ready(std::initializer_list<std::pair<int, int>> cannons) {
         fillRows(0, 0, BUBBLE_RED);
         for (auto [r, c] : cannons) put(r, c, BUBBLE_CANNON_FIRST);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
+        BankLayerWalnut* board = startBoard(&host_);
         for (auto [r, c] : cannons) board->bubbleAt(r, c)->setIsPass(true);
         return board;
     }
@@ -144,6 +141,29 @@ TEST_F(Cannons, ManyClaimsInOneStepLeaveLaterSearchesTheirTargets) {
         foundPastThirty = foundPastThirty || pastThirty;
     }
     EXPECT_TRUE(foundPastThirty);
+}
+
+// With no colour on the board the colour list is empty, which is red alone: the cannon fires
+// red, whatever the queue drew for its own empty-list case.
+TEST_F(Cannons, WithNoColourLeftACannonFiresRed) {
+    fillRows(0, 0, BUBBLE_STONE);
+    put(1, 3, BUBBLE_CANNON_FIRST);
+    host_ = makeHost(3);
+    BankLayerWalnut* board = host_->board();
+    finishIntro(board);
+    board->bubbleAt(1, 3)->setIsPass(true);
+    board->grid.cannonEnabled[0] = true;
+    EXPECT_EQ(board->shot.waitBubbles[1]->getType(), BUBBLE_BLUE) << "an empty list gives the queue blue";
+    EXPECT_EQ(board->attempt.boardTypeCount, 0);
+    const auto before = occupied(board);
+    step(board);
+    EXPECT_EQ(board->bubbleAt(1, 3)->getConnonType(), BUBBLE_RED);
+    const auto after = occupied(board);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (auto [r, c] : after)
+        if (!before.count({r, c})) {
+            EXPECT_EQ(board->bubbleAt(r, c)->getType(), BUBBLE_RED);
+        }
 }
 
 }  // namespace

@@ -13,10 +13,7 @@ protected:
         put(0, 11, 4, 0, 52);
     }
     BankLayerWalnut* ready() {
-        host_ = makeHost(3);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        return host_->board();
+        return startBoard(&host_);
     }
     // One turn's countdown step, as the end-of-turn chain runs it.
     static void step(BankLayerWalnut* b) {

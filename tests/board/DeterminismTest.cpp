@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,29 @@ protected:
     }
 };
 
+std::uint64_t hashOf(const std::vector<std::string>& lines) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::string& line : lines)
+        for (const char c : line + "\n") h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return h;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
 TEST_F(Determinism, ASeededLevelPlaysTheSameTwiceAndAtHalfTheFrameRate) {
     seededLevel();
     const std::vector<std::string> first = play(60);
     ASSERT_NE(first.back(), "score 0");
     ASSERT_NE(first.end()[-2], "undecided");
+    // The play's outcome, pinned. Any change to how the board plays (a rule, a timing, the
+    // order of its random draws) changes this hash: a reviewer must see the new outcome
+    // printed below and accept it before the new hash replaces this one.
+    constexpr std::uint64_t kExpected = 0x997d562c20c6c97full;
+    EXPECT_EQ(hashOf(first), kExpected) << std::hex << "0x" << hashOf(first) << " for:\n" << joined(first);
     EXPECT_EQ(play(60), first);
     EXPECT_EQ(play(30), first);
 }

@@ -7,11 +7,7 @@ namespace {
 class Elves : public BoardTest {
 protected:
     BankLayerWalnut* ready() {
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        return board;
+        return startBoard(&host_);
     }
     static int count(BankLayerWalnut* board) {
         int n = 0;

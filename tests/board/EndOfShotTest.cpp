@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "engine/base/Faults.h"
 
 namespace board_test {
 namespace {
@@ -155,6 +156,36 @@ TEST_F(EndOfShot, ReachingTheTargetOutsideATurnStillWins) {
     run(7.0);
     EXPECT_TRUE(board->attempt.levelWon);
     EXPECT_EQ(host->count("slot 3 1"), 1);
+}
+
+// When a turn is decided, a Debug build checks the cells: a bubble put into a cell or taken
+// off around putInCell, or a cell holding a bubble that is not the board's, is a fault.
+TEST_F(EndOfShot, CellsChangedAroundPutInCellAreFaultsWhenTheTurnIsDecided) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in Debug builds only";
+#endif
+    blueLevel(10);
+    put(0, 11, 2, 0, 52);  // a second panda keeps the level open
+    BoardPlayHost* host = start(3);
+    BankLayerWalnut* board = host->board();
+    BlackboardBlack* stray = BlackboardBlack::initWithType(BUBBLE_RED);
+    board->addChild(stray, 1);
+    board->grid.cells[8][3] = stray;
+    board->grid.cells[0][0].reset();
+    board->grid.cells[8][6] = BlackboardBlack::initWithType(BUBBLE_RED);
+    for (const char* f : {"cell 8,3 took a bubble without putInCell", "cell 0,0 lost its bubble without putInCell",
+                          "cell 8,6 holds a bubble that is no sprite of the board"})
+        qe::Faults::instance().expect(f);
+    fireAt({600, 900});
+    ASSERT_TRUE(waitForTurn(host));
+    EXPECT_TRUE(qe::Faults::instance().outstanding().empty());
+    qe::Faults::instance().clear();
+    // A board whose cells changed through putInCell alone gives none.
+    board->putInCell(8, 3, nullptr);
+    board->putInCell(8, 6, nullptr);
+    board->putInCell(0, 0, nullptr);
+    board->checkCellInvariants();
+    EXPECT_EQ(qe::Faults::instance().count(), 0u);
 }
 
 }  // namespace

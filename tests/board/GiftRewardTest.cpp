@@ -10,11 +10,7 @@ protected:
     BankLayerWalnut* ready(int level) {
         fillRows(0, 1, BUBBLE_BLUE);
         put(1, 3, BUBBLE_GIFT_BAG_FIRST);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(level);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        return board;
+        return startBoard(&host_, level);
     }
     BoardPlayHost* host_ = nullptr;
 };

@@ -9,11 +9,7 @@ protected:
     BankLayerWalnut* ready() {
         fillRows(0, 1, BUBBLE_BLUE);
         put(1, 5, BUBBLE_LEAF_HIDDEN);
-        props.bubbleOrder[0] = std::vector<int>(30, 2);
-        host_ = makeHost(3);
-        BankLayerWalnut* board = host_->board();
-        finishIntro(board);
-        return board;
+        return startBoard(&host_);
     }
     // One leaf step as a new shot's.
     static void step(BankLayerWalnut* board) {

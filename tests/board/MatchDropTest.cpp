@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/BoardMoveScout.h"
 
 namespace board_test {
 namespace {
@@ -12,10 +13,7 @@ protected:
         put(0, 11, 4, 0, 52);  // the level's panda, far from the action
     }
     BankLayerWalnut* ready(int level = 3) {
-        host_ = makeHost(level);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        return host_->board();
+        return startBoard(&host_, level);
     }
     // The fill and the burst from a cell, as a landing runs them.
     static void match(BankLayerWalnut* b, int row, int col) {
@@ -164,6 +162,36 @@ TEST_F(MatchDrop, TheFeverShowsAtTheFifthAndTenthBurstingShot) {
     dropWith(0);
     EXPECT_EQ(host_->count("scene hideFireBubbleMaounicaTrazer"), 1);
     EXPECT_FALSE(board->getFeverAni()->isVisible());
+}
+
+// The burst boundary, for the board's match and for the look-ahead's: a group of two stays,
+// three and more burst.
+TEST_F(MatchDrop, AGroupBurstsFromThreeBubbles) {
+    // A red top row and `blue` bubbles below it from column 3.
+    auto build = [this](int blue) {
+        freshRecord();
+        fillRows(0, 0, BUBBLE_RED);
+        put(0, 11, 4, 0, 52);
+        for (int c = 3; c < 3 + blue; ++c) put(1, c, BUBBLE_BLUE);
+        return ready();
+    };
+    for (const int size : {1, 2, 3, 4}) {
+        SCOPED_TRACE(size);
+        const bool bursts = size >= 3;
+        {
+            // The look-ahead's shot lands beside the others and makes the group.
+            BoardMoveScout scout(build(size - 1));
+            const ScoutOutcome o = scout.outcome({1, 3 + size - 1}, BUBBLE_BLUE);
+            EXPECT_EQ(o.group, size);
+            EXPECT_EQ(o.burst, bursts ? size : 0);
+            EXPECT_EQ(scout.wholeBoardOutcome({1, 3 + size - 1}, BUBBLE_BLUE), o);
+        }
+        BankLayerWalnut* board = build(size);
+        match(board, 1, 3);
+        EXPECT_EQ(g_sameBubbleCount, bursts ? size : 0);
+        EXPECT_EQ(board->turn.burstThisTurn, bursts);
+        for (int c = 3; c < 3 + size; ++c) EXPECT_EQ(board->bubbleAt(1, c) == nullptr, bursts) << c;
+    }
 }
 
 }  // namespace

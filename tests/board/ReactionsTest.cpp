@@ -13,11 +13,7 @@ protected:
         put(0, 11, 4, 0, 52);
     }
     BankLayerWalnut* ready() {
-        host_ = makeHost(3);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        g_blastEndDelay = 0.f;
-        return host_->board();
+        return startBoard(&host_);
     }
     static bool flag(BankLayerWalnut* b, int row, int col) { return b->bubbleAt(row, col)->getFlag(); }
     BoardPlayHost* host_ = nullptr;

@@ -41,14 +41,26 @@ TEST_F(ShotFlight, SnapTiesGoToTheUpperRowThenTheLeftColumn) {
     EXPECT_EQ(flag, board->rowUnshifted(4));
 }
 
-TEST_F(ShotFlight, ShiftedRowsNeverTakeTheEdgeColumnBelowRowZero) {
-    put(9, 0, 1);
-    BankLayerWalnut* board = makeHost(3)->board();
-    ASSERT_FALSE(board->rowUnshifted(3));
-    bool flag = false;
-    const board::Cell c = board->snapCell(board->getPointByResponderAndAcertar(3, 11), &flag);
-    EXPECT_EQ(c.row, 3);
-    EXPECT_EQ(c.col, 10);
+// Column 11 of a shifted row would stand past the wall, half off the screen: row 0 too.
+TEST_F(ShotFlight, ShiftedRowsNeverTakeTheEdgeColumn) {
+    for (const int row : {3, 0}) {
+        SCOPED_TRACE(row);
+        freshRecord();
+        record->rowParity = row == 0 ? 0 : 1;
+        put(9, 0, 1);
+        put(1, 0, 2, 0, 52);
+        BankLayerWalnut* board = makeHost(3)->board();
+        ASSERT_FALSE(board->rowUnshifted(row));
+        bool flag = false;
+        const board::Cell c = board->snapCell(board->getPointByResponderAndAcertar(row, 11), &flag);
+        EXPECT_EQ(c.row, row);
+        EXPECT_EQ(c.col, 10);
+        // Nor does any aim, up the right wall or after a bounce off the left one.
+        for (float x = -0.9f; x <= 0.9f; x += 0.01f) {
+            const board::Cell landing = board->predictLanding(qe::Vec2{x, 1.f}.normalized());
+            EXPECT_FALSE(landing.col == 11 && !board->rowUnshifted(landing.row)) << x << " " << landing.row;
+        }
+    }
 }
 
 TEST_F(ShotFlight, AFullNeighbourhoodSnapsToTheNearestFreeCellNotOntoABubble) {

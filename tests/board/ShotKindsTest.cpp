@@ -11,11 +11,7 @@ protected:
     BankLayerWalnut* ready(int level) {
         fillRows(0, 1, 1);
         put(0, 11, 1, 0, 52);
-        props.bubbleOrder[0] = std::vector<int>(20, 2);
-        host_ = makeHost(level);
-        finishIntro(host_->board());
-        host_->clearEvents();
-        return host_->board();
+        return startBoard(&host_, level);
     }
     void load(BankLayerWalnut* board, BubbleType type, int lantern) {
         board->setReadyDescuidadoDescuidadamenteFrame(type);

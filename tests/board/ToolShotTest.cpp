@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "BoardFixture.h"
+#include "board/ShotReport.h"
 
 namespace board_test {
 namespace {
@@ -105,6 +108,69 @@ TEST_F(ToolShots, TheFireballBurnsItsPathAndStopsThirteenRowsAboveTheBottom) {
     EXPECT_EQ(board->getRemainingBubbleCount(), shots);
     EXPECT_EQ(board->shot.readyBubble->getType(), colour);
     EXPECT_FALSE(board->tools.fireballArmed);
+    EXPECT_TRUE(board->shot.readyBubble->isVisible());
+}
+
+// Touches come back when a tool's turn is decided, a step before the closing step clears the
+// tool flags: a release in between takes no shot, for each of the tools that leave the ready
+// bubble at the launcher.
+TEST_F(ToolShots, NoShotIsTakenBeforeAToolTurnCloses) {
+    for (const bool five : {true, false}) {
+        SCOPED_TRACE(five ? "delete five" : "sparkling");
+        freshRecord();
+        BankLayerWalnut* board = ready();
+        std::vector<std::string> kinds;
+        setShotObserver([&kinds](const ShotReport& r) { kinds.push_back(r.kind); });
+        if (five) board->onMelhorDelectMaisBubble();
+        else board->PiorMenosSparklingBlastBubble();
+        input().touchBegan({360, 500});
+        input().touchMoved({300, 1000});
+        input().touchEnded({300, 1000});
+        for (int i = 0; i < 60 * 10 && (kinds.empty() || !board->isTouchEnabled()); ++i) director().step(1.0 / 60.0);
+        ASSERT_TRUE(board->isTouchEnabled());
+        ASSERT_TRUE(board->shot.toolUsedThisShot) << "the closing step is still to come";
+        const int shots = board->getRemainingBubbleCount();
+        input().touchBegan({360, 500});
+        input().touchMoved({420, 1000});
+        input().touchEnded({420, 1000});
+        run(4.0);
+        setShotObserver({});
+        EXPECT_EQ(kinds.size(), 1u);
+        EXPECT_EQ(board->getRemainingBubbleCount(), shots);
+        EXPECT_FALSE(board->tools.deleteFiveArmed || board->tools.sparklingArmed);
+        EXPECT_TRUE(board->shot.readyBubble->isVisible());
+        EXPECT_EQ(board->shot.readyBubble->position(), board::kLauncher);
+        // Once closed, the board takes the next shot.
+        fireAt({420, 1000});
+        run(4.0);
+        EXPECT_EQ(board->getRemainingBubbleCount(), shots - 1);
+    }
+}
+
+// A plain shot's turn has its closing step a moment after touches come back: a tool armed in
+// that moment is still armed for the next shot, which is the tool's.
+TEST_F(ToolShots, AToolArmedAsAPlainTurnClosesStaysArmed) {
+    BankLayerWalnut* board = ready(3);  // the shot neither bursts nor scrolls: no wait
+    std::vector<ShotReport> reports;
+    setShotObserver([&reports](const ShotReport& r) { reports.push_back(r); });
+    fireAt({360, 900});
+    for (int i = 0; i < 60 * 10 && (reports.empty() || !board->isTouchEnabled()); ++i) director().step(1.0 / 60.0);
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_GT(board->pools.turnHolder->runningActionCount(), 0) << "the closing step is still to come";
+    const int shots = board->getRemainingBubbleCount();
+    board->onMelhorDelectMaisBubble();
+    run(1.0);
+    EXPECT_TRUE(board->tools.deleteFiveArmed);
+    input().touchBegan({360, 500});
+    input().touchMoved({300, 1000});
+    input().touchEnded({300, 1000});
+    run(4.0);
+    setShotObserver({});
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].kind, "delete-five");
+    EXPECT_GT(reports[1].popped, 0);
+    EXPECT_EQ(board->getRemainingBubbleCount(), shots) << "a tool spends no shot";
+    EXPECT_FALSE(board->tools.deleteFiveArmed);
     EXPECT_TRUE(board->shot.readyBubble->isVisible());
 }
 

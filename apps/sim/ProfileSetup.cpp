@@ -11,7 +11,7 @@
 #include "core/UserData.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SqliteSettingsStore.h"
-#include "texts/dialogs/GameShoutLayer.h"
+#include "dialogs/GameShoutLayer.h"
 
 namespace sim {
 

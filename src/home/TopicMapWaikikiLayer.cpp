@@ -26,7 +26,7 @@
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/ScenePurchases.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 const bool registered = (registerTargetScene(TARGET_SCENE_HOME, &TopicMapWaikikiLayer::createScene), true);

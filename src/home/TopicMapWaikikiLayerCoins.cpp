@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "home/GameBuildFlood.h"
 #include "home/TopicMapWaikikiLayer.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "shop/BoughtCoins.h"
 #include "shop/CoinCredit.h"
 #include "shop/CoinFlight.h"

@@ -18,8 +18,8 @@
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/ScenePurchases.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";

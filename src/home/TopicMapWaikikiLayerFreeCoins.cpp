@@ -28,7 +28,7 @@
 #include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/LevelDialogKit.h"
 #include "shop/RollerskatingMoresGame.h"
 

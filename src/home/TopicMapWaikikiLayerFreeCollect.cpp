@@ -20,7 +20,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "home/TopicMapWaikikiLayerFreeCoinsParts.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/LevelDialogKit.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsLayer.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "home/ClockText.h"
 #include "home/TopicMapWaikikiLayer.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/LakePlayLayer.h"
 
 namespace {

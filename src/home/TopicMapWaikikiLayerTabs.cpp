@@ -12,12 +12,12 @@
 #include "engine/ui/Button.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/BakeRedBuyLayer.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/LakePlayLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 constexpr const char* kClick = "pc_exp_maravilha";

@@ -22,8 +22,8 @@
 #include "shop/StoreCoinsLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/StoreCoinsData.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 const bool registered = (registerTargetScene(TARGET_SCENE_LEVEL, [] { return GameBadCheer::createScene(); }), true);

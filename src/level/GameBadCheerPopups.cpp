@@ -13,8 +13,8 @@
 #include "shop/NewSpendGardenNode.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 // The small promotion block's placement modes, and its drawing order over a dialog.

@@ -8,7 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Skeleton.h"
 #include "engine/node/Sprite.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayerHost.h"
 
 void GameBadCheer::gamePropDuasvezesRedLanternDuashistorias() { m_board->EstacaodeonibusBtnRedLantern(); }
 void GameBadCheer::gamePropNotifyNenhumAmbasBtn() { m_board->onBtnPontodeonibusLantern(); }

@@ -22,8 +22,8 @@
 #include "shop/SkiSettingFunnyGame.h"
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/GameShoutLayer.h"
-#include "texts/dialogs/SettingLayer.h"
+#include "dialogs/GameShoutLayer.h"
+#include "dialogs/SettingLayer.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "level/AcrossBoostersBuyOkHmn.h"
 #include "level/BakeRedBuyLayer.h"
 #include "level/GameFoxPepperLayer.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/GamePiggyCarrotPotLayer.h"
 #include "level/LakePlayLayer.h"
 #include "shop/FlowerTimeData.h"
@@ -34,9 +34,9 @@
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/GameShoutLayer.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/GameShoutLayer.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace home_test {
 

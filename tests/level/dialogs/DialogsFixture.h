@@ -20,7 +20,7 @@
 #include "level/AcrossBoostersBuyOkHmn.h"
 #include "level/BakeRedBuyLayer.h"
 #include "level/BreatheLoseLayer.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/GamePassLayer.h"
 #include "level/HomeDialogOwner.h"
 #include "level/LakePlayLayer.h"

@@ -31,8 +31,8 @@
 #include "level/GameBadCheer.h"
 #include "level/GamePassLayer.h"
 #include "shop/StoreCoinsLayer.h"
-#include "texts/dialogs/GameShoutLayer.h"
-#include "texts/dialogs/SettingLayer.h"
+#include "dialogs/GameShoutLayer.h"
+#include "dialogs/SettingLayer.h"
 
 namespace scene_test {
 

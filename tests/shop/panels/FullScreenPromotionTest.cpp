@@ -13,8 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "shop/NodeBigWashingtonSkate.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "level/GameBadCheer.h"
 #include "shop/FlowerTimeData.h"
 #include "shop/NewSpendGardenNode.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 

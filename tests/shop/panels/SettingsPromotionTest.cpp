@@ -11,8 +11,8 @@
 #include "engine/node/Layer.h"
 #include "engine/ui/Widget.h"
 #include "shop/SkiSettingFunnyGame.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 

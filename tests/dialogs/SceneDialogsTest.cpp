@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "home/TopicMapWaikikiLayer.h"
 #include "level/GameBadCheer.h"
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayerHost.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "texts/dialogs/SettingLayer.h"
+#include "dialogs/SettingLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +17,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "texts/dialogs/SettingLayerParts.h"
+#include "dialogs/SettingLayerParts.h"
 
 bool gOutroDotVisiable1 = true;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DialogsFixture.h"
+#include "level/dialogs/DialogsFixture.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Label.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/CoreFixture.h"
+#include "core/CoreFixture.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
@@ -12,8 +12,8 @@
 #include "engine/director/Director.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
-#include "texts/dialogs/GameShoutLayer.h"
-#include "texts/dialogs/SettingLayer.h"
+#include "dialogs/GameShoutLayer.h"
+#include "dialogs/SettingLayer.h"
 
 namespace dialogs_test {
 

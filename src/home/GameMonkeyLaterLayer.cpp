@@ -1,4 +1,4 @@
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 
 #include "core/KeptInstance.h"
 

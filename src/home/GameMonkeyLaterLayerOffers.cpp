@@ -8,7 +8,7 @@
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
-#include "level/GameMonkeyLaterLayer.h"
+#include "home/GameMonkeyLaterLayer.h"
 #include "level/HomeDialogOwner.h"
 #include "level/LevelDialogKit.h"
 

@@ -12,8 +12,8 @@
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
-#include "texts/dialogs/SettingLayer.h"
-#include "texts/dialogs/SettingLayerParts.h"
+#include "dialogs/SettingLayer.h"
+#include "dialogs/SettingLayerParts.h"
 
 namespace {
 enum HostMessage { kShare = 1, kHostQuit = 2, kMoreGames = 7, kPickerOpened = 20, kDialogClosed = 21, kSideAdOff = 23 };

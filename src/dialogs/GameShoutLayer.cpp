@@ -1,4 +1,4 @@
-#include "texts/dialogs/GameShoutLayer.h"
+#include "dialogs/GameShoutLayer.h"
 
 #include <algorithm>
 #include <cstdio>

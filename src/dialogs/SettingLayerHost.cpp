@@ -1,12 +1,12 @@
-#include "texts/dialogs/SettingLayerHost.h"
+#include "dialogs/SettingLayerHost.h"
 
 #include "core/HostBridge.h"
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/node/Node.h"
 #include "shop/SkiSettingFunnyGame.h"
-#include "texts/dialogs/GameShoutLayer.h"
-#include "texts/dialogs/SettingLayer.h"
+#include "dialogs/GameShoutLayer.h"
+#include "dialogs/SettingLayer.h"
 
 namespace {
 constexpr int kSideAdOn = 22;

@@ -144,7 +144,8 @@ script lines (--script FILE, one a line, # comments):
 
 transcript lines ("t=<game seconds> <kind> ..."):
   scene NAME   host.message|value|level|event|stats|url ...   http GET URL -> STATUS|failed
-  sound FILE   music FILE   miss KIND NAME   result level=N ...   shot N kind=...
+  sound FILE   sound-stop ID   music FILE   music-stop   miss KIND NAME   result level=N ...
+  shot N kind=...   grant WHAT +N|-N SOURCE   wheel sector=N prize=P   daily day=N   language N
   booster glass=N   autoplay blocked REASON   fault WHAT   store WHAT   exit STATUS
   end max-time|script end|exit STATUS|max-time (script line N of M not reached)
 

@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "SceneTestBase.h"
 #include "core/DialogTimeline.h"
 #include "core/ParticleEffects.h"
 #include "core/SettingsHelpers.h"
@@ -15,20 +15,16 @@
 
 namespace {
 
-using core_test::CoreTest;
+using core_test::SceneTestBase;
 
-class DialogHelpers : public CoreTest {
+// The sound setting starts absent: the tests turn it on and off themselves.
+class DialogHelpers : public SceneTestBase {
 protected:
+    DialogHelpers() : SceneTestBase(Sound::Unset) {}
+
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
-    }
-    void TearDown() override {
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::SetUp();
+        scene = runNewScene();
     }
     std::vector<std::string> played() { return qe::Audio::shared().recorder()->effects(); }
     qe::Scene* scene = nullptr;

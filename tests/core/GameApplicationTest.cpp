@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CoreFixture.h"
+#include "SceneTestBase.h"
 #include "core/LoadingScene.h"
 #include "core/LocalClock.h"
 #include "core/SceneGlobals.h"
@@ -20,10 +20,13 @@
 
 namespace {
 
-using core_test::CoreTest;
+using core_test::SceneTestBase;
 
-class Launch : public CoreTest {
+// The first-run profile is written by the launch, so the sound setting starts absent.
+class Launch : public SceneTestBase {
 protected:
+    Launch() : SceneTestBase(Sound::Unset) {}
+
     // One launch of the process: the profile as it was stored, a new application object.
     void launch(int tallAnswer = -1) {
         UserData::getInstance()->reload();
@@ -38,9 +41,7 @@ protected:
     void TearDown() override {
         qe::Director::instance().reset();
         app.reset();
-        set_18Fogosdeartificio(0);
-        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
     std::unique_ptr<qe::Application> app;
 };

@@ -1,6 +1,6 @@
 #include "core/LoadingScene.h"
 
-#include "CoreFixture.h"
+#include "SceneTestBase.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/base/Faults.h"
@@ -10,18 +10,19 @@
 
 namespace {
 
-using core_test::CoreTest;
+using core_test::SceneTestBase;
 
-class Loading : public CoreTest {
+class Loading : public SceneTestBase {
 protected:
+    Loading() : SceneTestBase(Sound::Unset) {}
+
     void SetUp() override {
-        CoreTest::SetUp();
+        SceneTestBase::SetUp();
         hook = director().addSceneStartedHook([this](qe::Scene* s) { started.push_back(s->name()); });
     }
     void TearDown() override {
         director().removeSceneStartedHook(hook);
-        set_18Fogosdeartificio(0);
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
     static qe::Director& director() { return qe::Director::instance(); }
     LoadingScene* show(TargetScenes target, int mode) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.h"
+#include "core/SceneTestBase.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
@@ -51,20 +51,11 @@ public:
     bool exitReady = false;
 };
 
-class DialogTest : public core_test::CoreTest {
+class DialogTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
-    }
-    void TearDown() override {
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::SetUp();
+        scene = runNewScene();
     }
 
     // A recording scene of the kind (1 home, 2 level) made current.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/CoreFixture.h"
+#include "../core/SceneTestBase.h"
 #include "core/LoadingScene.h"
 #include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
@@ -42,33 +42,19 @@ namespace home_test {
 
 using qe::ui::TouchEventType;
 
-class HomeTest : public core_test::CoreTest {
+class HomeTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::HttpClient::shared().cancelAll();
-        savedBase = qe::HttpClient::shared().baseUrl();
-        qe::HttpClient::shared().setBaseUrl("");
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
-        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
+        SceneTestBase::SetUp();
         // The dialogs, scene kinds and clocks a previous test left.
         resetGameProcessState();
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
+        scene = runNewScene();
     }
 
     void TearDown() override {
         qe::Director::instance().reset();
         resetGameProcessState();
-        qe::HttpClient::shared().cancelAll();
-        qe::HttpClient::shared().setBaseUrl(savedBase);
-        qe::Audio::shared().reset();
-        set_18Fogosdeartificio(0);
-        qe::Director::instance().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     // Writes settings before the home scene reads them.
@@ -151,7 +137,6 @@ protected:
     std::vector<std::string> effects() { return qe::Audio::shared().recorder()->effects(); }
 
     qe::Scene* scene = nullptr;
-    std::string savedBase;
 };
 
 inline const std::string kClick = "pc_exp_maravilha.wav";

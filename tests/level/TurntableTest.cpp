@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/CoreFixture.h"
+#include "../core/SceneTestBase.h"
 #include "core/BoosterStock.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
@@ -37,21 +37,18 @@ public:
     std::vector<std::string> calls;
 };
 
-class TurntableTest : public core_test::CoreTest {
+class TurntableTest : public core_test::SceneTestBase {
 protected:
+    TurntableTest() : SceneTestBase(Sound::Unset) {}
+
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::Audio::shared().reset();
-        set_18Fogosdeartificio(0);
+        SceneTestBase::SetUp();
         gameType = 2;
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
+        scene = runNewScene();
     }
     void TearDown() override {
         qe::Director::instance().reset();
-        gameType = 0;
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     // Opens the wheel as the level scene does and waits until its buttons take taps.

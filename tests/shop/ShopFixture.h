@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "../core/HttpOff.h"
 #include "../engine/services/TempDir.h"
 #include "core/ServerClock.h"
 #include "engine/services/Clock.h"
@@ -67,9 +68,7 @@ public:
 class ShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        http().cancelAll();
-        savedBase = http().baseUrl();
-        http().setBaseUrl("");
+        httpOff.begin();
         store = std::make_shared<qe::MemorySettingsStore>();
         qe::setCurrentSettings(store);
         savedWritable = qe::Files::shared().writablePath();
@@ -81,8 +80,7 @@ protected:
     }
 
     void TearDown() override {
-        http().cancelAll();
-        http().setBaseUrl(savedBase);
+        httpOff.end();
         qe::Clock::setSource(nullptr);
         qe::Files::shared().setWritablePath(savedWritable);
         qe::setCurrentSettings(nullptr);
@@ -102,7 +100,7 @@ protected:
     qe::test::TempDir dir;
     std::shared_ptr<qe::MemorySettingsStore> store;
     std::shared_ptr<qe::ManualClockSource> clock;
-    std::string savedBase;
+    core_test::HttpOff httpOff;
     std::string savedWritable;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/CoreFixture.h"
+#include "../../core/SceneTestBase.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "engine/audio/Audio.h"
@@ -53,29 +53,21 @@ public:
     bool locked = false;
 };
 
-class FarmTest : public core_test::CoreTest {
+class FarmTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
+        SceneTestBase::SetUp();
         qe::SpriteFrameCache::instance().addSheet("pt_ass_tofu.plist");  // as the launch does
         GameBuildFlood::releaseInstance();
         gameSceneType = 1;
-        scene = qe::Scene::create();
-        scene->setName("home");
-        qe::Director::instance().runScene(scene);
+        scene = runNewScene("home");
         home = RecordingFarmHost::create();
         scene->addChild(home);
         adopt();
     }
     void TearDown() override {
         GameBuildFlood::releaseInstance();
-        qe::Audio::shared().reset();
-        gameSceneType = 0;
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     // The home scene's set-up: the page one page to the left, re-armed, its slots and

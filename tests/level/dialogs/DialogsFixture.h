@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/CoreFixture.h"
+#include "../../core/SceneTestBase.h"
 #include "core/LoadingScene.h"
 #include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
@@ -67,28 +67,16 @@ public:
     std::vector<std::string> calls;
 };
 
-class LevelDialogsTest : public core_test::CoreTest {
+class LevelDialogsTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::HttpClient::shared().cancelAll();
-        savedBase = qe::HttpClient::shared().baseUrl();
-        qe::HttpClient::shared().setBaseUrl("");
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
+        SceneTestBase::SetUp();
         resetGameProcessState();
-        scene = qe::Scene::create();
-        scene->setName("test");
-        qe::Director::instance().runScene(scene);
+        scene = runNewScene("test");
     }
     void TearDown() override {
         resetGameProcessState();
-        qe::HttpClient::shared().cancelAll();
-        qe::HttpClient::shared().setBaseUrl(savedBase);
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     // The scenes' way with a kept dialog: detached from its last scene, reset, owned, added.
@@ -148,7 +136,6 @@ protected:
     }
 
     qe::Scene* scene = nullptr;
-    std::string savedBase;
 
 private:
     std::vector<std::string> of(qe::RecordingHostChannel::Call::Kind kind) const {

@@ -15,7 +15,7 @@
 #include "board/BoardPlayHost.h"
 #include "board/LevelBoardData.h"
 #include "board/LevelProperties.h"
-#include "core/CoreFixture.h"
+#include "core/SceneTestBase.h"
 #include "core/ProcessState.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
@@ -36,29 +36,16 @@
 
 namespace scene_test {
 
-class SceneTest : public core_test::CoreTest {
+class SceneTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        core_test::CoreTest::SetUp();
+        SceneTestBase::SetUp();
         qe::Clock::setSource(std::make_shared<VirtualTimeClockSource>(1700000000LL * 1000000));
-        set_18Fogosdeartificio(0);
-        director().setDesignResolution(720, 1280, qe::FitPolicy::ExactFit);
         qe::seedRandom48(7);
-        qe::Audio::shared().reset();
-        OutroDefaultBool("sound", true);
         // The first levels' one-time guides count as seen, so a fixture level plays at once
         // (the first level's play guide still shows every time).
         FormatoDefaultInt("showTipsGuideIndex_", 839);
         FormatoDefaultInt("showPlayGuideIndex_", 839);
-    }
-
-    void TearDown() override {
-        qe::Audio::shared().reset();
-        gameSceneType = 0;
-        gameType = 0;
-        gameBackType = 0;
-        set_18Fogosdeartificio(0);
-        core_test::CoreTest::TearDown();
     }
 
     static qe::Director& director() { return qe::Director::instance(); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/CoreFixture.h"
+#include "../../core/SceneTestBase.h"
 #include "../../engine/services/TempDir.h"
 #include "../ShopFixture.h"
 #include "core/SceneGlobals.h"
@@ -27,31 +27,20 @@ namespace panels_test {
 
 using shop_test::pngHeader;
 
-class PanelTest : public core_test::CoreTest {
+class PanelTest : public core_test::SceneTestBase {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        http().cancelAll();
-        savedBase = http().baseUrl();
-        http().setBaseUrl("");
+        SceneTestBase::SetUp();
         savedWritable = qe::Files::shared().writablePath();
         qe::Files::shared().setWritablePath(dir.path());
         FormatoDefaultInt("maxLevelId", 5);  // advertisements allowed
         profile().reload();
-        qe::Audio::shared().reset();
-        qe::Audio::shared().recorder()->clear();
-        OutroDefaultBool("sound", true);
-        set_18Fogosdeartificio(0);
-        scene = qe::Scene::create();
-        qe::Director::instance().runScene(scene);
+        scene = runNewScene();
     }
 
     void TearDown() override {
-        http().cancelAll();
-        http().setBaseUrl(savedBase);
         qe::Files::shared().setWritablePath(savedWritable);
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     static qe::HttpClient& http() { return qe::HttpClient::shared(); }
@@ -78,7 +67,6 @@ protected:
 
     qe::test::TempDir dir;
     qe::Scene* scene = nullptr;
-    std::string savedBase;
     std::string savedWritable;
 
 private:

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../core/CoreFixture.h"
+#include "../../core/SceneTestBase.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneOperations.h"
 #include "core/SettingsHelpers.h"
@@ -56,22 +56,20 @@ public:
     std::function<void(int coins)> beforeCredit;  // a fault between taking a credit and adding its coins
 };
 
-class PurchaseTest : public core_test::CoreTest {
+class PurchaseTest : public core_test::SceneTestBase {
 protected:
+    PurchaseTest() : SceneTestBase(Sound::Unset) {}
+
     void SetUp() override {
-        CoreTest::SetUp();
-        qe::Audio::shared().reset();
-        set_18Fogosdeartificio(0);
-        root = qe::Scene::create();
-        qe::Director::instance().runScene(root);
+        SceneTestBase::SetUp();
+        root = runNewScene();
         enterScene(kSceneOperationsHome);
     }
 
     void TearDown() override {
         qe::Director::instance().reset();
         scene = nullptr;
-        qe::Audio::shared().reset();
-        CoreTest::TearDown();
+        SceneTestBase::TearDown();
     }
 
     // A new scene of the kind becomes the current one (as a scene's building makes it).

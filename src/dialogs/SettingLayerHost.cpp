@@ -1,6 +1,7 @@
 #include "dialogs/SettingLayerHost.h"
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/node/Node.h"
@@ -29,15 +30,10 @@ SettingLayerHost::~SettingLayerHost() = default;
 void SettingLayerHost::attachSettings() {
     SettingLayer* dialog = SettingLayer::getInstance();
     if (!dialog) return;
-    dialog->removeFromParent(false);
-    scene_->addChild(dialog, settingsZ_);
-    dialog->InitActAction();
+    moveInto(dialog, scene_, settingsZ_)->InitActAction();
 
-    SkiSettingFunnyGame* icon = SkiSettingFunnyGame::getInstance();
-    icon->removeFromParent(false);
     qe::Node* panel = dialog->panel() ? dialog->panel() : static_cast<qe::Node*>(dialog);
-    panel->addChild(icon, kSideAdZ);
-    icon->intActAction();
+    moveInto(SkiSettingFunnyGame::getInstance(), panel, kSideAdZ)->intActAction();
 }
 
 void SettingLayerHost::clearGuardLater() {
@@ -120,9 +116,7 @@ void SettingLayerHost::EstanoiteLanguageLayer() {
     GameShoutLayer* picker = GameShoutLayer::getInstance();
     if (!picker) return;
     picker_ = picker;
-    picker->removeFromParent(false);
-    scene_->addChild(picker, pickerZ_);
-    picker->InitActAction();
+    moveInto(picker, scene_, pickerZ_)->InitActAction();
     picker->show();
 }
 

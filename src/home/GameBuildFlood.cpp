@@ -78,10 +78,7 @@ bool GameBuildFlood::init() {
     pageContainer_->addChild(pageView_);
     auto* page = qe::ui::Panel::create();
     page->setContentSize(pageView_->contentSize());
-    qe::Ref<qe::Node> keep(farm_);
-    farm_->removeFromParent(false);
-    farm_->setPosition(0, 0);
-    page->addChild(farm_);
+    moveInto(farm_, page, farm_->localZ(), Cleanup::KeepActions, [](qe::Node* farm) { farm->setPosition(0, 0); });
     pageView_->addPage(page);
     initOrderList();
     setVisible(false);
@@ -92,9 +89,7 @@ void GameBuildFlood::takeTopBars() {
     auto take = [this](const char* name, float y, float tallY) {
         qe::Node* node = qe::keptNodeAt<qe::Node>(this, root_, name);
         if (node->parent() == this) return node;  // a stand-in
-        qe::Ref<qe::Node> keep(node);
-        node->removeFromParent(false);
-        addChild(node, kTopZ);
+        moveInto(node, this, kTopZ);
         node->setPositionY(tallOr(y, tallY));
         return node;
     };

@@ -4,6 +4,7 @@
 
 #include "core/BoosterStock.h"
 #include "core/Grant.h"
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -48,12 +49,12 @@ void GameJackpotScene::setUpPurchases() {
 
     NewSpendGardenNode::bShowPincelparaescrita = kPromotionPanelMode;
     NewSpendGardenNode* block = NewSpendGardenNode::getInstance();
-    block->removeFromParent(false);
-    block->stopRefresh();
-    block->startRefresh();
-    block->setVisible(false);
-    block->setPosition(0, -273);
-    addChild(block, 1);
+    moveInto(block, this, 1, Cleanup::KeepActions, [](NewSpendGardenNode* b) {
+        b->stopRefresh();
+        b->startRefresh();
+        b->setVisible(false);
+        b->setPosition(0, -273);
+    });
     block->setScale(1);
     block->show();
 }
@@ -62,9 +63,7 @@ void GameJackpotScene::takeToast() {
     const bool tall = is_18Aro() != 0;
     toastRoot_ = qe::findNode(root_, "you_have_got_node");
     if (toastRoot_) {
-        qe::Ref<qe::Node> keep(toastRoot_);
-        toastRoot_->removeFromParent(false);
-        addChild(toastRoot_, kToastZ);
+        moveInto(toastRoot_, this, kToastZ);
         if (tall) toastRoot_->setPositionY(toastRoot_->positionY() + 160);
     }
     dimmer_ = qe::Sprite::createWithFrameName("mask.png");

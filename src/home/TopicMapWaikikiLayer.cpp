@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/LoadingScene.h"
 #include "core/LocalClock.h"
 #include "core/SceneGlobals.h"
@@ -43,13 +44,6 @@ constexpr int kTextRate = 382;
 constexpr int kTextBuild = 470;
 constexpr int kTextHome = 471;
 constexpr int kTextFreeCoinsTab = 389;
-
-// Takes a node of the layout out of its parent into the layer, kept alive across the move.
-void reparent(qe::Node* node, qe::Node* layer, int z) {
-    qe::Ref<qe::Node> keep(node);
-    node->removeFromParent(false);
-    layer->addChild(node, z);
-}
 
 void fitLabel(qe::ui::Label* label, float width, float height) {
     const qe::Size size = label->contentSize();
@@ -166,7 +160,7 @@ void TopicMapWaikikiLayer::buildLayout() {
 
     m_homePage = qe::keptNodeAt<qe::Node>(this, m_rootNode, "node_move_panel");
     m_bottomBar = qe::keptNodeAt<qe::Node>(this, m_rootNode, "bottom_btn_panel");
-    reparent(m_bottomBar, this, kBottomBarZ);
+    moveInto(m_bottomBar, this, kBottomBarZ);
     m_bottomBar->setVisible(true);
     m_toolMask = qe::keptNodeAt<qe::Node>(this, m_bottomBar, "tool_mask");
     m_toolMask->setVisible(false);
@@ -231,7 +225,7 @@ void TopicMapWaikikiLayer::adoptSharedLayers() {
 
     m_promoNode = NewSpendGardenNode::getInstance();
     NewSpendGardenNode::bShowPincelparaescrita = -1;
-    reparent(m_promoNode, this, kPromotionZ);
+    moveInto(m_promoNode, this, kPromotionZ);
     m_promoNode->stopRefresh();
     m_promoNode->startRefresh();
     m_promoNode->setVisible(false);
@@ -239,22 +233,20 @@ void TopicMapWaikikiLayer::adoptSharedLayers() {
     m_promoNode->setScale(1.f);
 
     m_bigAd = NodeBigWashingtonSkate::getInstance();
-    reparent(m_bigAd, this, kExitPanelZ);
+    moveInto(m_bigAd, this, kExitPanelZ);
     m_bigAd->setVisible(false);
     m_bigAd->intActAction();
     m_bigAd->hideBottomButtom();
 
     m_moreGames = RollerskatingMoresGame::getInstance();
-    reparent(m_moreGames, this, kPromotionZ);
+    moveInto(m_moreGames, this, kPromotionZ);
     m_moreGames->intActAction();
     m_moreGames->stopRefresh();
     m_moreGames->startRefresh();
 
     m_buildPage = createBuildPage();
     if (m_buildPage) {
-        qe::Ref<qe::Node> keep(m_buildPage);
-        m_buildPage->removeFromParent(true);
-        addChild(m_buildPage, kBuildPageZ);
+        moveInto(m_buildPage, this, kBuildPageZ, Cleanup::StopActions);
         m_buildPage->setPosition(-720.f, is_18Aro() != 0 ? 50.f : 0.f);
         adoptFarmPage();
         m_buildPage->setVisible(false);

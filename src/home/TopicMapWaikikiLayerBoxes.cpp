@@ -5,6 +5,7 @@
 
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
+#include "core/KeptInstance.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -198,14 +199,13 @@ void TopicMapWaikikiLayer::ProgramaBoxesLayer(int type) {
     PassportTreasureBoxNurse* nurse = PassportTreasureBoxNurse::getInstance();
     if (!nurse)
         return;
-    qe::Ref<PassportTreasureBoxNurse> keep(nurse);
     // A pop-up left in another scene keeps nothing of it: no pending step of its last showing
     // runs in this one.
-    nurse->removeFromParent(true);
-    nurse->cleanup();
-    nurse->setOwner(this);
-    nurse->InitActAction();
-    addChild(nurse, kBoxNurseZ);
+    moveInto(nurse, this, kBoxNurseZ, Cleanup::StopActions, [this](PassportTreasureBoxNurse* n) {
+        n->cleanup();
+        n->setOwner(this);
+        n->InitActAction();
+    });
     m_boxNurse = nurse;
     nurse->setRewardRow(m_chestRow);
     nurse->show(type, {0, 0});

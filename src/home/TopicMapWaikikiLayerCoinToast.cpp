@@ -1,5 +1,6 @@
 // The coin toast: the panel that slides down with the coins a credit brought (and the extras
 // that came with them), over a mask that holds touches for its 3 s (shop/CoinToast.h).
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/node/Sprite.h"
@@ -14,11 +15,7 @@ constexpr float kTallToastLift = 160.f;
 void TopicMapWaikikiLayer::setUpCoinToast() {
     const bool tall = is_18Aro() != 0;
     m_toastRoot = qe::keptNodeAt<qe::Node>(this, m_rootNode, "you_have_got_node");
-    {
-        qe::Ref<qe::Node> keep(m_toastRoot);
-        m_toastRoot->removeFromParent(false);
-        addChild(m_toastRoot, kToastZ);
-    }
+    moveInto(m_toastRoot, this, kToastZ);
     if (tall)
         m_toastRoot->setPositionY(m_toastRoot->position().y + kTallToastLift);
 

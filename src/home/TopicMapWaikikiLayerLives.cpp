@@ -5,6 +5,7 @@
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
@@ -174,11 +175,8 @@ void TopicMapWaikikiLayer::showGameApesarApesarLayer() {
     GameMonkeyLaterLayer* dialog = GameMonkeyLaterLayer::getInstance();
     if (!dialog)
         return;
-    if (dialog->parent() != this) {
-        qe::Ref<GameMonkeyLaterLayer> keep(dialog);
-        dialog->removeFromParent(false);
-        addChild(dialog, kDialogZ);
-    }
+    if (dialog->parent() != this)
+        moveInto(dialog, this, kDialogZ);
     m_buyLivesLayer = dialog;
     dialog->setOwner(this);
     dialog->InitActAction();

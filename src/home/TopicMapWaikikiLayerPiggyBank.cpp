@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ButtonTint.h"
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -36,14 +37,6 @@ constexpr int kButtonLevelVersion1 = 6;
 bool bankOpen() { return getDefaultAtuacao("biggyBankOpen", 0) != 0; }
 int bankGold() { return UserData::getInstance()->getBiggyVigesimoprimeiroGold(); }
 
-// Takes a process dialog into the home layer.
-template <class Dialog>
-void adopt(Dialog* dialog, qe::Node* home, int z) {
-    qe::Ref<Dialog> keep(dialog);
-    dialog->removeFromParent(false);
-    home->addChild(dialog, z);
-    dialog->InitActAction();
-}
 }  // namespace
 
 HomePiggyBankOwner::~HomePiggyBankOwner() {
@@ -136,7 +129,7 @@ void TopicMapWaikikiLayer::MexerCorvoShowPiggyBankLayerTouch(qe::Object*, qe::ui
 void TopicMapWaikikiLayer::YipPiggyBankLayer() {
     if (!m_piggyLayer) {
         if (GameFoxPepperLayer* dialog = GameFoxPepperLayer::getInstance()) {
-            adopt(dialog, this, kPiggyDialogZ);
+            moveInto(dialog, this, kPiggyDialogZ)->InitActAction();
             dialog->setOwner(&m_piggyOwner);
             dialog->setVisible(true);
             m_piggyLayer = dialog;
@@ -150,7 +143,7 @@ void TopicMapWaikikiLayer::showPiggyBankEnsinarTreinador() {
         GamePiggyCarrotPotLayer* result = GamePiggyCarrotPotLayer::getInstance();
         if (!result)
             return;
-        adopt(result, this, kPiggyResultZ);
+        moveInto(result, this, kPiggyResultZ)->InitActAction();
         result->setOwner(&m_piggyOwner);
         m_piggyResult = result;
     }

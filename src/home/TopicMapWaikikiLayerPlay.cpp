@@ -1,6 +1,7 @@
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/LivesRules.h"
 #include "core/LoadingScene.h"
 #include "core/SettingsHelpers.h"
@@ -50,19 +51,13 @@ void TopicMapWaikikiLayer::startLevelNow() {
 LakePlayLayer* TopicMapWaikikiLayer::getPlayLayer() {
     if (m_playLayer)
         return m_playLayer;
-    LakePlayLayer* dialog = nullptr;
-    if (UserData::getInstance()->getMaxEnviarId() < kSharedPlayLayerLevel) {
-        dialog = LakePlayLayer::create();
-    } else {
-        dialog = LakePlayLayer::getInstance();
-        if (dialog) {
-            qe::Ref<LakePlayLayer> keep(dialog);
-            dialog->removeFromParent(false);
-        }
-    }
+    // A fresh one has no parent yet; the kept one leaves the scene it was in.
+    LakePlayLayer* dialog = UserData::getInstance()->getMaxEnviarId() < kSharedPlayLayerLevel
+                                ? LakePlayLayer::create()
+                                : LakePlayLayer::getInstance();
     if (!dialog)
         return nullptr;
-    addChild(dialog, kDialogZ);
+    moveInto(dialog, this, kDialogZ);
     dialog->setOwner(this);
     dialog->setVisible(false);
     dialog->InitActAction();

@@ -5,6 +5,7 @@
 
 #include "core/ButtonTint.h"
 #include "core/Grant.h"
+#include "core/KeptInstance.h"
 #include "core/LivesRules.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -58,9 +59,7 @@ void TopicMapWaikikiLayer::setUpStarChest() {
 
     for (std::size_t i = 0; i < m_starSprites.size(); ++i) {
         auto* star = qe::keptNodeAt<qe::Sprite>(this, m_rootNode, "starAni_" + std::to_string(i + 1));
-        qe::Ref<qe::Sprite> keep(star);
-        star->removeFromParent(false);
-        addChild(star, kStarSpriteZ);
+        moveInto(star, this, kStarSpriteZ);
         star->setVisible(false);
         m_starSprites[i] = star;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SoundEffects.h"
 #include "engine/layout/Layout.h"
@@ -166,10 +167,7 @@ void DivideLayerPaddle::keepGiftNodes() {
                                                            "ico_sight",   "ico_badboon", "ico_darkpowers", "ico_death"};
     for (int i = 0; i < kGiftIconCount; ++i) {
         qe::Node* icon = need(kIcons[i], openBoxCatch_);
-        icon->retain();
-        icon->removeFromParent(false);
-        addChild(icon, 10);
-        icon->release();
+        moveInto(icon, this, 10);
         icon->setVisible(false);
         icon->setPosition(360, 640);
         if (qe::Node* light = qe::findNode(icon, "ico_rot_light")) light->setLocalZ(-1);

@@ -6,6 +6,7 @@
 #include "board/LevelBoardData.h"
 #include "board/LevelProperties.h"
 #include "core/BoosterStock.h"
+#include "core/KeptInstance.h"
 #include "core/SettingsHelpers.h"
 #include "core/TextSetter.h"
 #include "core/UserData.h"
@@ -80,11 +81,11 @@ void DivideLayerPaddle::adoptPromotionBlock() {
     NewSpendGardenNode::bShowPincelparaescrita = -1;
     promotionBlock_ = NewSpendGardenNode::getInstance();
     if (!promotionBlock_) return;
-    promotionBlock_->removeFromParent(false);
-    promotionBlock_->setVisible(false);
-    promotionBlock_->setScale(1.f);
-    promotionBlock_->stopRefresh();
-    bottomUi_->addChild(promotionBlock_, 1);
+    moveInto(promotionBlock_, bottomUi_, 1, Cleanup::KeepActions, [](NewSpendGardenNode* block) {
+        block->setVisible(false);
+        block->setScale(1.f);
+        block->stopRefresh();
+    });
 }
 
 // With a third threshold of 0 the marks keep their layout places and the bar shows no

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/LocalClock.h"
 #include "core/SceneGlobals.h"
 #include "core/SceneTargets.h"
@@ -164,9 +165,7 @@ void GameBadCheer::buildAimNodes() {
 // The shared singletons outlive the scene: each is taken from its old parent and added here.
 void GameBadCheer::attachSharedLayers() {
     StoreCoinsData* poller = StoreCoinsData::getInstance();
-    poller->removeFromParent(false);
-    addChild(poller, kPurchasePollZ);
-    m_storeData = poller;
+    m_storeData = moveInto(poller, this, kPurchasePollZ);
 
     settings_ = std::make_unique<SettingLayerHost>(this, kSettingsZ, kPickerZ);
     settings_->attachSettings();
@@ -175,20 +174,19 @@ void GameBadCheer::attachSharedLayers() {
 
     // The full-screen promotion starts afresh in the level: what ran on it elsewhere stops.
     NodeBigWashingtonSkate* bigAd = NodeBigWashingtonSkate::getInstance();
-    bigAd->removeFromParent(true);
-    addChild(bigAd, kBigAdZ);
+    moveInto(bigAd, this, kBigAdZ, Cleanup::StopActions);
     bigAd->setVisible(false);
     bigAd->intActAction();
     bigAd->hideBottomButtom();
     m_bigAd = bigAd;
     // The more-games panel stands ready in the scene; its timeline keeps it closed until it opens.
     RollerskatingMoresGame* more = RollerskatingMoresGame::getInstance();
-    more->removeFromParent(false);
-    more->intActAction();
-    more->stopRefresh();
-    more->startRefresh();
-    more->setVisible(true);
-    addChild(more, kMoreGamesZ);
+    moveInto(more, this, kMoreGamesZ, Cleanup::KeepActions, [](RollerskatingMoresGame* m) {
+        m->intActAction();
+        m->stopRefresh();
+        m->startRefresh();
+        m->setVisible(true);
+    });
     m_moreGames = more;
 }
 

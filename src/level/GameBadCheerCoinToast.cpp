@@ -1,6 +1,7 @@
 // Coin credit in a level: the shop's grant of bought coins (shop/BoughtCoins.h), shown with the
 // coin toast at the top of the screen and what rode on it (the two-hour lives of large coin
 // packs, the first purchase's extras), or the piggy bank's result dialog.
+#include "core/KeptInstance.h"
 #include "core/UserData.h"
 #include "engine/layout/NodeLookup.h"
 #include "engine/ui/Label.h"
@@ -49,9 +50,7 @@ void GameBadCheer::PimentaGoldNum(int coins, bool noToast, bool, bool firstPurch
 void GameBadCheer::showPiggyBankPurchase(const BoughtCoinsGiven& given) {
     if (!m_piggyResultLayer) {
         if (GamePiggyCarrotPotLayer* result = GamePiggyCarrotPotLayer::getInstance()) {
-            qe::Ref<GamePiggyCarrotPotLayer> keep(result);
-            result->removeFromParent(false);
-            addChild(result, kPiggyResultZ);
+            moveInto(result, this, kPiggyResultZ);
             result->InitActAction();
             result->setOwner(&m_piggyOwner);
             m_piggyResultLayer = result;

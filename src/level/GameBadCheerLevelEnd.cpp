@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SettingsHelpers.h"
 #include "core/UserData.h"
 #include "level/BreatheLoseLayer.h"
@@ -19,11 +20,10 @@ template <typename Dialog>
 Dialog* attachDialog(qe::Node* scene, LevelDialogOwner* owner, int z) {
     Dialog* dialog = Dialog::getInstance();
     if (!dialog) return nullptr;
-    dialog->removeFromParent(false);
-    dialog->InitActAction();
-    dialog->setOwner(owner);
-    scene->addChild(dialog, z);
-    return dialog;
+    return moveInto(dialog, scene, z, Cleanup::KeepActions, [owner](Dialog* d) {
+        d->InitActAction();
+        d->setOwner(owner);
+    });
 }
 }  // namespace
 
@@ -89,11 +89,10 @@ void GameBadCheer::MovelTurntableLayer(bool playOn) {
 void GameBadCheer::showPolicialBankFull() {
     GameFoxPepperLayer* dialog = GameFoxPepperLayer::getInstance();
     if (!dialog || (dialog->parent() == this && dialog->isVisible())) return;
-    qe::Ref<GameFoxPepperLayer> keep(dialog);
-    dialog->removeFromParent(false);
-    dialog->InitActAction();
-    dialog->setOwner(&m_piggyOwner);
-    addChild(dialog, kPiggyBankZ);
+    moveInto(dialog, this, kPiggyBankZ, Cleanup::KeepActions, [this](GameFoxPepperLayer* d) {
+        d->InitActAction();
+        d->setOwner(&m_piggyOwner);
+    });
     dialog->show(1);
 }
 

@@ -2,6 +2,7 @@
 #include "level/GameBadCheer.h"
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SoundEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/media/ParticleSystem.h"
@@ -105,12 +106,12 @@ void GameBadCheer::DigitarNewGameAtaqueNode() {
     }
     NewSpendGardenNode::bShowPincelparaescrita = kPromoHidden;
     m_promoNode = block;
-    block->removeFromParent(false);
-    block->stopRefresh();
-    block->startRefresh();
-    block->setVisible(false);
-    block->setPosition(0, -480);
-    addChild(block, kPromoZ);
+    moveInto(block, this, kPromoZ, Cleanup::KeepActions, [](NewSpendGardenNode* b) {
+        b->stopRefresh();
+        b->startRefresh();
+        b->setVisible(false);
+        b->setPosition(0, -480);
+    });
     block->setScale(1.f);
     if (!block->newGameIsRead() || !canShowImpossivel(0)) return;
     NewSpendGardenNode::bShowPincelparaescrita = kPromoAtBottom;
@@ -132,10 +133,10 @@ void GameBadCheer::GerenteNewMuitasvezesBtnNode() {
         if (!m_promoFromPanel || !m_panel || !m_panel->bottomBar()) return;
         NewSpendGardenNode::bShowPincelparaescrita = kPromoInPanel;
         NewSpendGardenNode* back = NewSpendGardenNode::getInstance();
-        back->removeFromParent(false);
-        back->setVisible(false);
-        back->setPosition(m_promoPanelPos);
-        m_panel->bottomBar()->addChild(back, 1);
+        moveInto(back, m_panel->bottomBar(), 1, Cleanup::KeepActions, [this](NewSpendGardenNode* b) {
+            b->setVisible(false);
+            b->setPosition(m_promoPanelPos);
+        });
         back->setScale(0.75f);
         back->startRefresh();
         back->show();

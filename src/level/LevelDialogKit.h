@@ -5,6 +5,7 @@
 // convention, widget switches, the unlimited-lives rule, the scene change through the loading
 // scene and the kept-instance pattern of the process's dialogs.
 
+#include "core/KeptInstance.h"
 #include "core/SceneTargets.h"
 #include "engine/ui/Widget.h"
 
@@ -47,11 +48,7 @@ template <typename Dialog>
 Dialog* attachKeptDialog(qe::Node* parent, int z) {
     Dialog* dialog = Dialog::getInstance();
     if (!dialog) return nullptr;
-    qe::Ref<Dialog> keep(dialog);
-    dialog->removeFromParent(false);
-    dialog->InitActAction();
-    parent->addChild(dialog, z);
-    return dialog;
+    return moveInto(dialog, parent, z, Cleanup::KeepActions, [](Dialog* d) { d->InitActAction(); });
 }
 
 // Enables or disables the node when it is a widget.

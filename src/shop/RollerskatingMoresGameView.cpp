@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/HostBridge.h"
+#include "core/KeptInstance.h"
 #include "core/SceneGlobals.h"
 #include "core/SettingsHelpers.h"
 #include "core/SoundEffects.h"
@@ -178,8 +179,7 @@ void RollerskatingMoresGame::onBtnCloseWashington(qe::Object* sender, qe::ui::To
 
 void RollerskatingMoresGame::showIn(qe::Node* scene, int z) {
     if (scene && parent() != scene) {
-        removeFromParent(false);
-        scene->addChild(this, z);
+        moveInto(this, scene, z);
         intActAction();
         stopRefresh();
         startRefresh();

@@ -1,15 +1,13 @@
 #include "shop/ScenePurchases.h"
 
+#include "core/KeptInstance.h"
 #include "core/SceneOperations.h"
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
 
 StoreCoinsData* adoptPurchasePoller(qe::Node* scene) {
-    StoreCoinsData* poller = StoreCoinsData::getInstance();
-    poller->removeFromParent(false);
-    scene->addChild(poller, StoreCoinsData::kSceneZ);
-    return poller;
+    return moveInto(StoreCoinsData::getInstance(), scene, StoreCoinsData::kSceneZ);
 }
 
 void attachPurchasePoll(qe::Node* scene, float interval) {
@@ -26,9 +24,7 @@ void attachPurchasePoll(qe::Node* scene, float interval) {
 
 StoreCoinsLayer* openCoinShop(qe::Node* scene, StoreCoinsLayer* held, int z) {
     if (!held) {
-        held = StoreCoinsLayer::getInstance();
-        held->removeFromParent(false);
-        scene->addChild(held, z);
+        held = moveInto(StoreCoinsLayer::getInstance(), scene, z);
         held->setVisible(false);
         held->InitActAction();
     }

@@ -29,7 +29,7 @@
     X(ContratoFiveBubbleCount, int, 1, DURABLE, CACHED, getOemailEsculpirBubbleCount, SET, PescariaDeleteEnqueteBubbleCount) /* delete-five boosters */ \
     X(sparklingQuandoBubbleCount, int, 1, DURABLE, CACHED, getSparklingBlastFilmeFilme, SET, setSparklingEletronicoBubbleCinema) /* sparkling-blast boosters */ \
     X(fireballBubbleCount, int, 1, DURABLE, CACHED, getFireballTelevisaoCount, SET, setFireballBubbleLift) /* fireball boosters */ \
-    X(oldTime, int, 0, NORMAL, CACHED, getOldTelegrafo, SET, setPrimeiroTime) /* game-clock time (Part 1.105) from which the home screen counts the lives refill (one life per 1800 s) or the running unlimited-lives period */ \
+    X(oldTime, int, 0, NORMAL, CACHED, getOldTelegrafo, SET, setPrimeiroTime) /* game-clock time from which the home screen counts the lives refill (one life per 1800 s) or the running unlimited-lives period */ \
     X(starterPackTime, int, 0, NORMAL, CACHED, getStarterTerceiroTime, SET, NonoStarterPackTime) /* starter-pack offer time */ \
     X(biggyBankGoldNum, int, 0, DURABLE, STORE, getBiggyVigesimoprimeiroGold, SET, VigesimoBiggyBankGold) /* coins in the piggy bank */ \
     X(specialLimitedOfferOldTime, int, 0, NORMAL, NONE, none, SET, setSpecialLimitedDecimooitavoDecimosegundo) /* special-offer time */ \

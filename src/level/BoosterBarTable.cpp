@@ -1,30 +1,32 @@
 #include "level/BoosterBarTable.h"
 
+#include "level/BoosterPrices.h"
+
 namespace booster_bar {
 
 namespace {
 using P = DivideLayerPaddle;
 
 constexpr BoosterInfo kBoosters[P::kBoosterCount] = {
-    {"btn_color", BUY_TOOL_COLOR_BUBBLE, &UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, 60, false,
+    {"btn_color", BUY_TOOL_COLOR_BUBBLE, &UserData::SeguroColorBubbleCount, &UserData::ErColorBubbleCount, false,
      "booster_color_bubble_used"},
-    {"btn_super_sight", BUY_TOOL_SUPER_SIGHT, &UserData::getOcultarSightCount, &UserData::setSuperSightRussia, 50, true,
+    {"btn_super_sight", BUY_TOOL_SUPER_SIGHT, &UserData::getOcultarSightCount, &UserData::setSuperSightRussia, true,
      "booster_target_used"},
-    {"btn_super_swap", BUY_TOOL_SUPER_SWAP, &UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount, 30, true,
+    {"btn_super_swap", BUY_TOOL_SUPER_SWAP, &UserData::DoisSuperSwapCount, &UserData::setSuperUsadoCount, true,
      "booster_extor_bubble_used"},
-    {"btn_props_parrot", BUY_TOOL_PARROT_BUBBLE, &UserData::ColherParrotCount, &UserData::setParrotModem, 190, false,
+    {"btn_props_parrot", BUY_TOOL_PARROT_BUBBLE, &UserData::ColherParrotCount, &UserData::setParrotModem, false,
      "booster_bird_used"},
-    {"btn_props_badboon", BUY_TOOL_ANTI_BADBOON, &UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount, 200, true,
+    {"btn_props_badboon", BUY_TOOL_ANTI_BADBOON, &UserData::getBadCoisaCount, &UserData::InvernoBadBoonCount, true,
      "booster_fox_used"},
-    {"btn_props_death", BUY_TOOL_ANTI_DEATH, &UserData::LesteDeathCount, &UserData::setToquioCount, 200, true,
+    {"btn_props_death", BUY_TOOL_ANTI_DEATH, &UserData::LesteDeathCount, &UserData::setToquioCount, true,
      "bottom_death_used"},
     {"btn_props_dark_powers", BUY_TOOL_ANTI_DARK_POWERS, &UserData::getDarkPerdidoCount,
-     &UserData::NordesteDarkPowersCount, 200, true, "bottom_darkpowers_used"},
+     &UserData::NordesteDarkPowersCount, true, "bottom_darkpowers_used"},
     {"btn_props_delete_five_bubble", BUY_TOOL_DELETE_FIVE_BUBBLES, &UserData::getOemailEsculpirBubbleCount,
-     &UserData::PescariaDeleteEnqueteBubbleCount, 70, false, "booster_delectFiveBubble_used"},
+     &UserData::PescariaDeleteEnqueteBubbleCount, false, "booster_delectFiveBubble_used"},
     {"btn_props_sparkling_blast", BUY_TOOL_SPARKLING_BLAST, &UserData::getSparklingBlastFilmeFilme,
-     &UserData::setSparklingEletronicoBubbleCinema, 90, false, "booster_sparkling_blast_bubble_used"},
-    {"btn_props_fireball", BUY_TOOL_FIREBALL, &UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift, 90,
+     &UserData::setSparklingEletronicoBubbleCinema, false, "booster_sparkling_blast_bubble_used"},
+    {"btn_props_fireball", BUY_TOOL_FIREBALL, &UserData::getFireballTelevisaoCount, &UserData::setFireballBubbleLift,
      false, "booster_fireball_bubble_used"},
 };
 
@@ -52,10 +54,10 @@ void setStockOf(DivideLayerPaddle::Booster b, int stock) {
     (UserData::getInstance()->*set)(stock > 0 ? stock : 0);
 }
 
-int colourPrice(int version) { return version >= 5 ? 90 : 60; }
+int colourPrice(int version) { return booster_prices::basePrice(BUY_TOOL_COLOR_BUBBLE, version); }
 
 int boosterPrice(DivideLayerPaddle::Booster b, int version) {
-    return b == DivideLayerPaddle::kColour ? colourPrice(version) : kBoosters[b].price;
+    return booster_prices::basePrice(kBoosters[b].kind, version);
 }
 
 const LanternInfo& lantern(int colour) { return kLanterns[colour]; }

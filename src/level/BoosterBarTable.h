@@ -1,6 +1,7 @@
 #pragma once
-// The fixed facts of the in-level booster bar: each booster's button, kind, stock and price,
-// the lanterns' buttons and prices, and the sizes of bought packs.
+// The fixed facts of the in-level booster bar: each booster's button, kind and stock, the
+// lanterns' buttons and prices, and the sizes of bought packs. A booster's price is the one of
+// the purchase dialog (level/BoosterPrices).
 
 #include "core/UserData.h"
 #include "level/DivideLayerPaddle.h"
@@ -13,7 +14,6 @@ struct BoosterInfo {
     ShowBuyToolType kind;
     int (UserData::*stock)();
     void (UserData::*setStock)(int);
-    int price;             // coins on the bar (the colour bubble's follows the profile version)
     bool timed;            // on for the rest of the level once used (sight, swap, the anti boosters)
     const char* useEvent;  // statistics event of its first use in a level
 };

@@ -7,9 +7,13 @@ namespace booster_prices {
 
 const int boosterPriceTable[kToolTypes] = {90, 50, 30, 200, 200, 190, 39, 39, 39, 39, 99, 200, 70, 90, 90, 50, 50};
 
+namespace {
+constexpr int kColourPriceBeforeVersion5 = 60;
+}
+
 int basePrice(ShowBuyToolType type, int version) {
     if (type < 0 || type >= kToolTypes) return 0;
-    if (type == BUY_TOOL_COLOR_BUBBLE) return booster_bar::colourPrice(version);
+    if (type == BUY_TOOL_COLOR_BUBBLE && version < 5) return kColourPriceBeforeVersion5;
     return boosterPriceTable[type];
 }
 

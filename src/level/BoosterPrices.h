@@ -7,7 +7,8 @@ namespace booster_prices {
 
 inline constexpr int kToolTypes = 17;
 
-// The base price of one booster by type (a lantern's price comes from its caller).
+// The base price of one booster by type, in the purchase dialog and on the in-level bar alike
+// (a lantern's price comes from its caller; the colour bubble's is its price from version 5).
 extern const int boosterPriceTable[kToolTypes];
 
 // The base price for a profile version: the colour bubble costs 60 before version 5, 90 from

@@ -57,6 +57,31 @@ TEST_F(EndOfShot, AWinningShotAdvancesTheProfileAndEndsWithTheLevelComplete) {
     EXPECT_EQ(host->count("slot 2 0 1"), 1);
 }
 
+// After a win each shot left flies off for 500, or with the newer setting for 50 times its
+// place in the queue.
+TEST_F(EndOfShot, EachShotLeftAfterAWinScoresItsBonus) {
+    struct Case {
+        bool newScore;
+        std::vector<std::string> bonuses;
+    };
+    for (const Case& c : {Case{false, {"slot 13 500 1", "slot 13 500 1", "slot 13 500 1"}},
+                          Case{true, {"slot 13 50 1", "slot 13 100 1", "slot 13 150 1"}}}) {
+        SCOPED_TRACE(c.newScore);
+        store->setBool("bRemainScoreNew", c.newScore);
+        blueLevel(4);
+        BoardPlayHost* host = start(7);
+        host->board()->attempt.levelWon = true;
+        host->board()->setRemainingBubbleCount(3);
+        host->board()->runRemainAni();
+        run(3.0);
+        std::vector<std::string> bonuses;
+        for (const std::string& line : host->events())
+            if (line.rfind("slot 13 ", 0) == 0) bonuses.push_back(line);
+        EXPECT_EQ(bonuses, c.bonuses);
+        host->removeFromParent();
+    }
+}
+
 TEST_F(EndOfShot, TheLastLevelStaysTheLastAndZeroShotsGiveTheBannerSoon) {
     blueLevel(1);
     profile().setAcharLevelId(839);
@@ -92,25 +117,54 @@ TEST_F(EndOfShot, TheLastShotWithoutTheTargetLosesForNow) {
     EXPECT_EQ(profile().getBrotoId(), 7);
 }
 
-TEST_F(EndOfShot, PendingExtraMovesPlayOnAndADeathBubbleLosesWithShotsLeft) {
-    blueLevel(5);
-    BoardPlayHost* host = start(7);
-    BankLayerWalnut* board = host->board();
-    board->setRemainingBubbleCount(0);
-    board->turn.addMovesPending = true;
-    board->setDisable();
-    g_blastEndDelay = 0.f;
-    board->checkMelaoOver();
-    run(0.2);
-    EXPECT_TRUE(board->isTouchEnabled());
-    EXPECT_EQ(host->count("slot 3"), 0);
-
-    board->setRemainingBubbleCount(5);
-    board->turn.deathSetOff = true;
-    board->checkMelaoOver();
-    run(1.6);
-    EXPECT_EQ(host->count("slot 3 0"), 1);
-    EXPECT_EQ(host->lastOverType(), GAME_OVER_DEATH_BUBBLE);
+// The decision at the end of a turn: the target reached wins (whatever else stands), then
+// shots left, a pending extra-moves reward or nothing decides between playing on and losing;
+// a death bubble loses even with shots left, and a loss with none left is out of shots.
+TEST_F(EndOfShot, TheTargetTheShotsLeftAndTheDeathBubbleDecideTheTurn) {
+    enum Outcome { PlaysOn, Won, Lost };
+    struct Case {
+        int shots;
+        int freedBelowTarget;
+        bool movesPending;
+        bool death;
+        Outcome outcome;
+        GameOverType why;
+    };
+    const Case cases[] = {
+        {1, 1, false, false, PlaysOn, GAME_OVER_OUT_OF_BUBBLES},  // the last shot is still to play
+        {0, 1, false, false, Lost, GAME_OVER_OUT_OF_BUBBLES},
+        {0, 1, true, false, PlaysOn, GAME_OVER_OUT_OF_BUBBLES},
+        {0, 0, false, false, Won, GAME_OVER_OUT_OF_BUBBLES},  // exactly the target, no shot left
+        {3, 0, false, true, Won, GAME_OVER_OUT_OF_BUBBLES},
+        {1, 1, false, true, Lost, GAME_OVER_DEATH_BUBBLE},
+        {0, 1, true, true, Lost, GAME_OVER_OUT_OF_BUBBLES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shots << " shots, " << c.freedBelowTarget << " below the target"
+                                        << (c.movesPending ? ", moves pending" : "") << (c.death ? ", death" : ""));
+        blueLevel(5);
+        BoardPlayHost* host = start(7);
+        BankLayerWalnut* board = host->board();
+        board->setNormalBubbleSubPandaCount(board->attempt.targetPandaCount - c.freedBelowTarget);
+        board->setRemainingBubbleCount(c.shots);
+        board->turn.addMovesPending = c.movesPending;
+        board->turn.deathSetOff = c.death;
+        board->setDisable();
+        g_blastEndDelay = 0.f;
+        board->checkMelaoOver();
+        run(0.2);
+        EXPECT_EQ(board->isTouchEnabled(), c.outcome == PlaysOn);
+        EXPECT_EQ(board->attempt.levelWon, c.outcome == Won);
+        EXPECT_EQ(board->attempt.levelLost, c.outcome == Lost);
+        EXPECT_EQ(host->count("slot 3 1"), c.outcome == Won ? 1 : 0);
+        EXPECT_EQ(host->count("slot 3 0"), c.outcome == Lost ? 1 : 0);
+        if (c.outcome == Lost) {
+            run(1.6);
+            EXPECT_EQ(host->outOfShotsOffers(), 1);
+            EXPECT_EQ(host->lastOverType(), c.why);
+        }
+        host->removeFromParent();
+    }
 }
 
 TEST_F(EndOfShot, AStalledTurnIsDecidedAfterFiveSecondsAndOnlyOnce) {

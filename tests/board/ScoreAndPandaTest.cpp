@@ -73,6 +73,76 @@ TEST_F(ScoreAndPanda, AShotReportsTheScoreWithItsOwnPoints) {
     EXPECT_EQ(reports[0].score, host->score());
 }
 
+// What a bubble scores popped and dropped by its kind, and what it adds to the turn's pop score
+// (a plain bubble's first points) and drop score (a drop counts twice towards the drop bonus).
+TEST_F(ScoreAndPanda, EachKindScoresItsPointsPoppedAndDropped) {
+    struct Case {
+        const char* kind;
+        int l1, l3;
+        bool dropped;
+        const char* label;
+        int turnPop, turnDrop;
+    };
+    const Case cases[] = {
+        {"plain", 1, 0, false, "20", 20, 0},       {"plain", 1, 0, true, "30", 30, 60},
+        {"panda", 1, 52, false, "510", 0, 0},      {"panda", 1, 52, true, "510", 0, 1020},
+        {"glass", 10, 0, false, "50", 0, 0},       {"glass", 10, 0, true, "50", 0, 100},
+        {"lantern", 6, 0, false, "20", 20, 0},     {"lantern", 6, 0, true, "50", 30, 100},
+        {"countdown", 125, 0, false, "250", 20, 0}, {"countdown", 125, 0, true, "250", 30, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.dropped ? " dropped" : " popped"));
+        fillRows(0, 0, 1);
+        put(0, 11, 2, 0, 52);
+        put(0, 4, c.l1, 0, c.l3);
+        BoardPlayHost* host = start();
+        BankLayerWalnut* board = host->board();
+        board->turn.turnPopScore = 0;
+        board->turn.turnDropScore = 0;
+        board->runPorScoreAni(0, 4, 0.f, c.dropped, {}, false);
+        EXPECT_EQ(board->pools.scoreLabels[0]->text(), c.label);
+        EXPECT_EQ(board->turn.turnPopScore, c.turnPop);
+        EXPECT_EQ(board->turn.turnDropScore, c.turnDrop);
+        host->removeFromParent();
+    }
+}
+
+// A drop after others in a row earns the turn's drop score once for each drop before it; a
+// lantern's turn multiplies that by the lanterns fired, unless a death bubble went off.
+TEST_F(ScoreAndPanda, TheDropBonusGrowsWithTheDropsInARow) {
+    struct Case {
+        int drops;
+        bool lantern;
+        int fired;
+        bool death;
+        const char* bonus;  // the bonus panel's line, or null for none
+    };
+    const Case cases[] = {
+        {1, false, 0, false, nullptr},        {2, false, 0, false, "slot 17 600 0 0 0"},
+        {3, false, 0, false, "slot 17 1200 0 0 0"}, {2, true, 3, false, "slot 17 1800 1 0 0"},
+        {2, true, 3, true, "slot 17 600 0 0 0"},
+    };
+    fillRows(0, 0, 1);
+    put(0, 11, 2, 0, 52);
+    BoardPlayHost* host = start();
+    BankLayerWalnut* board = host->board();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drops << " drops" << (c.lantern ? ", lantern" : "") << (c.death ? ", death" : ""));
+        host->clearEvents();
+        board->turn.turnDropScore = 600;
+        board->turn.consecutiveDrops = c.drops;
+        board->turn.lanternShotResolved = c.lantern;
+        board->turn.lanternFiredCount = c.fired;
+        board->turn.deathSetOff = c.death;
+        board->runMoscaAviaoScoreAni(5, 0, 3, 0.f, false);
+        EXPECT_EQ(host->count("slot 17"), c.bonus ? 1 : 0);
+        if (c.bonus) {
+            EXPECT_EQ(host->count(c.bonus), 1);
+        }
+        EXPECT_EQ(board->turn.turnDropScore, 0);
+    }
+}
+
 TEST_F(ScoreAndPanda, ABadBoonTakesTwoShotsButNeverBelowNone) {
     fillRows(0, 0, 1);
     put(0, 11, 2, 0, 52);

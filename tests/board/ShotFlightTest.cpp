@@ -29,6 +29,28 @@ TEST_F(ShotFlight, ContactNeedsLessThanFortyEightPixels) {
     EXPECT_FALSE(board->checkCollideAmpla2({300.f, board->rowZeroHeight() - 1.f}));
 }
 
+// A stopped shot looks at the 4 x 4 cells from one row and one column before the cell guessed
+// at its point, clipped to the grid (a shifted row has no column 11), nearest first.
+TEST_F(ShotFlight, TheSnapLooksAtTheFourByFourCellsAroundTheGuess) {
+    struct Case {
+        int row, col;  // the cell whose centre is the point
+        int firstRow, firstCol, count;
+    };
+    put(9, 0, 1);
+    BankLayerWalnut* board = makeHost(3)->board();
+    ASSERT_TRUE(board->rowUnshifted(4));
+    for (const Case c : {Case{4, 4, 3, 3, 16}, Case{5, 4, 4, 3, 16}, Case{0, 0, 0, 0, 16}, Case{4, 11, 3, 10, 6},
+                         Case{4, 10, 3, 9, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        const board::SnapOrder order = board->snapOrder(board->getPointByResponderAndAcertar(c.row, c.col));
+        EXPECT_EQ(order.firstRow, c.firstRow);
+        EXPECT_EQ(order.firstCol, c.firstCol);
+        EXPECT_EQ(static_cast<int>(order.count), c.count);
+        ASSERT_GT(order.count, 0);
+        EXPECT_EQ(static_cast<int>(order.cells[0]), (c.row - c.firstRow) * 4 + (c.col - c.firstCol));
+    }
+}
+
 TEST_F(ShotFlight, SnapTiesGoToTheUpperRowThenTheLeftColumn) {
     put(9, 0, 1);
     BankLayerWalnut* board = makeHost(3)->board();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "core/UserData.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Label.h"
+#include "level/BoosterBarTable.h"
 #include "level/BoosterPrices.h"
 #include "level/BoosterPurchaseOwner.h"
 
@@ -86,13 +89,54 @@ TEST(BoosterPrices, PacksOfTenAndThreeAreDiscountedFromTheBasePrice) {
     }
 }
 
-TEST(BoosterPrices, TheColourBubbleCostsMoreFromProfileVersionFive) {
-    EXPECT_EQ(booster_prices::basePrice(BUY_TOOL_COLOR_BUBBLE, 1), 60);
-    EXPECT_EQ(booster_prices::basePrice(BUY_TOOL_COLOR_BUBBLE, 4), 60);
-    EXPECT_EQ(booster_prices::basePrice(BUY_TOOL_COLOR_BUBBLE, 5), 90);
-    EXPECT_EQ(booster_prices::basePrice(BUY_TOOL_COLOR_BUBBLE, 12), 90);
-    EXPECT_EQ(booster_prices::basePrice(BUY_TOOL_PARROT_BUBBLE, 1), 190);
-    EXPECT_EQ(booster_prices::basePrice(static_cast<ShowBuyToolType>(17), 12), 0);
+// One price table serves the purchase dialog and the in-level bar; only the colour bubble's
+// price moves, at profile version 5.
+TEST(BoosterPrices, EachBoosterCostsItsPriceInTheDialogAndOnTheBar) {
+    struct Case {
+        ShowBuyToolType type;
+        int beforeVersion5, fromVersion5;
+    };
+    const Case cases[] = {
+        {BUY_TOOL_COLOR_BUBBLE, 60, 90},        {BUY_TOOL_SUPER_SIGHT, 50, 50},
+        {BUY_TOOL_SUPER_SWAP, 30, 30},          {BUY_TOOL_ANTI_BADBOON, 200, 200},
+        {BUY_TOOL_ANTI_DEATH, 200, 200},        {BUY_TOOL_PARROT_BUBBLE, 190, 190},
+        {BUY_TOOL_ADD_BUBBLES, 99, 99},         {BUY_TOOL_ANTI_DARK_POWERS, 200, 200},
+        {BUY_TOOL_DELETE_FIVE_BUBBLES, 70, 70}, {BUY_TOOL_SPARKLING_BLAST, 90, 90},
+        {BUY_TOOL_FIREBALL, 90, 90},            {BUY_TOOL_PLAY_ADD_BUBBLES, 50, 50},
+        {BUY_TOOL_PLAY_LIGHTNING, 50, 50},      {static_cast<ShowBuyToolType>(17), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(booster_prices::basePrice(c.type, 1), c.beforeVersion5);
+        EXPECT_EQ(booster_prices::basePrice(c.type, 4), c.beforeVersion5);
+        EXPECT_EQ(booster_prices::basePrice(c.type, 5), c.fromVersion5);
+        EXPECT_EQ(booster_prices::basePrice(c.type, 12), c.fromVersion5);
+    }
+    for (int b = 0; b < DivideLayerPaddle::kBoosterCount; ++b) {
+        const auto booster = static_cast<DivideLayerPaddle::Booster>(b);
+        SCOPED_TRACE(booster_bar::booster(booster).button);
+        const Case* c = std::find_if(std::begin(cases), std::end(cases),
+                                     [&](const Case& k) { return k.type == booster_bar::booster(booster).kind; });
+        ASSERT_NE(c, std::end(cases));
+        EXPECT_EQ(booster_bar::boosterPrice(booster, 4), c->beforeVersion5);
+        EXPECT_EQ(booster_bar::boosterPrice(booster, 5), c->fromVersion5);
+    }
+}
+
+// A lantern costs 39 before profile version 3, 50 before 5, then 60 for the yellow one and 80
+// for the others, 100 from version 11.
+TEST(BoosterPrices, ALanternCostsByItsColourAndTheProfileVersion) {
+    struct Case {
+        int version, yellow, others;
+    };
+    for (const Case c : {Case{1, 39, 39}, Case{2, 39, 39}, Case{3, 50, 50}, Case{4, 50, 50}, Case{5, 60, 80},
+                         Case{10, 60, 80}, Case{11, 60, 100}}) {
+        SCOPED_TRACE(c.version);
+        for (int colour = 0; colour < DivideLayerPaddle::kLanternCount; ++colour)
+            EXPECT_EQ(booster_bar::lanternPrice(colour, c.version),
+                      colour == DivideLayerPaddle::kYellowLantern ? c.yellow : c.others)
+                << colour;
+    }
 }
 
 TEST_F(BoosterPurchase, OpensForOneBoosterWithItsPackPrices) {

@@ -181,21 +181,37 @@ TEST_F(LevelComplete, PiggyBankFillsUpTo500AndThenOverflows) {
     EXPECT_EQ(dialog->piggyBank()->animationOn(0), "standy");
 }
 
+// The bank takes each lit star's coins up to its cap (a bank filled exactly is full and waits
+// longer); the coins fly for a level not yet collected, the level collected up to included.
 TEST_F(LevelComplete, PiggyBankCreditByStarsAndLevel) {
     struct Case {
-        int levelWon;
-        int stars;
+        int start, collectedUpTo, levelWon, stars;
         int credited;
+        bool flies;
+        float delay;  // 0: not looked at
     };
-    const Case cases[] = {{30, 1, 10}, {30, 2, 30}, {30, 3, 70}, {30, 0, 0}, {15, 2, 60}, {15, 3, 120}};
+    const Case cases[] = {
+        {100, 0, 30, 1, 10, true, 0.f},  {100, 0, 30, 2, 30, true, 0.f},  {100, 0, 30, 3, 70, true, 3.0f},
+        {100, 0, 30, 0, 0, false, 0.f},  {100, 0, 15, 2, 60, true, 0.f},  {100, 0, 15, 3, 120, true, 3.0f},
+        {430, 0, 30, 3, 70, true, 3.5f}, {429, 0, 30, 3, 70, true, 3.0f}, {100, 30, 30, 3, 70, true, 3.0f},
+        {100, 31, 30, 3, 70, false, 2.3f},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.levelWon << " stars " << c.stars);
-        openPiggyBank(100);
+        SCOPED_TRACE(testing::Message() << "bank " << c.start << " collected up to " << c.collectedUpTo << " level "
+                                        << c.levelWon << " stars " << c.stars);
+        openPiggyBank(c.start, c.collectedUpTo);
         win(c.levelWon, c.stars);
-        EXPECT_EQ(profile().getBiggyVigesimoprimeiroGold(), 100 + c.credited);
+        EXPECT_EQ(profile().getBiggyVigesimoprimeiroGold(), c.start + c.credited);
+        EXPECT_EQ(storedInt("collectGoldPos"), c.flies ? c.levelWon + 1 : c.collectedUpTo);
+        if (c.delay > 0.f) {
+            EXPECT_FLOAT_EQ(dialog->totalDelay(), c.delay);
+        }
         step(3.5);
-        EXPECT_EQ(text("piggy_panel/tx_collect_gold"), std::to_string(100 + c.credited));
-        EXPECT_TRUE(level.calls.empty());  // far from full
+        if (c.start + c.credited < 500) {
+            EXPECT_EQ(text("piggy_panel/tx_collect_gold"), std::to_string(c.flies ? c.start + c.credited : c.start));
+            EXPECT_TRUE(level.calls.empty());  // far from full
+        }
+        level.calls.clear();
         dialog->removeFromParent(false);
     }
 }

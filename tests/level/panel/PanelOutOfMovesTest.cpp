@@ -28,7 +28,9 @@ protected:
     }
 };
 
-// The price the button shows is the price it takes, at every step, with or without a video.
+// The price the button shows is the price it takes, at every step, with or without a video;
+// paying gives at once the step's gifts: a colour bubble at step 1, a lightning from step 2, a
+// free super swap from step 4 on.
 TEST_F(OutOfMoves, EachStepShowsAndChargesOnePrice) {
     struct Case {
         int steps;
@@ -36,15 +38,17 @@ TEST_F(OutOfMoves, EachStepShowsAndChargesOnePrice) {
         const char* tier;
         int price;
         const char* statistic;
+        int colour, lightning;
+        bool swapFree;
     };
     const Case cases[] = {
-        {0, false, "more_bubbles", 99, "out_of_move1_dialog_open"},
-        {1, false, "more_bubbles_2", 199, "out_of_move2_dialog_open"},
-        {2, false, "more_bubbles_3", 299, "out_of_move3_dialog_open"},
-        {3, false, "more_bubbles_4", 299, "out_of_move4_dialog_open"},
-        {7, false, "more_bubbles_5", 299, "out_of_move5_dialog_open"},
-        {-2, false, "more_bubbles_5", 299, "out_of_move5_dialog_open"},
-        {2, true, "more_bubbles_3", 299, "out_of_move3_dialog_open"},
+        {0, false, "more_bubbles", 99, "out_of_move1_dialog_open", 0, 0, false},
+        {1, false, "more_bubbles_2", 199, "out_of_move2_dialog_open", 1, 0, false},
+        {2, false, "more_bubbles_3", 299, "out_of_move3_dialog_open", 0, 1, false},
+        {3, false, "more_bubbles_4", 299, "out_of_move4_dialog_open", 0, 1, false},
+        {7, false, "more_bubbles_5", 299, "out_of_move5_dialog_open", 0, 1, true},
+        {-2, false, "more_bubbles_5", 299, "out_of_move5_dialog_open", 0, 1, true},
+        {2, true, "more_bubbles_3", 299, "out_of_move3_dialog_open", 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.steps << (c.video ? " with a video" : ""));
@@ -53,6 +57,10 @@ TEST_F(OutOfMoves, EachStepShowsAndChargesOnePrice) {
         profile().reload();
         g_bVideoReady = c.video;
         host->clear();
+        store->setBool("btn_super_swap_free", false);
+        store->setBool("bUseLightning", false);  // a lightning chosen for the level would be taken from the stock
+        profile().ErColorBubbleCount(4);
+        profile().OrelhaLightningCount(7);
         GameBadCheer* level = openDialog(1000, c.steps);
         EXPECT_EQ(node(level, "btn_watch_play_on")->isVisible(), c.video);
         EXPECT_TRUE(node(level, c.tier)->isVisible());
@@ -62,6 +70,9 @@ TEST_F(OutOfMoves, EachStepShowsAndChargesOnePrice) {
         tap(coinButton(level));
         EXPECT_EQ(profile().getDialogoCount(), 1000 - c.price);
         EXPECT_EQ(getExpressaoInt("add_step_times", 0), c.steps >= 0 ? c.steps + 1 : 5);
+        EXPECT_EQ(profile().SeguroColorBubbleCount(), 4 + c.colour);
+        EXPECT_EQ(profile().getLightningFilho(), 7 + c.lightning);
+        EXPECT_EQ(getDefaultAtuacao("btn_super_swap_free", 0) != 0, c.swapFree);
         EXPECT_TRUE(level->panel()->outOfMovesClosing());
     }
 }

@@ -41,13 +41,13 @@ TEST_F(PanelScore, TheScoreShowsFiveDigitsAndTheBarStopsAtTheTop) {
     EXPECT_EQ(panel->getStarCreme(), 3);
 }
 
-// After the win the bonus score decides between thresholds: exactly the second one gives two.
+// After the win the bonus score decides between thresholds: exactly a threshold gives its stars.
 TEST_F(PanelScore, TheWonBonusGivesTheStarsOfTheThresholdsReached) {
     struct Case {
         int score;
         int stars;
     };
-    for (const Case c : {Case{200, 2}, Case{199, 1}, Case{99, 0}, Case{300, 3}}) {
+    for (const Case c : {Case{200, 2}, Case{199, 1}, Case{100, 1}, Case{99, 0}, Case{300, 3}, Case{299, 2}}) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
         qe::Director::instance().reset();
         record = std::make_unique<LevelBoardData>();
@@ -59,6 +59,32 @@ TEST_F(PanelScore, TheWonBonusGivesTheStarsOfTheThresholdsReached) {
         EXPECT_EQ(panel->getStarCreme(), c.stars);
         EXPECT_EQ(profile().getStarCreme(12), c.stars);
         EXPECT_EQ(panel->seeds(), seeds + 5);
+    }
+}
+
+// Each score brings seeds: 3 during play, 5 once the level is won; a double-seed fever or
+// the watched double-seeds video doubles them, a triple-seed fever triples them and outranks
+// the doubles.
+TEST_F(PanelScore, EachScoreBringsItsSeedsTimesTheFeverOrTheVideo) {
+    struct Case {
+        int fever;
+        bool video;
+        bool won;
+        int seeds;
+    };
+    for (const Case c : {Case{0, false, false, 3}, Case{0, false, true, 5}, Case{2, false, false, 6},
+                         Case{3, false, false, 9}, Case{0, true, false, 6}, Case{3, true, true, 15},
+                         Case{2, true, false, 6}}) {
+        SCOPED_TRACE(testing::Message() << "fever " << c.fever << (c.video ? ", video" : "") << (c.won ? ", won" : ""));
+        qe::Director::instance().reset();
+        record = std::make_unique<LevelBoardData>();
+        record->rowParity = 1;
+        store->setBool("watch_double_seeds", c.video);
+        DivideLayerPaddle* panel = start(100, 200, 300)->panel();
+        panel->updateFeverFaEstrondoState(c.fever);
+        const int before = panel->seeds();
+        panel->UpdateScoreNum(10, c.won);
+        EXPECT_EQ(panel->seeds(), before + c.seeds);
     }
 }
 

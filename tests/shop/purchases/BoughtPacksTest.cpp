@@ -24,7 +24,8 @@ TEST_F(BoughtPacks, ACoinGiftFollowsARunningBoosterPeriod) {
         int startAfter;    // the stored start, relative to now
     };
     const int dayHalf = freeToolDurations[1];
-    for (const Case& c : {Case{"running", 1000 - dayHalf, 0, 1000}, Case{"over", -dayHalf - 5, 0, 0},
+    for (const Case& c : {Case{"running", 1000 - dayHalf, 0, 1000}, Case{"one second left", 1 - dayHalf, 0, 1},
+                          Case{"ending now", -dayHalf, 0, 0}, Case{"over", -dayHalf - 5, 0, 0},
                           Case{"last year", 1000 - dayHalf, -1, 0}}) {
         SCOPED_TRACE(c.what);
         core_test::useStore(std::make_shared<qe::MemorySettingsStore>());

@@ -19,18 +19,22 @@ using BoughtPacks = core_test::CoreTest;
 TEST_F(BoughtPacks, ACoinGiftFollowsARunningBoosterPeriod) {
     struct Case {
         const char* what;
-        int startFromNow;  // the running type-2 period's start, relative to now
+        int type;          // of the running period
+        int startFromNow;  // the running period's start, relative to now
         int yearOffset;    // "curYear" relative to this year
         int startAfter;    // the stored start, relative to now
     };
-    const int dayHalf = freeToolDurations[1];
-    for (const Case& c : {Case{"running", 1000 - dayHalf, 0, 1000}, Case{"one second left", 1 - dayHalf, 0, 1},
-                          Case{"ending now", -dayHalf, 0, 0}, Case{"over", -dayHalf - 5, 0, 0},
-                          Case{"last year", 1000 - dayHalf, -1, 0}}) {
+    const int dayHalf = 43200;
+    for (const Case& c : {Case{"running", 2, 1000 - dayHalf, 0, 1000}, Case{"one second left", 2, 1 - dayHalf, 0, 1},
+                          Case{"ending now", 2, -dayHalf, 0, 0}, Case{"over", 2, -dayHalf - 5, 0, 0},
+                          Case{"last year", 2, 1000 - dayHalf, -1, 0}, Case{"an hour", 1, 1000 - 3600, 0, 1000},
+                          Case{"a day", 3, 1000 - 86400, 0, 1000}, Case{"three days", 4, 1000 - 259200, 0, 1000},
+                          Case{"a week", 5, 1000 - 604800, 0, 1000},
+                          Case{"a week, one second left", 5, 1 - 604800, 0, 1}}) {
         SCOPED_TRACE(c.what);
         core_test::useStore(std::make_shared<qe::MemorySettingsStore>());
         const int now = getAllNao();
-        profile().PreocupacaoUsedSolteiroFreeTimeType(2);
+        profile().PreocupacaoUsedSolteiroFreeTimeType(c.type);
         profile().setUsedPronomeFreeEmvezdeTime(now + c.startFromNow);
         FormatoDefaultInt("curYear", getNao() + c.yearOffset);
         profile().setLivesNebuloso(2);

@@ -15,6 +15,7 @@
 #include "shop/NodeBigWashingtonSkate.h"
 #include "shop/RollerskatingMoresGame.h"
 #include "shop/StoreCoinsLayer.h"
+#include "shop/StoreCoinsRows.h"
 
 StoreCoinsData* StoreCoinsData::m_storeCoinsData = nullptr;
 
@@ -34,14 +35,13 @@ StoreCoinsLayer* shopOf(SceneOperations* scene) {
     return scene ? dynamic_cast<StoreCoinsLayer*>(scene->storeCoinsLayer()) : nullptr;
 }
 
-// The coins of ids 1 to 6.
 // The poll grants these credits only while a scene takes purchases.
 void noPurchaseScene() { qe::reportFaultf("purchase: granted while scene %d takes no purchases", gameType); }
 
-int packCoins(int id) {
-    static constexpr int coins[] = {150, 500, 1000, 2500, 5000, 10000};
-    return coins[id - 1];
-}
+// The coins of ids 1 to 6 are the shop's rows 0 to 5, those of the first purchase (13) its row 7:
+// what the shop shows is what is credited.
+int packCoins(int id) { return storeRowAmounts[static_cast<std::size_t>(id - 1)]; }
+constexpr std::size_t kFirstPurchaseRow = 7;
 
 void creditCoins(int coins, bool firstPurchase, bool piggyBank) {
     SceneOperations* scene = StoreCoinsData::purchaseScene();
@@ -135,7 +135,7 @@ void StoreCoinsData::CantaItemBought(int id) {
         profile->DebaixodaterraBBuyStarterPack(true);
     } else if (id == 13) {
         removeAds();
-        creditCoins(125, true, false);
+        creditCoins(storeRowAmounts[kFirstPurchaseRow], true, false);
         profile->setEmtodaparteExtraCoinsChegar(true);
     } else if (id == 14) {
         creditCoins(profile->getBiggyVigesimoprimeiroGold(), false, true);

@@ -10,7 +10,6 @@
 #include "shop/CoinCredit.h"
 #include "shop/StoreCoinsData.h"
 #include "shop/StoreCoinsLayer.h"
-#include "shop/StoreCoinsRows.h"
 
 namespace {
 constexpr const char* kRollKey = "store_gold_roll";
@@ -66,7 +65,7 @@ void StoreCoinsLayer::setInnerContainerSize(int index) {
     if (index <= 3)
         rows_[static_cast<std::size_t>(index + 7)]->setVisible(true);
     updateNodeAtrasado();
-    // Entry index + 1 of the tables, counted from 1 as the packs are: pack index + 1.
+    // The gift index counts from 0, the packs from 1: this is pack index + 1.
     const auto at = static_cast<std::size_t>(index);
-    addGiftPackToProfile(storeRowAmounts[kShopGiftCoinsAt + at], storeRowAmounts[kShopGiftBoostersAt + at]);
+    addGiftPackToProfile(giftPackCoins[at], giftPackBoosters[at]);
 }

@@ -3,16 +3,12 @@
 
 #include <array>
 
-// Rows 0-9 (row 8 shows the piggy bank's gold instead), the extra-coins packs, and the shop's
-// copies of the gift-pack tables.
-inline constexpr std::array<int, 23> storeRowAmounts{
+// Rows 0-9 (row 8 shows the piggy bank's gold instead) and the extra-coins packs. The gift
+// packs' goods are giftPackCoins and giftPackBoosters (shop/StoreCoinsData.h).
+inline constexpr std::array<int, 13> storeRowAmounts{
     150, 500, 1000, 2500, 5000, 10000, 200, 125, 1000, 500,
-    800, 1300, 3700,
-    200, 600, 1000, 2500, 5000,
-    1, 1, 3, 5, 8};
+    800, 1300, 3700};
 inline constexpr std::size_t kExtraCoinsAmountsAt = 10;
-inline constexpr std::size_t kShopGiftCoinsAt = 13;
-inline constexpr std::size_t kShopGiftBoostersAt = 18;
 
 inline constexpr std::array<int, 10> shopRowZOrder{17, 16, 12, 15, 14, 13, 7, 8, 9, 10};
 inline constexpr std::array<float, 10> shopRowBaseY{716.5f,   870.68f,  1359.16f, 1000.66f, 1036.04f,

@@ -48,6 +48,15 @@ TEST_F(DailyReward, TheNextDayIsOfferedOnlyOnceTheWaitIsOver) {
     EXPECT_EQ(profile().getDailyAparecer(), 3);
     server.secondsOfYear = collected - 3600;  // the server clock stepped back a little
     EXPECT_EQ(profile().getDailyAparecer(), -1);
+
+    // A step back of half a year is a clock set back; one second more is the New Year.
+    server.secondsOfYear = secondsOfYear(2024, 12, 1, 8, 0, 0);
+    profile().setLastAnaoserqueTime(0);
+    const int late = server.secondsOfYear;
+    server.secondsOfYear = late - 183 * 86400;
+    EXPECT_EQ(profile().getDailyAparecer(), -1);
+    server.secondsOfYear = late - 183 * 86400 - 1;
+    EXPECT_EQ(profile().getDailyAparecer(), 3);
 }
 
 // The server's seconds start again at each New Year: a collection on 31 December is followed

@@ -102,8 +102,12 @@ TEST_F(CoinDropTest, ThePocketsPrizes) {
     };
     for (const Case& c : {Case{0, 0, "free_drop", 1}, Case{8, 0, "free_drop", 9}, Case{1, 0, "life", 2},
                           Case{7, 0, "life", 8}, Case{2, 0, "coins:28", 3}, Case{6, 0, "coins:28", 7},
+                          Case{3, 0, "booster:colour_bubble", 5}, Case{3, 1, "booster:super_sight", 4},
+                          Case{5, 2, "booster:super_swap", 6}, Case{3, 3, "booster:parrot", 11},
+                          Case{5, 4, "booster:bad_boon", 12}, Case{3, 5, "booster:death", 13},
                           Case{3, 6, "booster:dark_powers", 14}, Case{5, 16, "booster:dark_powers", 14},
-                          Case{5, 9, "booster:fireball", 17}, Case{3, 1, "booster:super_sight", 4},
+                          Case{5, 7, "booster:delete_five", 15}, Case{3, 8, "booster:sparkling", 16},
+                          Case{5, 9, "booster:fireball", 17}, Case{3, -1, "booster:fireball", 17},
                           Case{4, 3, "booster:colour_bubble", 5}}) {
         const jackpot::Prize prize = jackpot::prizeOf(c.pocket, c.draw);
         EXPECT_EQ(jackpot::prizeName(prize), c.name) << c.pocket << " draw " << c.draw;
@@ -117,6 +121,17 @@ TEST_F(CoinDropTest, ThePocketsPrizes) {
     EXPECT_EQ(getExpressaoInt("jackpotLives", 0), 1);
     EXPECT_EQ(coins(), 28);
     EXPECT_EQ(boosterStock(StockBooster::DarkPowers), 1);
+
+    // A booster prize adds one to its own stock only: every stock starts at its own count.
+    for (int draw = 0; draw < 10; ++draw) {
+        int start = 0;
+        for (StockBooster b : kStockBoosters) addBoosterStock(b, (start += 4) - boosterStock(b));
+        jackpot::grantPrize(jackpot::prizeOf(5, draw));
+        start = 0;
+        for (StockBooster b : kStockBoosters)
+            EXPECT_EQ(boosterStock(b), (start += 4) + (static_cast<int>(b) == draw ? 1 : 0))
+                << "draw " << draw << " " << boosterStockName(b);
+    }
 
     // The rectangles award every pocket but the centre, which only its own rule awards.
     for (int p = 0; p < jackpot::kPockets; ++p) {

@@ -12,14 +12,17 @@ using namespace home_test;
 
 class HomeDailyReward : public RewardsTest {
 protected:
+    static constexpr std::array<const char*, 8> kStocks{"superSwapCount", "playAddBubbleCount", "lightningCount",
+                                                        "badBoonCount",   "deathCount",         "colorBubble",
+                                                        "superSightCount", "parrotCount"};
     void SetUp() override {
         RewardsTest::SetUp();
         set("maxLevelId", 6);
         set("levelId", 6);
         set("goldCount", 100);
-        for (const char* stock : {"superSwapCount", "playAddBubbleCount", "lightningCount", "badBoonCount", "deathCount",
-                                  "colorBubble"})
-            set(stock, 0);
+        // Each stock starts at its own count, so a reward read from or added to another stock shows.
+        int count = 0;
+        for (const char* stock : kStocks) set(stock, count += 3);
     }
     // A launch on a day of May 2024, a minute later in the day each day.
     TopicMapWaikikiLayer* launchOnDay(int day) {
@@ -58,6 +61,8 @@ TEST_F(HomeDailyReward, SevenDaysOfRewardsThenTheCalendarStartsOver) {
     for (int n = 0; n < 8; ++n) {
         const std::string day = "day " + std::to_string(n + 1);
         const Day& d = days[static_cast<std::size_t>(n)];
+        std::array<int, kStocks.size()> stocks{};
+        for (std::size_t i = 0; i < kStocks.size(); ++i) stocks[i] = get(kStocks[i]);
         const int before = get(d.key);
         TopicMapWaikikiLayer* home = launchOnDay(n + 1);
         ASSERT_NE(home->dailyDialog(), nullptr) << day;
@@ -65,6 +70,10 @@ TEST_F(HomeDailyReward, SevenDaysOfRewardsThenTheCalendarStartsOver) {
         step(1.0);
         ASSERT_TRUE(tapNode(claim(home))) << day;
         EXPECT_EQ(get(d.key), before + (d.key == std::string("goldCount") ? 20 : 1)) << day;
+        for (std::size_t i = 0; i < kStocks.size(); ++i)
+            if (kStocks[i] != std::string(d.key)) {
+                EXPECT_EQ(get(kStocks[i]), stocks[i]) << day << " " << kStocks[i];
+            }
         EXPECT_EQ(get("daily_count"), n == 7 ? 0 : n + 1) << day;
         EXPECT_EQ(get("daily_time"), FlowerTimeData::getNetTimeAllSecs()) << day;
         EXPECT_EQ(get("daily_wait_time"), 86400) << day;
@@ -100,7 +109,7 @@ TEST_F(HomeDailyReward, TheNextDayIsDueADayAfterTheClaim) {
     EXPECT_EQ(text(home->dailyDialog(), "stage_daily/tx_time"), "00:00:00");
     // The dialog opened waiting; its claim collects the day now due, the second.
     ASSERT_TRUE(tapNode(claim(home)));
-    EXPECT_EQ(get("superSwapCount"), 1);
+    EXPECT_EQ(get("superSwapCount"), 3 + 1);
     EXPECT_EQ(get("daily_count"), 2);
 }
 
@@ -117,7 +126,7 @@ TEST_F(HomeDailyReward, ARunEndingBeforeTheClaimKeepsTheDay) {
     ASSERT_NE(home->dailyDialog(), nullptr);
     EXPECT_EQ(home->dailyDay(), 2);
     claimToday(home);
-    EXPECT_EQ(get("superSwapCount"), 1);
+    EXPECT_EQ(get("superSwapCount"), 3 + 1);
     EXPECT_EQ(get("daily_count"), 2);
 }
 

@@ -41,12 +41,19 @@ TEST(LivesRules, RefillCountsWholePeriodsAndDropsTheRest) {
 TEST(LivesRules, UnlimitedTypesAreTwoToFive) {
     for (int type : {-1, 0, 1, 6, 7})
         EXPECT_FALSE(isUnlimitedLives(type)) << type;
+    for (int type : {2, 3, 4, 5})
+        EXPECT_TRUE(isUnlimitedLives(type)) << type;
+    EXPECT_EQ(unlimitedLivesSeconds(0, 3), 0);
+    EXPECT_EQ(unlimitedLivesSeconds(4, 0), 0);
+    EXPECT_EQ(unlimitedLivesSeconds(4, 1), 7200);
     EXPECT_EQ(unlimitedLivesSeconds(2, 0), 86400);
     EXPECT_EQ(unlimitedLivesSeconds(3, 0), 21600);
     EXPECT_EQ(unlimitedLivesSeconds(4, 3), 21600);
     EXPECT_EQ(unlimitedLivesSeconds(5, 0), 43200);
     EXPECT_EQ(unlimitedLivesLeft(3, 0, 1000, 900), 21600);  // a clock turned back shows no more than the period
     EXPECT_EQ(unlimitedLivesLeft(3, 0, 1000, 1000 + 21600 + 5), 0);
+    EXPECT_EQ(unlimitedLivesLeft(3, 0, 1000, 1000 + 21600), 0);
+    EXPECT_EQ(unlimitedLivesLeft(3, 0, 1000, 1000 + 21599), 1);
 }
 
 class HomeLives : public HomeTest {

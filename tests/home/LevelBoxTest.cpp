@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "RewardsFixture.h"
@@ -20,12 +21,51 @@ TEST(LevelBoxTables, TheNextBoxLevelFollowsTheHighestLevel) {
         int maxLevel, stored, index;
     };
     for (const Case c : {Case{0, 0, 0}, Case{9, 0, 0}, Case{9, 5, 5}, Case{10, 0, 1}, Case{35, 0, 3},
-                         Case{839, 0, 83}, Case{840, 0, 83}, Case{900, 0, 84}}) {
+                         Case{839, 0, 83}, Case{840, 0, 83}, Case{841, 0, 84}, Case{900, 0, 84}}) {
         EXPECT_EQ(levelBoxIndexFor(c.maxLevel, c.stored), c.index) << c.maxLevel << " from " << c.stored;
     }
     EXPECT_EQ(levelBoxLevels[0], 10);
     EXPECT_EQ(levelBoxLevels[83], 840);
     EXPECT_EQ(levelBoxLevels[99], 1100);
+}
+
+// The reward rows pinned by their edges, column sums, sums weighted by row and the count of
+// each kind, so one changed or moved cell anywhere shows.
+TEST(LevelBoxTables, TheRewardRows) {
+    struct Row {
+        int row, coinsBefore, item, coinsAfter;
+    };
+    for (const Row r : {Row{0, 12, BOX_REWARD_COLOR_BUBBLE, 11}, Row{99, 16, BOX_REWARD_DEATH, 18},
+                        Row{100, 7, BOX_REWARD_LIFE, 9}, Row{149, 16, BOX_REWARD_SUPER_SWAP, 18}}) {
+        const auto rewards = boxRewardRow(r.row);
+        EXPECT_EQ(rewards[0].kind, BOX_REWARD_COINS) << r.row;
+        EXPECT_EQ(rewards[0].amount, r.coinsBefore) << r.row;
+        EXPECT_EQ(rewards[1].kind, r.item) << r.row;
+        EXPECT_EQ(rewards[1].amount, 1) << r.row;
+        EXPECT_EQ(rewards[2].kind, BOX_REWARD_COINS) << r.row;
+        EXPECT_EQ(rewards[2].amount, r.coinsAfter) << r.row;
+    }
+    for (int row : {-1, kBoxRewardRows}) EXPECT_EQ(boxRewardRow(row)[0].amount, 0) << row;
+
+    long long before = 0, after = 0, weightedBefore = 0, weightedItem = 0, weightedAfter = 0;
+    std::array<int, BOX_REWARD_FREE_DROP + 1> kinds{};
+    for (int row = 0; row < kBoxRewardRows; ++row) {
+        const auto rewards = boxRewardRow(row);
+        before += rewards[0].amount;
+        after += rewards[2].amount;
+        weightedBefore += static_cast<long long>(row) * rewards[0].amount;
+        weightedItem += static_cast<long long>(row) * rewards[1].kind;
+        weightedAfter += static_cast<long long>(row) * rewards[2].amount;
+        ASSERT_GE(rewards[1].kind, BOX_REWARD_SUPER_SIGHT) << row;
+        ASSERT_LE(rewards[1].kind, BOX_REWARD_FREE_DROP) << row;
+        ++kinds[static_cast<std::size_t>(rewards[1].kind)];
+    }
+    EXPECT_EQ(before, 2014);
+    EXPECT_EQ(after, 2179);
+    EXPECT_EQ(weightedBefore, 150143);
+    EXPECT_EQ(weightedItem, 77231);
+    EXPECT_EQ(weightedAfter, 164599);
+    EXPECT_EQ(kinds, (std::array<int, BOX_REWARD_FREE_DROP + 1>{0, 0, 1, 25, 14, 17, 12, 14, 11, 7, 49}));
 }
 
 class LevelBox : public RewardsTest {

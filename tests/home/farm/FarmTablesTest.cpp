@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "home/FarmExperience.h"
 #include "home/FarmTables.h"
 
@@ -14,15 +16,33 @@ TEST(FarmTables, OrdersGrowThirtyPercentOnEachPassThroughTheTable) {
                           {78, farm::PRODUCT_COW, 3},         {78, farm::kOrderCoinsColumn, 48},
                           {38 + 39, farm::PRODUCT_CHICKEN, 11}, {0, farm::kOrderColumns, 0}};
     for (const Case& c : cases) EXPECT_EQ(farm::orderValue(c.index, c.column), c.value) << c.index << "/" << c.column;
+
+    // Every cell of the first pass, by column sums and sums weighted by row: one changed or
+    // moved cell shows.
+    const std::array<int, farm::kOrderColumns> sums{119, 178, 79, 41, 768, 853};
+    const std::array<int, farm::kOrderColumns> weighted{3073, 3818, 2212, 1342, 14700, 16123};
+    for (int column = 0; column < farm::kOrderColumns; ++column) {
+        int sum = 0, byRow = 0;
+        for (int row = 0; row < farm::kOrderRows; ++row) {
+            sum += farm::orderValue(row, column);
+            byRow += row * farm::orderValue(row, column);
+        }
+        EXPECT_EQ(sum, sums[static_cast<std::size_t>(column)]) << column;
+        EXPECT_EQ(byRow, weighted[static_cast<std::size_t>(column)]) << column;
+    }
 }
 
 TEST(FarmTables, EachBuildStepAndFlowerStageHasItsTargetAndTheEndHasNone) {
     struct Case {
         int step, stage, target;
     };
-    const Case cases[] = {{0, 0, 7000},   {3, 0, 20000},  {4, 0, 5000},   {8, 5, 20000},  {9, 0, 20000},
-                          {13, 0, 30000}, {14, 3, 16000}, {18, 5, 30000}, {19, 0, 30000}, {22, 0, 38000},
-                          {23, 0, 0},     {24, 0, 0},     {4, 6, 0}};
+    // Every cell: the cows, the first bed's stages, the chickens, the second bed's, the sheep.
+    const Case cases[] = {{0, 0, 7000},   {1, 0, 12000},  {2, 0, 14000},  {3, 0, 20000},  {4, 0, 5000},
+                          {5, 1, 7000},   {6, 2, 9000},   {7, 3, 11000},  {8, 4, 13000},  {8, 5, 20000},
+                          {9, 0, 20000},  {10, 0, 22000}, {11, 0, 24000}, {12, 0, 28000}, {13, 0, 30000},
+                          {14, 0, 12000}, {15, 1, 14000}, {16, 2, 16000}, {14, 3, 16000}, {17, 4, 21000},
+                          {18, 5, 30000}, {19, 0, 30000}, {20, 0, 32000}, {21, 0, 36000}, {22, 0, 38000},
+                          {23, 0, 0},     {24, 0, 0},     {4, 6, 0},      {-1, 0, 0}};
     for (const Case& c : cases) EXPECT_EQ(farm::farmBuildExpTable(c.step, c.stage), c.target) << c.step << "/" << c.stage;
 }
 
@@ -42,7 +62,9 @@ TEST(FarmTables, AFoldFillsTheTargetAndKeepsTheRestAtLeastOne) {
     struct Case {
         int pending, cur, remain, target, wantCur, wantRemain;
     };
-    const Case cases[] = {{8000, 0, 0, 7000, 7000, 1000}, {7000, 0, 0, 7000, 7000, 1}, {500, 3000, 200, 7000, 3700, 0},
+    const Case cases[] = {{8000, 0, 0, 7000, 7000, 1000}, {7000, 0, 0, 7000, 7000, 1}, {6999, 0, 0, 7000, 6999, 0},
+                          {7001, 0, 0, 7000, 7000, 1}, {7002, 0, 0, 7000, 7000, 2}, {500, 3000, 200, 7000, 3700, 0},
+                          {1, 6000, 999, 7000, 7000, 1},
                           {10, 0, 0, 0, 0, 10}};
     for (const Case& c : cases) {
         const ExperienceFold fold = foldExperience(c.pending, c.cur, c.remain, c.target);

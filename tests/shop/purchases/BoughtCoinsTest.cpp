@@ -2,6 +2,7 @@
 // edge, the profile's counts starting apart so that a gift added to the wrong count shows.
 #include "core/CoreFixture.h"
 
+#include <string>
 #include <utility>
 
 #include "core/LivesRules.h"
@@ -63,6 +64,12 @@ TEST_F(BoughtCoins, TheWholeGrantIsMadeOnceAndToldBack) {
          {1534, 300, 3, 9, 0, 0, 420, false, false, false, true}},
         {"starter pack at the level before", {300, false, false, true}, {.level = 28},
          {1534, 300, 3, 9, 0, 0, 420, false, false, false, false}},
+        {"starter pack at a new profile", {300, false, false, true}, {.level = 0},
+         {1534, 300, 3, 9, 0, 0, 420, false, false, false, true}},
+        {"starter pack at the last level that opens one", {300, false, false, true}, {.level = 239},
+         {1534, 300, 3, 9, 0, 0, 420, false, false, false, true}},
+        {"starter pack past the last", {300, false, false, true}, {.level = 269},
+         {1534, 300, 3, 9, 0, 0, 420, false, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +107,8 @@ TEST_F(BoughtCoins, TheWholeGrantIsMadeOnceAndToldBack) {
         EXPECT_EQ(getExpressaoInt("showBiggyBankGoldTimes", 0), w.bankClosed ? 1 : 3);
         EXPECT_EQ(given.firstPurchase, c.ask.firstPurchase);
         EXPECT_EQ(given.starterPack, c.ask.starterPack);
-        EXPECT_EQ(getDefaultAtuacao("bStarterPackShow30", 0) != 0, w.starterUnlocked);
+        const std::string opened = "bStarterPackShow" + std::to_string(s.level + 1);
+        EXPECT_EQ(getDefaultAtuacao(opened.c_str(), 0) != 0, w.starterUnlocked);
     }
 }
 

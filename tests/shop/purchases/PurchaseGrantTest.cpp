@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <climits>
 #include <functional>
 
 #include "PurchaseFixture.h"
+#include "core/BoosterStock.h"
 #include "core/BridgeState.h"
 #include "core/PendingCredits.h"
 #include "engine/services/SqliteSettingsStore.h"
@@ -92,19 +94,27 @@ TEST_F(PurchaseGrant, ThePiggyBankCreditsItsGoldWithoutRemovingAds) {
 
 TEST_F(PurchaseGrant, GiftPacksGrantCoinsAndBoostersOnceAndShowTheBonus) {
     struct Case { int id; bool shopOpen; int coins; int boosters; };
-    for (const Case c : {Case{7, false, 200, 1}, Case{9, false, 1000, 3}, Case{11, false, 5000, 8},
-                         Case{7, true, 200, 1}, Case{9, true, 1000, 3}}) {
+    using enum StockBooster;
+    const std::vector<StockBooster> gifted{ColourBubble, BadBoon, SuperSwap, Parrot, Death, SuperSight};
+    for (const Case c : {Case{7, false, 200, 1}, Case{8, false, 600, 1}, Case{9, false, 1000, 3},
+                         Case{10, false, 2500, 5}, Case{11, false, 5000, 8}, Case{7, true, 200, 1},
+                         Case{9, true, 1000, 3}}) {
         core_test::useStore(std::make_shared<qe::MemorySettingsStore>());
         enterScene(kSceneOperationsLevel);
+        // Each stock starts at its own count, so a booster credited to its neighbour shows.
+        int start = 2;
+        for (StockBooster b : kStockBoosters) addBoosterStock(b, (start += 5) - boosterStock(b));
+        profile().setTorontoCount(33);
         if (c.shopOpen)
             scene->EsquiStoreCoinsLayer();
         notifyItemBought(c.id);
         poll();
-        UserData& p = profile();
-        EXPECT_EQ(coins(), c.coins) << "id " << c.id;
-        for (int count : {p.SeguroColorBubbleCount(), p.getBadCoisaCount(), p.DoisSuperSwapCount(),
-                          p.ColherParrotCount(), p.LesteDeathCount(), p.getOcultarSightCount()})
-            EXPECT_EQ(count, c.boosters) << "id " << c.id;
+        EXPECT_EQ(coins(), 33 + c.coins) << "id " << c.id;
+        start = 2;
+        for (StockBooster b : kStockBoosters) {
+            const bool gift = std::find(gifted.begin(), gifted.end(), b) != gifted.end();
+            EXPECT_EQ(boosterStock(b), (start += 5) + (gift ? c.boosters : 0)) << "id " << c.id << " " << boosterStockName(b);
+        }
         EXPECT_EQ(scene->bonuses, std::vector<int>{c.id - 7}) << "id " << c.id;
         EXPECT_EQ(getExpressaoInt("no_ad", 0), 100);
     }

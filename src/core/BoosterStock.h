@@ -3,6 +3,7 @@
 // (the coin drop's pockets, the lucky wheel's sectors).
 
 #include <array>
+#include <cstddef>
 
 enum class StockBooster {
     ColourBubble,
@@ -28,6 +29,12 @@ inline constexpr StockBooster kStockBoosters[] = {
 // Seconds of unlimited boosters of the free types 1 to 5 ("used_tool_free_time_type"), counted
 // from "used_tool_free_old_time".
 inline constexpr std::array<int, 5> freeToolDurations{3600, 43200, 86400, 259200, 604800};
+// The length of a free type's period; 0 for a type outside 1 to 5 (no period runs).
+constexpr int freeToolDuration(int type) {
+    return type >= 1 && type <= static_cast<int>(freeToolDurations.size())
+               ? freeToolDurations[static_cast<std::size_t>(type - 1)]
+               : 0;
+}
 
 int boosterStock(StockBooster booster);
 // Adds n to the stock (a negative stock counts from 0); the count never goes below 0 nor

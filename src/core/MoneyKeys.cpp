@@ -52,8 +52,7 @@ std::vector<Holding> readHoldings() {
     out.push_back({"unlimited-lives", unlimitedLivesLeft(stored("lives_type", 0), stored("add2HRTimes", 0),
                                                          stored("oldTime", 0), now)});
     int boostersLeft = 0;
-    if (const int type = stored("used_tool_free_time_type", 0); type >= 1 && type <= 5) {
-        const int length = freeToolDurations[static_cast<std::size_t>(type - 1)];
+    if (const int length = freeToolDuration(stored("used_tool_free_time_type", 0)); length > 0) {
         const long long left = static_cast<long long>(stored("used_tool_free_old_time", 0)) + length - now;
         boostersLeft = static_cast<int>(std::clamp<long long>(left, 0, length));
     }

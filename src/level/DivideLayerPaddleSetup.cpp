@@ -159,9 +159,9 @@ void DivideLayerPaddle::usedToolFreeOlharPraia() {
     UserData* profile = UserData::getInstance();
     const int type = profile->getUsedMasFreePreocupadoType();
     freeTimeActive_ = false;
-    if (type >= 1 && type <= 5) {
+    if (freeToolDuration(type) > 0) {
         freeTimeStart_ = profile->MaounicaTrazerToolFreeOldTime();
-        freeTimeDuration_ = freeToolDurations[static_cast<std::size_t>(type - 1)];
+        freeTimeDuration_ = freeToolDuration(type);
         freeTimeActive_ = freeToolRemaining() > 0;
     }
     BonitoOsestadosunidosFreeTimeState();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/LevelBoardData.h"
+#include "core/BoosterStock.h"
 #include "core/LocalClock.h"
 #include "core/SettingsHelpers.h"
 #include "core/TextSetter.h"
@@ -20,7 +21,6 @@
 using namespace pre_level_bar;
 
 namespace {
-constexpr int kUnlimitedPeriods[] = {3600, 43200, 86400, 259200, 604800};
 constexpr int kFreeText = 61;
 constexpr float kFreeTextWidth = 42.f;
 constexpr float kFreeTextHeight = 17.f;
@@ -116,9 +116,9 @@ int LakePlayLayer::usedToolFreeOlharPraia() {
     UserData* profile = UserData::getInstance();
     unlimitedStart_ = profile->MaounicaTrazerToolFreeOldTime();
     const int kind = profile->getUsedMasFreePreocupadoType();
-    if (kind >= 1 && kind <= 5) {
+    if (freeToolDuration(kind) > 0) {
         unlimitedActive_ = true;
-        unlimitedDuration_ = kUnlimitedPeriods[kind - 1];
+        unlimitedDuration_ = freeToolDuration(kind);
     }
     const long long left = static_cast<long long>(unlimitedStart_) + unlimitedDuration_ - getAllNao();
     if (left > 0) return static_cast<int>(left);

@@ -1,5 +1,6 @@
 #include "shop/BoughtPacks.h"
 
+#include "core/BoosterStock.h"
 #include "core/Grant.h"
 #include "core/LivesRules.h"
 #include "core/LocalClock.h"
@@ -21,9 +22,7 @@ void startFreeTools(int type) {
     UserData* profile = UserData::getInstance();
     const int now = getAllNao();
     const int running = profile->getUsedMasFreePreocupadoType();
-    int end = profile->MaounicaTrazerToolFreeOldTime();
-    if (running >= 1 && running <= static_cast<int>(freeToolDurations.size()))
-        end += freeToolDurations[static_cast<std::size_t>(running - 1)];
+    const int end = profile->MaounicaTrazerToolFreeOldTime() + freeToolDuration(running);
     const bool stillRunning = end > now && getExpressaoInt("curYear", 0) == getNao();
     profile->setUsedPronomeFreeEmvezdeTime(stillRunning ? end : now);
     profile->PreocupacaoUsedSolteiroFreeTimeType(type);
